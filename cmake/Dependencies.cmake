@@ -1,0 +1,27 @@
+# Every third-party library the project uses, from Debian's packages; only src/platform includes their headers.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+find_package(OpenSSL REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(Threads REQUIRED)
+
+add_library(zarrow_thirdparty INTERFACE)
+add_library(zarrow::thirdparty ALIAS zarrow_thirdparty)
+target_link_libraries(zarrow_thirdparty INTERFACE
+  PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_MIXER PkgConfig::PUGIXML PkgConfig::CURL
+  PkgConfig::SQLITE3 PkgConfig::SODIUM PkgConfig::PNG OpenSSL::Crypto nlohmann_json::nlohmann_json Threads::Threads)
+
+if(ZARROW_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(ZARROW_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
