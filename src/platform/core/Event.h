@@ -44,6 +44,8 @@ private:
     bool m_stopped = false;
     bool m_stoppedImmediate = false;
     bool m_defaultPrevented = false;
+    // Set while a dispatcher walks its listeners with this event; a dispatch of it from inside sends a copy.
+    bool m_dispatching = false;
 };
 
 } // namespace zarrow::platform

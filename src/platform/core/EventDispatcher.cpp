@@ -68,6 +68,22 @@ void EventDispatcher::invoke(Event& event, bool capturePhase) {
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {
+    if (event.m_dispatching) {
+        // Sending on an event that is still being delivered: the copy travels, so the outer dispatch keeps its
+        // own target, current target and stop flags.
+        std::unique_ptr<Event> copy = event.clone();
+        copy->m_dispatching = false;
+        copy->m_defaultPrevented = false;
+        return dispatchEvent(*copy);
+    }
+    struct Dispatching {
+        Event& event;
+        explicit Dispatching(Event& e) : event(e) { event.m_dispatching = true; }
+        ~Dispatching() {
+            event.m_dispatching = false;
+            event.m_currentTarget = nullptr;
+        }
+    } dispatching(event);
     event.m_target = this;
     event.m_stopped = event.m_stoppedImmediate = false;
     if (!event.bubbles()) {
@@ -84,7 +100,6 @@ bool EventDispatcher::dispatchEvent(Event& event) {
             d->invoke(event, false);
         }
     }
-    event.m_currentTarget = nullptr;
     return !event.isDefaultPrevented();
 }
 

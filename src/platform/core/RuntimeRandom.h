@@ -6,7 +6,7 @@
 namespace zarrow::platform {
 
 // The runtime's unseeded uniform generator (hint order, random neighbours, random array picks). Seeded from the
-// system at start; tests seed it to make a run repeatable. Not for secrets: see secureRandomBytes.
+// system at start; tests seed it to make a run repeatable. Not for secrets: see SecureRandom.
 class RuntimeRandom {
 public:
     static RuntimeRandom& i();

@@ -1,0 +1,37 @@
+#include "foundation/Time.h"
+
+#include "platform/core/Clock.h"
+
+namespace zarrow {
+
+namespace {
+std::unique_ptr<Time>& slot() {
+    static std::unique_ptr<Time> s_time;
+    return s_time;
+}
+} // namespace
+
+Time::Time() : m_deferred(std::make_shared<DeferredProcessManager>()) {}
+
+Time& Time::i() {
+    auto& time = slot();
+    if (!time) time.reset(new Time());
+    return *time;
+}
+
+void Time::resetForTests() { slot().reset(); }
+
+void Time::update() {
+    if (!m_enable) return;
+    ++m_frameCount;
+    const double now = static_cast<double>(platform::Clock::i().timerMs()) / 1000.0;
+    m_elapsedTime = now - m_totalTime;
+    m_totalTime = now;
+    if (m_elapsedTime > MAX_STEP) m_elapsedTime = MAX_STEP;
+    std::shared_ptr<DeferredProcessManager> current = m_deferred;
+    current->update(m_elapsedTime);
+}
+
+void Time::purge() { m_deferred = std::make_shared<DeferredProcessManager>(); }
+
+} // namespace zarrow
