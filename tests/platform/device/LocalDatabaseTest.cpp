@@ -1,0 +1,187 @@
+#include "platform/device/LocalDatabase.h"
+
+#include "platform/core/Clock.h"
+#include "platform/device/KeyValueStore.h"
+#include "platform/device/TempDataDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+using namespace zarrow::platform;
+
+namespace {
+
+std::filesystem::path dbFile(const TempDataDirectory& dir) { return dir / LocalDatabase::FILE_NAME; }
+
+// A database of several pages, closed so that everything sits in the main file.
+void writeSeveralPages(const TempDataDirectory& dir) {
+    auto db = LocalDatabase::open(dir.path());
+    KeyValueStore& kv = db->keyValueStore("Zarrow");
+    for (int n = 0; n < 200; ++n) kv.set("field" + std::to_string(n), std::string(500, static_cast<char>('a' + n % 26)));
+    kv.flush();
+}
+
+} // namespace
+
+TEST(LocalDatabase, CreatesAPrivateDirectoryAndUsesWalWithFullSync) {
+    TempDataDirectory dir;
+    const auto nested = dir / "share/zarrow";
+    auto db = LocalDatabase::open(nested);
+
+    struct stat st {};
+    ASSERT_EQ(::stat(nested.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((dir / "share").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    auto mode = db->query("PRAGMA journal_mode");
+    ASSERT_TRUE(mode.step());
+    EXPECT_EQ(mode.text(0), "wal");
+    auto sync = db->query("PRAGMA synchronous");
+    ASSERT_TRUE(sync.step());
+    EXPECT_EQ(sync.integer(0), 2); // FULL
+    EXPECT_FALSE(db->setAside());
+}
+
+TEST(LocalDatabase, DamagedFileIsKeptAsideUnchangedAndAFreshOneOpens) {
+    struct Case {
+        const char* name;
+        void (*damage)(const TempDataDirectory&);
+    };
+    const Case cases[] = {
+        {"not a database", [](const TempDataDirectory& dir) {
+             TempDataDirectory::write(dbFile(dir), std::vector<uint8_t>(5000, 0x5a));
+         }},
+        {"damaged page", [](const TempDataDirectory& dir) {
+             writeSeveralPages(dir);
+             auto bytes = TempDataDirectory::read(dbFile(dir));
+             ASSERT_GT(bytes.size(), 4u * 4096);
+             std::fill(bytes.begin() + 2 * 4096 + 8, bytes.begin() + 4 * 4096, 0xa5);
+             TempDataDirectory::write(dbFile(dir), bytes);
+         }},
+        {"damaged page under a WAL of recent commits", [](const TempDataDirectory& dir) {
+             writeSeveralPages(dir);
+             TempDataDirectory crashed;
+             {
+                 auto db = LocalDatabase::open(dir.path());
+                 db->keyValueStore("Zarrow").set("field7", "changed");
+                 db->keyValueStore("Zarrow").flush();
+                 // The files as a crash would leave them, WAL and all.
+                 std::filesystem::copy_file(dbFile(dir), dbFile(crashed));
+                 std::filesystem::copy_file(dir / "zarrow.db-wal", crashed / "zarrow.db-wal");
+             }
+             auto bytes = TempDataDirectory::read(dbFile(crashed));
+             std::fill(bytes.begin() + 2 * 4096 + 8, bytes.begin() + 8 * 4096, 0xa5);
+             TempDataDirectory::write(dbFile(dir), bytes);
+             std::filesystem::copy_file(crashed / "zarrow.db-wal", dir / "zarrow.db-wal",
+                                        std::filesystem::copy_options::overwrite_existing);
+         }},
+        {"foreign tables", [](const TempDataDirectory& dir) {
+             {
+                 auto db = LocalDatabase::open(dir.path());
+                 db->query("DROP TABLE encrypted").run();
+                 db->query("CREATE TABLE encrypted (something TEXT)").run();
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDataDirectory dir;
+        c.damage(dir);
+        if (testing::Test::HasFatalFailure()) return;
+        const auto damaged = TempDataDirectory::read(dbFile(dir));
+        const auto wal = TempDataDirectory::read(dir / "zarrow.db-wal");
+        ScopedManualClock clock(0, 1'700'000'000'000); // 2023-11-14 22:13:20 UTC
+
+        auto db = LocalDatabase::open(dir.path());
+        ASSERT_TRUE(db->setAside());
+        EXPECT_FALSE(db->setAside()->reason.empty());
+        EXPECT_EQ(db->setAside()->keptAs, dir / "zarrow.db.damaged-20231114T221320Z");
+        EXPECT_EQ(TempDataDirectory::read(db->setAside()->keptAs), damaged);
+        EXPECT_EQ(TempDataDirectory::read(db->setAside()->keptAs.string() + "-wal"), wal);
+
+        db->keyValueStore("Zarrow").set("installed", "true");
+        db->keyValueStore("Zarrow").flush();
+        db.reset();
+        db = LocalDatabase::open(dir.path());
+        EXPECT_FALSE(db->setAside());
+        EXPECT_EQ(db->keyValueStore("Zarrow").get("installed"), "true");
+    }
+}
+
+TEST(LocalDatabase, SecondDamageInTheSameSecondGetsItsOwnNameAndTheWalGoesAlong) {
+    TempDataDirectory dir;
+    ScopedManualClock clock(0, 1'700'000'000'000);
+    TempDataDirectory::write(dbFile(dir), std::vector<uint8_t>(100, 1));
+    LocalDatabase::open(dir.path()).reset();
+    TempDataDirectory::write(dbFile(dir), std::vector<uint8_t>(100, 2));
+    TempDataDirectory::write(dir / "zarrow.db-wal", std::vector<uint8_t>(10, 3));
+
+    auto db = LocalDatabase::open(dir.path());
+    ASSERT_TRUE(db->setAside());
+    const auto second = db->setAside()->keptAs;
+    EXPECT_EQ(second, dir / "zarrow.db.damaged-20231114T221320Z-2");
+    EXPECT_EQ(TempDataDirectory::read(second), std::vector<uint8_t>(100, 2));
+    EXPECT_EQ(TempDataDirectory::read(second.string() + "-wal"), std::vector<uint8_t>(10, 3));
+    EXPECT_EQ(TempDataDirectory::read(dir / "zarrow.db.damaged-20231114T221320Z"), std::vector<uint8_t>(100, 1));
+}
+
+TEST(LocalDatabase, FileThatCannotBeOpenedOrIsNewerIsReportedAndLeftInPlace) {
+    {
+        TempDataDirectory dir;
+        std::filesystem::create_directory(dbFile(dir));
+        EXPECT_THROW(LocalDatabase::open(dir.path()), StoreError);
+        EXPECT_TRUE(std::filesystem::is_directory(dbFile(dir)));
+    }
+    {
+        TempDataDirectory dir;
+        LocalDatabase::open(dir.path())->query("PRAGMA user_version=99").run();
+        const auto before = TempDataDirectory::read(dbFile(dir));
+        try {
+            LocalDatabase::open(dir.path());
+            ADD_FAILURE() << "a newer database was opened";
+        } catch (const StoreError& e) {
+            EXPECT_NE(std::string(e.what()).find("newer version"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(TempDataDirectory::read(dbFile(dir)), before);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
+    }
+}
+
+TEST(LocalDatabase, TransactionRollsBackEverythingWhenItsBodyThrows) {
+    auto db = LocalDatabase::openInMemory();
+    auto count = [&] {
+        auto q = db->query("SELECT COUNT(*) FROM kv");
+        q.step();
+        return q.integer(0);
+    };
+    EXPECT_THROW(db->transaction([&] {
+        db->query("INSERT INTO kv (store, key, value) VALUES ('a', 'b', x'00')").run();
+        db->transaction([&] { db->query("INSERT INTO kv (store, key, value) VALUES ('a', 'c', x'00')").run(); });
+        throw std::runtime_error("stop");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(count(), 0);
+    db->transaction([&] { db->query("INSERT INTO kv (store, key, value) VALUES ('a', 'b', x'00')").run(); });
+    EXPECT_EQ(count(), 1);
+}
+
+TEST(LocalDatabase, DefaultDataDirectoryFollowsXdgDataHome) {
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const std::string xdg = savedXdg ? savedXdg : "";
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", "/home/player", 1);
+
+    ::setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(LocalDatabase::defaultDataDirectory(), "/data/home/zarrow");
+    ::setenv("XDG_DATA_HOME", "relative/dir", 1); // not absolute: ignored
+    EXPECT_EQ(LocalDatabase::defaultDataDirectory(), "/home/player/.local/share/zarrow");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(LocalDatabase::defaultDataDirectory(), "/home/player/.local/share/zarrow");
+
+    if (savedXdg) ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    ::setenv("HOME", home.c_str(), 1);
+}
