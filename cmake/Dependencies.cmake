@@ -8,6 +8,7 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 find_package(OpenSSL REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)
@@ -16,7 +17,12 @@ add_library(zarrow_thirdparty INTERFACE)
 add_library(zarrow::thirdparty ALIAS zarrow_thirdparty)
 target_link_libraries(zarrow_thirdparty INTERFACE
   PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_MIXER PkgConfig::PUGIXML PkgConfig::CURL
-  PkgConfig::SQLITE3 PkgConfig::SODIUM PkgConfig::PNG OpenSSL::Crypto nlohmann_json::nlohmann_json Threads::Threads)
+  PkgConfig::SQLITE3 PkgConfig::SODIUM PkgConfig::PNG PkgConfig::FREETYPE OpenSSL::Crypto nlohmann_json::nlohmann_json Threads::Threads)
+
+# Content tools only (tools/, never the game): SVG rasterising, font baking and MP3 encoding.
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+find_path(MP3LAME_INCLUDE_DIR lame/lame.h REQUIRED)
+find_library(MP3LAME_LIBRARY mp3lame REQUIRED)
 
 if(ZARROW_TESTS)
   find_package(GTest REQUIRED)
