@@ -1,0 +1,33 @@
+#include "progress/LevelVO.h"
+
+#include "Constants.h"
+#include "foundation/StringUtil.h"
+#include "progress/ProgressXml.h"
+
+namespace zarrow {
+
+LevelVO::LevelVO(int32_t index, std::string file, std::string prizeAsset, std::optional<CountryVO> country,
+                 PregameVO pregame, std::shared_ptr<StoryVO> story, std::shared_ptr<PuzzleVO> puzzle,
+                 std::string mode)
+    : m_index(index), m_file(StringUtil::replaceFirstOccurrence(file, "[VERSION]", Constants::VERSION)),
+      m_prizeAsset(StringUtil::replaceFirstOccurrence(prizeAsset, "[VERSION]", Constants::VERSION)),
+      m_country(std::move(country)), m_pregame(std::move(pregame)), m_story(std::move(story)),
+      m_puzzle(std::move(puzzle)), m_mode(std::move(mode)) {}
+
+LevelVO LevelVO::fromXML(const pugi::xml_node& level, int32_t extraPuzzlePieces) {
+    const std::string countryID = level.attribute("countryID").as_string();
+    std::optional<CountryVO> country;
+    const pugi::xml_node countries = level.parent().parent().child("countries");
+    for (const pugi::xml_node& candidate : countries.children("country")) {
+        if (countryID == candidate.attribute("id").as_string()) {
+            country = CountryVO::fromXML(candidate);
+            break;
+        }
+    }
+    return LevelVO(ProgressXml::number(level.attribute("index").as_string()), level.attribute("file").as_string(),
+                   level.attribute("prizeAsset").as_string(), std::move(country),
+                   PregameVO::fromXML(level.child("pregame")), StoryVO::fromXML(level.child("story")),
+                   PuzzleVO::fromXML(level.child("puzzle"), extraPuzzlePieces), level.attribute("mode").as_string());
+}
+
+} // namespace zarrow

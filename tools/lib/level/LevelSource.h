@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gameplay/core/util/BinaryLevelData.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace zarrow {
+
+// A level source that cannot be read; the message starts with "<source>:<line>: ".
+class LevelSourceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The readable text form of a level file, for writing levels by hand and for reading compiled ones. The format,
+// its legend and an example are described at the top of LevelSource.cpp and in tools/level/README.md.
+class LevelSource {
+public:
+    // Reads a source; `name` prefixes the messages. Throws LevelSourceError. Placement and content rules are left
+    // to LevelFileValidator, which the compiler runs on the result.
+    static BinaryLevelData parse(const std::string& text, const std::string& name = "level");
+    // The canonical source of a level: parse(print(level)) == level, and print(parse(s)) == s for a canonical s.
+    static std::string print(const BinaryLevelData& level);
+};
+
+} // namespace zarrow
