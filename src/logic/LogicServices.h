@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/object/ObjectValue.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zarrow {
+
+class LogicFacade;
+class StatsVO;
+
+// An account record that could not be used, and where its bytes were kept instead of being overwritten.
+struct AccountSetAside {
+    std::string reason;
+    std::string keptAs;
+};
+
+// What the logic facade and the account use of the rest of the game: the central object's values (current book,
+// installed facade, lives and keys totals, country), the book catalogue's keys, the connection monitor, the
+// tracker's attribution actions, the external save synchronisation, the map's reactions and the bus event of new
+// stats. The default keeps the central values itself, knows the books in play order, reports no network and
+// tracks, synchronises and shows nothing; start-up installs the game's services.
+class LogicServices {
+public:
+    static inline const std::string INITIAL_BOOK = "Vellumar";
+    static inline const std::string BOOK_VELLUMAR = "Vellumar";
+    static inline const std::string BOOK_PAVINA = "Pavina";
+    // The books in play order.
+    static const std::vector<std::string>& BOOKS_AVAILABLE();
+    // The bus event of every new StatsVO, which travels as the event's data.
+    static inline const std::string STATS_UPDATED = "UPDATE_LIFE";
+
+    virtual ~LogicServices() = default;
+
+    static LogicServices& i();
+    // Replaces the installed services (null restores the default); returns the previous ones.
+    static std::unique_ptr<LogicServices> install(std::unique_ptr<LogicServices> services);
+
+    // ---- the central object ----
+    virtual std::string book() const { return m_book; }
+    virtual void setBook(const std::string& book) { m_book = book; }
+    // The installed logic facade; null before start-up installs one.
+    virtual LogicFacade* playerIO() const { return m_playerIO.get(); }
+    virtual void setPlayerIO(std::shared_ptr<LogicFacade> facade) { m_playerIO = std::move(facade); }
+    virtual int32_t totalLifes() const { return m_totalLifes; }
+    virtual void setTotalLifes(int32_t lives) { m_totalLifes = lives; }
+    virtual std::string countryResidence() const { return m_countryResidence; }
+    virtual void setCountryResidence(const std::string& country) { m_countryResidence = country; }
+    virtual int32_t totalKeys() const { return m_totalKeys; }
+    virtual void setTotalKeys(int32_t keys) { m_totalKeys = keys; }
+    // The map mode's map screen is on screen.
+    virtual bool isMapDisplayed() const { return false; }
+
+    // ---- the book catalogue ----
+    // The catalogue's book keys in file order.
+    virtual std::vector<std::string> bookKeys() const { return BOOKS_AVAILABLE(); }
+
+    // ---- the connection monitor ----
+    virtual bool isNetworkConnected() const { return false; }
+
+    // ---- tracker and external save ----
+    virtual void onInstall() {}
+    virtual void onUpdate() {}
+    virtual void onOpen() {}
+    // Called after every save with the whole record.
+    virtual void synchronizeExternalSave(const platform::ObjectValue& record) {}
+
+    // ---- reports ----
+    // Sends STATS_UPDATED on the global bus with the stats as the event's data.
+    virtual void statsUpdated(const StatsVO& stats);
+    // The stored account could not be used and a new one starts; the player must be told. The default writes the
+    // report to the error stream.
+    virtual void accountSetAside(const AccountSetAside& report);
+    // After a social account was merged while the map is shown: the notice "MergeReload", whose closing rebuilds
+    // the map.
+    virtual void showMergeReload() {}
+    // A merge that could not reach the server: log out of the social network and show the map again.
+    virtual void mergeFailed() {}
+
+private:
+    std::string m_book = INITIAL_BOOK;
+    std::shared_ptr<LogicFacade> m_playerIO;
+    int32_t m_totalLifes = 0;
+    std::string m_countryResidence;
+    int32_t m_totalKeys = 0;
+};
+
+} // namespace zarrow
