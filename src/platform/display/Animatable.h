@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zarrow::platform {
+
+// Something a scheduler steps once per frame with the elapsed seconds.
+class Animatable {
+public:
+    virtual ~Animatable() = default;
+    virtual void advanceTime(double seconds) = 0;
+    // True once the object has nothing more to do (a finished tween, a disposed clip); its scheduler then drops it.
+    virtual bool isAnimationDone() const { return false; }
+};
+
+} // namespace zarrow::platform

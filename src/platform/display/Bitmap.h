@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/display/Rectangle.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zarrow::platform {
+
+// A CPU picture: RGBA, 8 bits per channel, alpha premultiplied, rows top to bottom. Pixels are packed as
+// R | G << 8 | B << 16 | A << 24. Colours given to and read from the public operations are straight 0xAARRGGBB.
+class Bitmap {
+public:
+    // Larger sides are refused: a picture header claiming more is a fault, not a request.
+    static constexpr int32_t MAX_SIDE = 8192;
+    static constexpr int64_t MAX_PIXELS = 4096 * 4096;
+
+    Bitmap() = default;
+    // Throws std::invalid_argument for negative sizes, sides above MAX_SIDE or more than MAX_PIXELS pixels.
+    Bitmap(int32_t width, int32_t height, uint32_t argb = 0);
+
+    int32_t width() const { return m_width; }
+    int32_t height() const { return m_height; }
+    bool empty() const { return m_width == 0 || m_height == 0; }
+    uint32_t* data() { return m_pixels.data(); }
+    const uint32_t* data() const { return m_pixels.data(); }
+    uint32_t* row(int32_t y) { return m_pixels.data() + static_cast<size_t>(y) * m_width; }
+    const uint32_t* row(int32_t y) const { return m_pixels.data() + static_cast<size_t>(y) * m_width; }
+
+    // Straight 0xAARRGGBB; 0 outside the picture.
+    uint32_t getPixel32(int32_t x, int32_t y) const;
+    void setPixel32(int32_t x, int32_t y, uint32_t argb);
+    // Fills the part of the rectangle inside the picture (no blending).
+    void fillRect(const Rectangle& rect, uint32_t argb);
+    // Copies a rectangle of another picture to a point of this one, clipped to both (no blending).
+    void copyPixels(const Bitmap& source, const Rectangle& sourceRect, const Point& dest);
+    // Straight RGBA bytes in memory order, as PNG files hold them.
+    std::vector<uint8_t> toStraightRgba() const;
+    static Bitmap fromStraightRgba(const uint8_t* rgba, int32_t width, int32_t height);
+
+    static uint32_t premultiply(uint32_t argb);
+    static uint32_t unpremultiply(uint32_t packed);
+    static uint32_t pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
+
+private:
+    int32_t m_width = 0;
+    int32_t m_height = 0;
+    std::vector<uint32_t> m_pixels;
+};
+
+} // namespace zarrow::platform

@@ -1,0 +1,290 @@
+#include "platform/display/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace zarrow::platform {
+
+namespace {
+
+inline int32_t floorInt(float x) {
+    int32_t i = static_cast<int32_t>(x);
+    return x < static_cast<float>(i) ? i - 1 : i;
+}
+
+// Channel-wise product of two premultiplied colours.
+inline uint32_t modulate(uint32_t t, uint32_t c) {
+    uint32_t r = ((t & 0xff) * ((c & 0xff) + 1)) >> 8;
+    uint32_t g = (((t >> 8) & 0xff) * (((c >> 8) & 0xff) + 1)) >> 8;
+    uint32_t b = (((t >> 16) & 0xff) * (((c >> 16) & 0xff) + 1)) >> 8;
+    uint32_t a = ((t >> 24) * ((c >> 24) + 1)) >> 8;
+    return r | g << 8 | b << 16 | a << 24;
+}
+
+// Premultiplied source over destination, two channels per 32-bit lane pair, saturated.
+inline uint32_t over(uint32_t s, uint32_t d) {
+    uint32_t sa = s >> 24;
+    if (sa == 255) return s;
+    if (s == 0) return d;
+    uint32_t inv = 256 - sa;
+    uint32_t rb = ((((d & 0x00ff00ff) * inv) >> 8) & 0x00ff00ff) + (s & 0x00ff00ff);
+    uint32_t ag = ((((d >> 8) & 0x00ff00ff) * inv) >> 8 & 0x00ff00ff) + ((s >> 8) & 0x00ff00ff);
+    rb = (rb | ((rb & 0x01000100) - ((rb & 0x01000100) >> 8))) & 0x00ff00ff;
+    ag = (ag | ((ag & 0x01000100) - ((ag & 0x01000100) >> 8))) & 0x00ff00ff;
+    return rb | ag << 8;
+}
+
+inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t w) { // w in 0..256, towards b
+    uint32_t iw = 256 - w;
+    uint32_t rb = (((a & 0x00ff00ff) * iw + (b & 0x00ff00ff) * w) >> 8) & 0x00ff00ff;
+    uint32_t ag = ((((a >> 8) & 0x00ff00ff) * iw + ((b >> 8) & 0x00ff00ff) * w) >> 8) & 0x00ff00ff;
+    return rb | ag << 8;
+}
+
+struct Sampler {
+    const uint32_t* pixels = nullptr;
+    int32_t w = 0, h = 0;
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0; // the region, in texels, end exclusive
+    bool repeat = false;
+
+    Sampler(const Bitmap& bmp, const DrawQuad& q, bool rep) : pixels(bmp.data()), w(bmp.width()), h(bmp.height()), repeat(rep) {
+        x0 = std::clamp(static_cast<int32_t>(std::lround(q.clampU0 * w)), 0, w - 1);
+        y0 = std::clamp(static_cast<int32_t>(std::lround(q.clampV0 * h)), 0, h - 1);
+        x1 = std::clamp(static_cast<int32_t>(std::lround(q.clampU1 * w)), x0 + 1, w);
+        y1 = std::clamp(static_cast<int32_t>(std::lround(q.clampV1 * h)), y0 + 1, h);
+    }
+    inline int32_t fixX(int32_t i) const {
+        if (repeat) {
+            int32_t n = x1 - x0, m = (i - x0) % n;
+            return x0 + (m < 0 ? m + n : m);
+        }
+        return i < x0 ? x0 : (i >= x1 ? x1 - 1 : i);
+    }
+    inline int32_t fixY(int32_t i) const {
+        if (repeat) {
+            int32_t n = y1 - y0, m = (i - y0) % n;
+            return y0 + (m < 0 ? m + n : m);
+        }
+        return i < y0 ? y0 : (i >= y1 ? y1 - 1 : i);
+    }
+    inline uint32_t nearest(float u, float v) const {
+        return pixels[size_t(fixY(floorInt(v * h))) * w + fixX(floorInt(u * w))];
+    }
+    inline uint32_t bilinear(float u, float v) const {
+        float fx = u * w - 0.5f, fy = v * h - 0.5f;
+        int32_t ix = floorInt(fx), iy = floorInt(fy);
+        uint32_t wx = static_cast<uint32_t>((fx - ix) * 256.0f), wy = static_cast<uint32_t>((fy - iy) * 256.0f);
+        int32_t xa = fixX(ix), xb = fixX(ix + 1);
+        const uint32_t* ra = pixels + size_t(fixY(iy)) * w;
+        const uint32_t* rb = pixels + size_t(fixY(iy + 1)) * w;
+        return lerp(lerp(ra[xa], ra[xb], wx), lerp(rb[xa], rb[xb], wx), wy);
+    }
+};
+
+// Paints the pixels [xs, xe] of one row, with u, v stepping linearly from (u, v) by (du, dv) per pixel.
+template <bool Textured, bool Smooth, bool Tinted>
+inline void span(uint32_t* row, int32_t xs, int32_t xe, float u, float v, float du, float dv, const Sampler* s,
+                 uint32_t color) {
+    for (int32_t x = xs; x <= xe; ++x) {
+        uint32_t src;
+        if constexpr (Textured) {
+            src = Smooth ? s->bilinear(u, v) : s->nearest(u, v);
+            if constexpr (Tinted) src = modulate(src, color);
+            u += du;
+            v += dv;
+        } else {
+            src = color;
+        }
+        row[x] = over(src, row[x]);
+    }
+}
+
+using SpanFn = void (*)(uint32_t*, int32_t, int32_t, float, float, float, float, const Sampler*, uint32_t);
+
+SpanFn chooseSpan(bool textured, bool smooth, bool tinted) {
+    if (!textured) return span<false, false, false>;
+    if (smooth) return tinted ? span<true, true, true> : span<true, true, false>;
+    return tinted ? span<true, false, true> : span<true, false, false>;
+}
+
+bool nearlyEqual(float a, float b) { return std::fabs(a - b) < 1e-4f; }
+
+// Axis-aligned textured rectangles (most draws): texel positions step in 16.16 fixed point, and the clamping to the
+// region is skipped for rows that stay inside it.
+template <bool Smooth, bool Tinted>
+void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, int32_t py0, int32_t py1, float ua,
+                  float xa, float du, float va, float ya, float dv, uint32_t color) {
+    const int32_t n = px1 - px0 + 1;
+    const double texU0 = (ua + (px0 + 0.5f - xa) * du) * s.w - (Smooth ? 0.5 : 0.0);
+    const int64_t fx0 = static_cast<int64_t>(std::floor(texU0 * 65536.0));
+    const int64_t dfx = static_cast<int64_t>(std::llround(double(du) * s.w * 65536.0));
+    const int64_t fxLast = fx0 + dfx * (n - 1);
+    const int64_t lo = std::min(fx0, fxLast) >> 16, hi = (std::max(fx0, fxLast) >> 16) + (Smooth ? 1 : 0);
+    const bool inside = !s.repeat && lo >= s.x0 && hi < s.x1;
+    for (int32_t y = py0; y <= py1; ++y) {
+        uint32_t* dst = target.row(y) + px0;
+        float v = va + (y + 0.5f - ya) * dv;
+        int64_t fx = fx0;
+        if constexpr (!Smooth) {
+            const uint32_t* src = s.pixels + size_t(s.fixY(floorInt(v * s.h))) * s.w;
+            for (int32_t i = 0; i < n; ++i, fx += dfx) {
+                uint32_t t = src[inside ? int32_t(fx >> 16) : s.fixX(int32_t(fx >> 16))];
+                if constexpr (Tinted) t = modulate(t, color);
+                dst[i] = over(t, dst[i]);
+            }
+        } else {
+            float fy = v * s.h - 0.5f;
+            int32_t iy = floorInt(fy);
+            uint32_t wy = static_cast<uint32_t>((fy - iy) * 256.0f);
+            const uint32_t* ra = s.pixels + size_t(s.fixY(iy)) * s.w;
+            const uint32_t* rb = s.pixels + size_t(s.fixY(iy + 1)) * s.w;
+            for (int32_t i = 0; i < n; ++i, fx += dfx) {
+                int32_t ix = int32_t(fx >> 16);
+                uint32_t wx = uint32_t(fx >> 8) & 0xff;
+                int32_t xa2 = inside ? ix : s.fixX(ix), xb2 = inside ? ix + 1 : s.fixX(ix + 1);
+                uint32_t t = lerp(lerp(ra[xa2], ra[xb2], wx), lerp(rb[xa2], rb[xb2], wx), wy);
+                if constexpr (Tinted) t = modulate(t, color);
+                dst[i] = over(t, dst[i]);
+            }
+        }
+    }
+}
+
+void drawRect(Bitmap& target, const DrawQuad& q, const Sampler* sampler, SpanFn fn, bool smooth, uint32_t color) {
+    float xa = q.v[0].x, xb = q.v[1].x, ya = q.v[0].y, yb = q.v[2].y;
+    float ua = q.v[0].u, ub = q.v[1].u, va = q.v[0].v, vb = q.v[2].v;
+    if (xa > xb) {
+        std::swap(xa, xb);
+        std::swap(ua, ub);
+    }
+    if (ya > yb) {
+        std::swap(ya, yb);
+        std::swap(va, vb);
+    }
+    int32_t px0 = std::max(0, static_cast<int32_t>(std::ceil(xa - 0.5f)));
+    int32_t px1 = std::min(target.width() - 1, static_cast<int32_t>(std::ceil(xb - 0.5f)) - 1);
+    int32_t py0 = std::max(0, static_cast<int32_t>(std::ceil(ya - 0.5f)));
+    int32_t py1 = std::min(target.height() - 1, static_cast<int32_t>(std::ceil(yb - 0.5f)) - 1);
+    if (px0 > px1 || py0 > py1) return;
+    float du = (ub - ua) / (xb - xa), dv = (vb - va) / (yb - ya);
+    if (sampler) {
+        const bool tinted = color != 0xffffffffu;
+        // One texel per pixel on the pixel grid: bilinear sampling would give the texels themselves.
+        if (smooth) {
+            double tu = (ua + (px0 + 0.5f - xa) * du) * sampler->w - 0.5, tv = (va + (py0 + 0.5f - ya) * dv) * sampler->h - 0.5;
+            smooth = !(std::fabs(du * sampler->w - 1) < 1e-5 && std::fabs(dv * sampler->h - 1) < 1e-5 &&
+                       std::fabs(tu - std::round(tu)) < 1e-3 && std::fabs(tv - std::round(tv)) < 1e-3);
+        }
+        if (smooth) {
+            (tinted ? texturedRect<true, true> : texturedRect<true, false>)(target, *sampler, px0, px1, py0, py1, ua, xa,
+                                                                           du, va, ya, dv, color);
+        } else {
+            (tinted ? texturedRect<false, true> : texturedRect<false, false>)(target, *sampler, px0, px1, py0, py1, ua,
+                                                                             xa, du, va, ya, dv, color);
+        }
+        return;
+    }
+    float u0 = ua + (px0 + 0.5f - xa) * du;
+    for (int32_t y = py0; y <= py1; ++y) {
+        float v = va + (y + 0.5f - ya) * dv;
+        fn(target.row(y), px0, px1, u0, v, du, 0, sampler, color);
+    }
+}
+
+struct P {
+    float x, y, u, v;
+};
+
+void drawTriangle(Bitmap& target, P a, P b, P c, const Sampler* sampler, SpanFn fn, uint32_t color) {
+    float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (area == 0 || !std::isfinite(area)) return;
+    if (area < 0) {
+        std::swap(b, c);
+        area = -area;
+    }
+    // Edge functions E = A x + B y + C, inside when all are >= 0 (ties only on left and top edges).
+    struct Edge {
+        float A, B, C;
+        bool tieInside;
+    };
+    auto edge = [](const P& p, const P& q) {
+        Edge e{-(q.y - p.y), q.x - p.x, (q.y - p.y) * p.x - (q.x - p.x) * p.y, false};
+        e.tieInside = e.A > 0 || (e.A == 0 && e.B > 0);
+        return e;
+    };
+    Edge edges[3] = {edge(a, b), edge(b, c), edge(c, a)};
+    // Planes of u and v over the screen.
+    float ux = ((b.u - a.u) * (c.y - a.y) - (c.u - a.u) * (b.y - a.y)) / area;
+    float uy = ((c.u - a.u) * (b.x - a.x) - (b.u - a.u) * (c.x - a.x)) / area;
+    float vx = ((b.v - a.v) * (c.y - a.y) - (c.v - a.v) * (b.y - a.y)) / area;
+    float vy = ((c.v - a.v) * (b.x - a.x) - (b.v - a.v) * (c.x - a.x)) / area;
+    float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+    float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+    int32_t py0 = std::max(0, static_cast<int32_t>(std::ceil(minY - 0.5f)));
+    int32_t py1 = std::min(target.height() - 1, static_cast<int32_t>(std::ceil(maxY - 0.5f)));
+    int32_t clipX0 = std::max(0, static_cast<int32_t>(std::floor(minX - 0.5f)));
+    int32_t clipX1 = std::min(target.width() - 1, static_cast<int32_t>(std::ceil(maxX)));
+    for (int32_t y = py0; y <= py1; ++y) {
+        float yc = y + 0.5f;
+        int32_t xs = clipX0, xe = clipX1;
+        bool empty = false;
+        for (const Edge& e : edges) {
+            float k = e.B * yc + e.C;
+            if (e.A == 0) {
+                if (k < 0 || (k == 0 && !e.tieInside)) empty = true;
+                continue;
+            }
+            float t = -k / e.A - 0.5f; // pixel index where the edge crosses this row
+            if (e.A > 0) {             // x >= t
+                int32_t s = e.tieInside ? static_cast<int32_t>(std::ceil(t)) : static_cast<int32_t>(std::floor(t)) + 1;
+                xs = std::max(xs, s);
+            } else { // x <= t
+                int32_t s = e.tieInside ? static_cast<int32_t>(std::floor(t)) : static_cast<int32_t>(std::ceil(t)) - 1;
+                xe = std::min(xe, s);
+            }
+        }
+        if (empty || xs > xe) continue;
+        float xc = xs + 0.5f;
+        float u = a.u + ux * (xc - a.x) + uy * (yc - a.y);
+        float v = a.v + vx * (xc - a.x) + vy * (yc - a.y);
+        fn(target.row(y), xs, xe, u, v, ux, vx, sampler, color);
+    }
+}
+
+bool isAxisAligned(const DrawQuad& q) {
+    const Vertex* v = q.v;
+    return nearlyEqual(v[0].y, v[1].y) && nearlyEqual(v[2].y, v[3].y) && nearlyEqual(v[0].x, v[2].x) &&
+           nearlyEqual(v[1].x, v[3].x) && nearlyEqual(v[0].v, v[1].v) && nearlyEqual(v[2].v, v[3].v) &&
+           nearlyEqual(v[0].u, v[2].u) && nearlyEqual(v[1].u, v[3].u);
+}
+
+} // namespace
+
+void Rasterizer::drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad& q) {
+    uint32_t color = q.v[0].color;
+    if ((color >> 24) == 0 || target.empty()) return;
+    const Bitmap* tex = batch.texture ? batch.texture->bitmap() : nullptr;
+    if (batch.texture && (!tex || tex->empty())) return;
+    std::optional<Sampler> sampler;
+    if (tex) sampler.emplace(*tex, q, batch.repeat);
+    SpanFn fn = chooseSpan(tex != nullptr, batch.smoothing, color != 0xffffffffu);
+    const Sampler* s = sampler ? &*sampler : nullptr;
+    if (isAxisAligned(q)) {
+        drawRect(target, q, s, fn, batch.smoothing, color);
+        return;
+    }
+    auto p = [&](int i) { return P{q.v[i].x, q.v[i].y, q.v[i].u, q.v[i].v}; };
+    drawTriangle(target, p(0), p(1), p(2), s, fn, color);
+    drawTriangle(target, p(1), p(3), p(2), s, fn, color);
+}
+
+void Rasterizer::drawBatch(Bitmap& target, const DrawBatch& batch) {
+    for (const DrawQuad& q : batch.quads) drawQuad(target, batch, q);
+}
+
+void Rasterizer::draw(Bitmap& target, const RenderList& list) {
+    for (const DrawBatch& b : list.batches()) drawBatch(target, b);
+}
+
+} // namespace zarrow::platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/RenderList.h"
+
+namespace zarrow::platform {
+
+// Draws render lists into a bitmap on the CPU: pixel centres decide coverage (left and top edges inside, right and
+// bottom outside, so the two triangles of a quad never both cover a pixel), nearest or bilinear sampling, the
+// vertex colour multiplied in, source-over blending with premultiplied alpha.
+class Rasterizer {
+public:
+    // Draws every batch over what the bitmap holds (no clearing).
+    static void draw(Bitmap& target, const RenderList& list);
+    static void drawBatch(Bitmap& target, const DrawBatch& batch);
+    static void drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad& quad);
+};
+
+} // namespace zarrow::platform

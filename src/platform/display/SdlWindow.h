@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/display/NativeStage.h"
+#include "platform/display/SdlRenderer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Cursor;
+
+namespace zarrow::platform {
+
+// A resizable desktop window with its renderer and native stage. pollEvents() turns window events into native
+// stage events: size changes, the mouse as touch 0 (a move with no button held is a hover), touch-screen fingers,
+// focus, keys (Escape and a device back key as BACK) and close requests (EXITING). A device reset re-uploads the
+// textures and tells the engine running on this window.
+class SdlWindow {
+public:
+    // Throws std::runtime_error when no window can be opened (no display).
+    SdlWindow(const std::string& title, int32_t width, int32_t height);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // True when a display is there to open windows on.
+    static bool displayAvailable();
+
+    NativeStage& nativeStage() { return *m_native; }
+    SdlRenderer& renderer() { return *m_renderer; }
+    void pollEvents();
+    // Draws the frame of the engine that runs on this window (or just the native layer) and shows it.
+    void renderFrame();
+
+private:
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> m_renderer;
+    std::unique_ptr<NativeStage> m_native;
+    std::string m_shownCursor;
+    SDL_Cursor* m_cursor = nullptr;
+};
+
+} // namespace zarrow::platform

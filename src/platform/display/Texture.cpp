@@ -1,0 +1,83 @@
+#include "platform/display/Texture.h"
+
+#include "platform/display/PngCodec.h"
+
+#include <stdexcept>
+#include <unordered_set>
+
+namespace zarrow::platform {
+
+namespace {
+std::unordered_set<Texture*>& liveRoots() {
+    static std::unordered_set<Texture*> roots;
+    return roots;
+}
+uint64_t nextId() {
+    static uint64_t id = 0;
+    return ++id;
+}
+} // namespace
+
+Texture::Texture(std::unique_ptr<Bitmap> bitmap, bool mipMaps)
+    : m_bitmap(std::move(bitmap)), m_id(nextId()), m_mipMaps(mipMaps) {
+    m_region = Rectangle(0, 0, m_bitmap->width(), m_bitmap->height());
+    liveRoots().insert(this);
+}
+
+Texture::Texture(std::shared_ptr<Texture> parent, const Rectangle& region, std::optional<Rectangle> frame)
+    : m_parent(std::move(parent)), m_frame(frame), m_repeat(false) {
+    const Rectangle& pr = m_parent->m_region;
+    m_region = Rectangle(pr.x + region.x, pr.y + region.y, region.width, region.height);
+}
+
+Texture::~Texture() { release(); }
+
+std::shared_ptr<Texture> Texture::fromBitmap(Bitmap bitmap, bool mipMaps) {
+    return std::shared_ptr<Texture>(new Texture(std::make_unique<Bitmap>(std::move(bitmap)), mipMaps));
+}
+
+std::shared_ptr<Texture> Texture::fromPngBytes(const std::vector<uint8_t>& bytes, const std::string& source,
+                                               bool mipMaps) {
+    return fromBitmap(PngCodec::decode(bytes, source), mipMaps);
+}
+
+std::shared_ptr<Texture> Texture::fromPngFile(const std::string& path, bool mipMaps) {
+    return fromBitmap(PngCodec::readFile(path), mipMaps);
+}
+
+std::shared_ptr<Texture> Texture::fromTexture(std::shared_ptr<Texture> parent, const Rectangle& region,
+                                              std::optional<Rectangle> frame) {
+    if (!parent) throw std::invalid_argument("a region texture needs a parent");
+    if (region.x < 0 || region.y < 0 || region.width < 0 || region.height < 0 ||
+        region.right() > parent->nativeWidth() || region.bottom() > parent->nativeHeight()) {
+        throw std::invalid_argument("region lies outside its parent texture");
+    }
+    return std::shared_ptr<Texture>(new Texture(std::move(parent), region, frame));
+}
+
+void Texture::replaceBitmap(std::unique_ptr<Bitmap> bitmap) {
+    m_bitmap = std::move(bitmap);
+    m_region = Rectangle(0, 0, m_bitmap->width(), m_bitmap->height());
+    ++m_version;
+}
+
+void Texture::release() {
+    if (m_bitmap) {
+        m_bitmap.reset();
+        liveRoots().erase(this);
+    }
+}
+
+void Texture::dispose() {
+    m_disposed = true;
+    release();
+}
+
+int32_t Texture::liveCount() { return static_cast<int32_t>(liveRoots().size()); }
+
+void Texture::disposeAll() {
+    std::vector<Texture*> all(liveRoots().begin(), liveRoots().end());
+    for (Texture* t : all) t->dispose();
+}
+
+} // namespace zarrow::platform

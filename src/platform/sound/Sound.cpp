@@ -1,0 +1,42 @@
+#include "platform/sound/Sound.h"
+
+#include "platform/sound/AudioDevice.h"
+#include "platform/sound/SoundDecoder.h"
+#include "platform/sound/SoundError.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace zarrow::platform {
+
+std::shared_ptr<Sound> Sound::fromSamples(std::vector<float> interleaved) {
+    if (interleaved.size() % 2) interleaved.pop_back();
+    return std::shared_ptr<Sound>(new Sound(std::move(interleaved)));
+}
+
+std::shared_ptr<Sound> Sound::fromBytes(const std::vector<uint8_t>& bytes, const std::string& source) {
+    return fromSamples(SoundDecoder::decode(bytes, source));
+}
+
+std::shared_ptr<Sound> Sound::fromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw SoundError(path, "cannot open file");
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return fromBytes(bytes, path);
+}
+
+std::vector<float> Sound::extract(double frames, double startFrame) const {
+    if (!(frames > 0) || !(startFrame >= 0)) return {};
+    size_t start = static_cast<size_t>(std::floor(startFrame));
+    if (start >= this->frames()) return {};
+    size_t n = std::min(this->frames() - start, static_cast<size_t>(std::min(std::floor(frames), double(MAX_FRAMES))));
+    return std::vector<float>(m_samples.begin() + long(start * 2), m_samples.begin() + long((start + n) * 2));
+}
+
+std::shared_ptr<SoundChannel> Sound::play(double startMs, int32_t loops, double volume) const {
+    size_t start = startMs > 0 ? static_cast<size_t>(std::floor(startMs * SAMPLE_RATE / 1000.0)) : 0;
+    return AudioDevice::i().play(shared_from_this(), start, loops, volume);
+}
+
+} // namespace zarrow::platform

@@ -1,0 +1,71 @@
+#include "ImageCompare.h"
+
+#include "platform/display/DemoScene.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/display/SdlWindow.h"
+#include "platform/display/SoftwareRenderer.h"
+#include "platform/display/TextField.h"
+
+#include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace zarrow::platform {
+namespace {
+
+// The system's display libraries (D-Bus, the GL driver) keep allocations for the life of the process; the leak
+// check is paused while the window exists so that only our own leaks count.
+struct SystemLibraryLeaksIgnored {
+#if defined(__SANITIZE_ADDRESS__)
+    SystemLibraryLeaksIgnored() { __lsan_disable(); }
+    ~SystemLibraryLeaksIgnored() { __lsan_enable(); }
+#endif
+};
+
+// The demo scene drawn in a real window (under a virtual X server in CI) looks like the software picture.
+TEST(Window, DrawsTheDemoSceneLikeTheSoftwareRenderer) {
+    if (!SdlWindow::displayAvailable()) GTEST_SKIP() << "no display";
+    SystemLibraryLeaksIgnored pause;
+    std::unique_ptr<SdlWindow> window;
+    try {
+        window = std::make_unique<SdlWindow>("zarrow window test", 568, 320);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    window->pollEvents();
+    NativeStage& native = window->nativeStage();
+    auto atlas = DemoScene::makeAtlas();
+    auto font = DemoScene::makeFont();
+    DisplayEngine engine(native, [&] { return DemoScene::build(atlas, font); },
+                         Rectangle(0, 0, native.fullScreenWidth(), native.fullScreenHeight()));
+    engine.stage()->setStageWidth(DemoScene::WIDTH);
+    engine.stage()->setStageHeight(DemoScene::HEIGHT);
+    engine.start();
+
+    RenderList list;
+    engine.buildFrame(list);
+    window->renderer().render(list);
+    Bitmap shown = window->renderer().readPixels();
+    window->renderer().present();
+    SoftwareRenderer software;
+    software.render(list);
+    EXPECT_EQ(window->renderer().stats().drawCalls, int32_t(list.batches().size()));
+    test::Difference d = test::compare(shown, software.picture());
+    ASSERT_TRUE(d.sizeMatches);
+    EXPECT_LT(d.mean, 2.5) << (window->renderer().premultiplied() ? "premultiplied" : "straight") << " blending";
+    EXPECT_LT(d.farShare, 0.02);
+    if (d.mean >= 2.5 || d.farShare >= 0.02) {
+        const char* build = std::getenv("ZARROW_BUILD_DIR");
+        PngCodec::writeFile(shown, std::string(build ? build : ".") + "/window.actual.png");
+    }
+    // Again, from the cache of uploaded textures.
+    window->renderFrame();
+    EXPECT_GT(window->renderer().cachedTextures(), 0u);
+    engine.dispose();
+    TextField::unregisterBitmapFont(DemoScene::FONT_NAME);
+}
+
+} // namespace
+} // namespace zarrow::platform

@@ -1,0 +1,185 @@
+#include "platform/core/Clock.h"
+#include "platform/sound/AudioDevice.h"
+#include "platform/sound/SilentAudioDevice.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundChannel.h"
+#include "platform/sound/SoundError.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace zarrow::platform {
+namespace {
+
+// A silent device for the test, restored afterwards.
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto device = std::make_unique<SilentAudioDevice>();
+        m_device = device.get();
+        m_previous = AudioDevice::install(std::move(device));
+    }
+    void TearDown() override { AudioDevice::install(std::move(m_previous)); }
+
+    // A sound of `ms` milliseconds whose left sample at frame i is i (a ramp to read positions back).
+    static std::shared_ptr<Sound> ramp(double ms) {
+        size_t frames = size_t(ms * 44.1);
+        std::vector<float> s(frames * 2);
+        for (size_t i = 0; i < frames; ++i) {
+            s[i * 2] = float(i) / float(frames);
+            s[i * 2 + 1] = 0.25f;
+        }
+        return Sound::fromSamples(std::move(s));
+    }
+
+    SilentAudioDevice* m_device = nullptr;
+    std::unique_ptr<AudioDevice> m_previous;
+};
+
+TEST_F(SoundTest, PlaysForItsLengthThenNotifiesOnce) {
+    auto sound = ramp(100);
+    EXPECT_NEAR(sound->length(), 100, 0.03);
+    auto channel = sound->play();
+    ASSERT_NE(channel, nullptr);
+    int completes = 0;
+    channel->addEventListener(SoundChannel::SOUND_COMPLETE, [&](Event&) { ++completes; });
+    m_device->advance(60);
+    EXPECT_TRUE(channel->isPlaying());
+    EXPECT_NEAR(channel->position(), 60, 0.1);
+    m_device->advance(60);
+    EXPECT_FALSE(channel->isPlaying());
+    EXPECT_EQ(completes, 1);
+    m_device->advance(200);
+    EXPECT_EQ(completes, 1);
+}
+
+TEST_F(SoundTest, StartOffsetLoopsStopAndVolume) {
+    auto sound = ramp(100);
+    auto looping = sound->play(50, 2, 0.5); // 50 ms, then twice from 50 ms again
+    int completes = 0;
+    looping->addEventListener(SoundChannel::SOUND_COMPLETE, [&](Event&) { ++completes; });
+    m_device->advance(140);
+    EXPECT_TRUE(looping->isPlaying());
+    EXPECT_NEAR(m_device->lastMix()[0], 0.5f * 0.5f, 0.01) << "starts half way in, at half volume";
+    m_device->advance(20);
+    EXPECT_EQ(completes, 1);
+
+    auto endless = sound->play(0, 999999);
+    m_device->advance(1000);
+    EXPECT_TRUE(endless->isPlaying());
+    endless->setVolume(0);
+    EXPECT_EQ(endless->volume(), 0);
+    m_device->advance(10);
+    EXPECT_EQ(m_device->lastMix()[1], 0.0f);
+    bool notified = false;
+    endless->addEventListener(SoundChannel::SOUND_COMPLETE, [&](Event&) { notified = true; });
+    endless->stop();
+    m_device->advance(10);
+    EXPECT_FALSE(endless->isPlaying());
+    EXPECT_FALSE(notified) << "a stopped channel sends no completion";
+}
+
+TEST_F(SoundTest, ChannelsRunOutAndStopAllFreesThem) {
+    auto sound = ramp(10);
+    std::vector<std::shared_ptr<SoundChannel>> channels;
+    for (int i = 0; i < 40; ++i) {
+        if (auto c = sound->play(0, 999999)) channels.push_back(c);
+    }
+    EXPECT_EQ(channels.size(), size_t(SoundMixer::MAX_VOICES));
+    EXPECT_EQ(sound->play(), nullptr) << "no free channel";
+    AudioDevice::i().stopAll();
+    EXPECT_EQ(AudioDevice::i().playingCount(), 0);
+    EXPECT_NE(sound->play(), nullptr);
+    for (auto& c : channels) EXPECT_FALSE(c->isPlaying());
+}
+
+TEST_F(SoundTest, StreamsAreFed2048FramesAtATime) {
+    std::vector<size_t> requests;
+    float next = 0;
+    auto channel = AudioDevice::i().playStream([&](std::vector<float>& block) {
+        requests.push_back(block.size() / 2);
+        for (size_t i = 0; i < block.size(); i += 2) {
+            block[i] = next;
+            block[i + 1] = -next;
+        }
+        next += 0.125f;
+    });
+    ASSERT_NE(channel, nullptr);
+    m_device->update(); // feeds ahead before anything plays
+    EXPECT_EQ(requests.size(), 2u);
+    m_device->advance(1000);
+    for (size_t r : requests) EXPECT_EQ(r, 2048u);
+    EXPECT_GE(requests.size(), 44100u / 2048);
+    EXPECT_EQ(m_device->lastMix()[0], 0.0f);
+    EXPECT_EQ(m_device->lastMix()[2048 * 2], 0.125f) << "blocks play in the order they were made";
+    EXPECT_TRUE(channel->isPlaying());
+    channel->stop();
+    size_t before = requests.size();
+    m_device->advance(500);
+    EXPECT_EQ(requests.size(), before);
+}
+
+TEST_F(SoundTest, TimeComesFromTheRuntimeClock) {
+    ScopedManualClock clock(1000);
+    auto device = std::make_unique<SilentAudioDevice>();
+    SilentAudioDevice* silent = device.get();
+    auto previous = AudioDevice::install(std::move(device));
+    auto channel = ramp(100)->play();
+    bool done = false;
+    channel->addEventListener(SoundChannel::SOUND_COMPLETE, [&](Event&) { done = true; });
+    clock->advance(50);
+    silent->update();
+    EXPECT_FALSE(done);
+    clock->advance(60);
+    silent->update();
+    EXPECT_TRUE(done);
+    AudioDevice::install(std::move(previous));
+}
+
+// A 16-bit mono WAV at 22.05 kHz: decoding turns it into stereo floats at 44.1 kHz.
+std::vector<uint8_t> wav(size_t frames) {
+    auto le = [](std::vector<uint8_t>& v, uint32_t x, int n) {
+        for (int i = 0; i < n; ++i) v.push_back(uint8_t(x >> (8 * i)));
+    };
+    std::vector<uint8_t> v;
+    v.insert(v.end(), {'R', 'I', 'F', 'F'});
+    le(v, uint32_t(36 + frames * 2), 4);
+    v.insert(v.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    le(v, 16, 4);
+    le(v, 1, 2);
+    le(v, 1, 2);
+    le(v, 22050, 4);
+    le(v, 44100, 4);
+    le(v, 2, 2);
+    le(v, 16, 2);
+    v.insert(v.end(), {'d', 'a', 't', 'a'});
+    le(v, uint32_t(frames * 2), 4);
+    for (size_t i = 0; i < frames; ++i) le(v, uint32_t(int16_t(8000 * std::sin(i * 0.1))), 2);
+    return v;
+}
+
+TEST_F(SoundTest, DecodesFilesAndNamesTheOnesItCannot) {
+    auto sound = Sound::fromBytes(wav(2205), "beep.wav");
+    EXPECT_NEAR(sound->length(), 100, 1.0);
+    auto samples = sound->extract(sound->length() * 44.1);
+    EXPECT_EQ(samples.size() / 2, size_t(std::floor(sound->length() * 44.1)));
+    EXPECT_FLOAT_EQ(samples[200], samples[201]) << "mono becomes two equal channels";
+    EXPECT_TRUE(sound->extract(10, 1e9).empty());
+    std::vector<uint8_t> garbage(300, 0x42);
+    std::vector<uint8_t> truncated = wav(2205);
+    truncated.resize(30);
+    for (const auto& bytes : {garbage, truncated, std::vector<uint8_t>{}}) {
+        try {
+            Sound::fromBytes(bytes, "sfx/broken.ogg");
+            ADD_FAILURE() << "decoded broken bytes";
+        } catch (const SoundError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("sfx/broken.ogg: ", 0), 0u) << e.what();
+        }
+    }
+    EXPECT_THROW(Sound::fromFile("/nonexistent.wav"), SoundError);
+}
+
+} // namespace
+} // namespace zarrow::platform
