@@ -1,5 +1,7 @@
 #include "platform/device/SecretKeyFile.h"
 
+#include "platform/core/UniqueFd.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,24 +14,7 @@ namespace zarrow::platform {
 
 namespace {
 
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    int release() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
+using Fd = UniqueFd;
 
 [[noreturn]] void fault(const std::filesystem::path& path, const std::string& what) {
     throw SecretKeyError("key file " + path.string() + " " + what);
