@@ -63,6 +63,10 @@ public:
     void dispose() override;
     void render(RenderContext& context) const override;
 
+protected:
+    // The children's bounds in the container's own space, so width and height measure the content.
+    Rectangle localBounds() const override { return getBounds(this); }
+
 private:
     void collect(const std::string& type, std::vector<std::shared_ptr<DisplayObject>>& out);
 
