@@ -1,0 +1,72 @@
+#pragma once
+
+#include "gameplay/core/util/GridPoint.h"
+#include "gameplay/core/Model/PooledAllocator.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zarrow {
+
+class BoardPiece;
+class ModelCommand;
+
+using ModelCommandPtr = std::shared_ptr<ModelCommand>;
+// The records of one model operation, in the order things happened.
+using ModelCommandList = std::vector<ModelCommandPtr>;
+
+class ModelSnapshotsUnavailable : public std::logic_error {
+public:
+    ModelSnapshotsUnavailable() : std::logic_error("Model snapshots available only in debug version") {}
+};
+
+// The base of the model's result records. The controller dispatches on name() alone. Records are plain values: they
+// hold copies of the pieces and tiles they name, taken when they were made.
+class ModelCommand {
+public:
+    virtual ~ModelCommand() = default;
+
+    const std::string& name() const { return *m_name; }
+    // The record's text form, for messages.
+    std::string toString() const { return "[ModelCommand " + name() + "]"; }
+
+    // This build makes no board snapshots, so both throw ModelSnapshotsUnavailable.
+    [[noreturn]] void snapshots() const { throw ModelSnapshotsUnavailable(); }
+    [[noreturn]] void lastSnapshot() const { throw ModelSnapshotsUnavailable(); }
+
+    // "x,y", each rounded down.
+    static std::string pointToString(double x, double y);
+    static std::string pointToString(const GridPoint& p) { return pointToString(p.x, p.y); }
+    // "x,y" in base 10.
+    static GridPoint pointFromString(const std::string& text);
+    // "[id,id,...]".
+    static std::string piecesToString(const std::vector<const BoardPiece*>& pieces);
+
+    // The record as its subclass T when its name is T's.
+    template <typename T>
+    const T* as() const {
+        return name() == T::NAME ? static_cast<const T*>(this) : nullptr;
+    }
+
+protected:
+    // name must outlive the record: every record class passes its static NAME.
+    explicit ModelCommand(const std::string& name) : m_name(&name) {}
+
+private:
+    const std::string* m_name;
+};
+
+// Appends a new record and returns it, so that a record that collects members can be filled after it stands in the
+// list.
+template <typename T, typename... Args>
+T& appendCommand(ModelCommandList& commands, Args&&... args) {
+    auto record = makePooled<T>(std::forward<Args>(args)...);
+    T& ref = *record;
+    commands.push_back(std::move(record));
+    return ref;
+}
+
+} // namespace zarrow

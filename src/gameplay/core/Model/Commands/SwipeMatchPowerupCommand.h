@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gameplay/core/Model/BoardPiece.h"
+#include "gameplay/core/Model/Commands/ModelCommand.h"
+#include "gameplay/core/util/SwipeMatchMember.h"
+
+#include <vector>
+
+namespace zarrow {
+
+// A line bomb went off: per direction (right, down, left, up) its own cell, then every cell it matched.
+class SwipeMatchPowerupCommand : public ModelCommand {
+public:
+    static inline const std::string NAME = "SwipeMatchPowerupCommand";
+
+    explicit SwipeMatchPowerupCommand(const BoardPiece& piece) : ModelCommand(NAME), m_piece(piece.clone()) {}
+
+    const BoardPiece& piece() const { return m_piece; }
+    const std::vector<SwipeMatchMember>& swipedTiles() const { return m_swipedTiles; }
+    void addSwipedTile(int32_t tileID, int32_t pieceID, int32_t order) { m_swipedTiles.emplace_back(tileID, pieceID, order); }
+
+private:
+    BoardPiece m_piece;
+    std::vector<SwipeMatchMember> m_swipedTiles;
+};
+
+} // namespace zarrow

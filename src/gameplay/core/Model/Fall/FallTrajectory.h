@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gameplay/core/Model/BoardPiece.h"
+#include "gameplay/core/util/GridPoint.h"
+#include "gameplay/core/util/PieceVO.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zarrow {
+
+// The path of one piece in a fall or fill pass: the cell it stood on, then every cell it moved to.
+class FallTrajectory {
+public:
+    // Keeps a copy of the piece as it is now.
+    explicit FallTrajectory(const BoardPiece& piece) : m_piece(piece.clone()) {}
+
+    void addControlPoint(GridPoint p) { m_trajectory.push_back(p); }
+    void injectInitialControlPoint(GridPoint p) { m_trajectory.insert(m_trajectory.begin(), p); }
+
+    int32_t pieceId() const { return m_piece.id(); }
+    // A new description of the copy, at the cell where the copy was made.
+    PieceVO pieceVO() const { return m_piece.createVO(); }
+    const BoardPiece& piece() const { return m_piece; }
+    const std::vector<GridPoint>& trajectory() const { return m_trajectory; }
+    int32_t fadeInRow() const { return m_fadeInRow; }
+    void setFadeInRow(int32_t row) { m_fadeInRow = row; }
+
+private:
+    BoardPiece m_piece;
+    int32_t m_fadeInRow = -1;
+    std::vector<GridPoint> m_trajectory;
+};
+
+} // namespace zarrow

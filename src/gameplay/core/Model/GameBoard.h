@@ -1,0 +1,120 @@
+#pragma once
+
+#include "gameplay/core/Model/BoardPiece.h"
+#include "gameplay/core/Model/BoardTile.h"
+#include "gameplay/core/util/Bounds.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarrow {
+
+class BubbleTileCommand;
+class IBoundsDetector;
+class InitializationCommand;
+class JewelColor;
+class SwapCommand;
+class TileType;
+
+class GameBoard;
+// Fills a freshly made board and the level-start record from the level's data (the level parser).
+using BoardParser = std::function<void(GameBoard&, InitializationCommand&)>;
+
+// One level's grid of tiles, each with a tile state and at most one piece; the processing window, the visit mark
+// and the board's elementary changes and queries.
+class GameBoard {
+public:
+    GameBoard();
+    ~GameBoard();
+    GameBoard(const GameBoard&) = delete;
+    GameBoard& operator=(const GameBoard&) = delete;
+
+    // The running level's board; throws std::logic_error when no level runs.
+    static GameBoard& current();
+    static GameBoard* currentOrNull();
+
+    // Keeps the detector, has the parser fill the board and the record, then removes ready-made runs.
+    void init(const BoardParser& parser, IBoundsDetector* detector, InitializationCommand& record);
+    void createBoard(int32_t columns, int32_t rows);
+    BoardTile& createAndAddTile(int32_t x, int32_t y);
+    BoardPiece& createAndAddPiece(int32_t x, int32_t y, const JewelColor* color);
+
+    IBoundsDetector* boundsDetector() const { return m_detector; }
+    void setBoundsDetector(IBoundsDetector* detector) { m_detector = detector; }
+    // The detector's current window, asked anew at every call.
+    Bounds getProcessingBounds();
+
+    int32_t processMark() const { return m_processMark; }
+    void adviceNewMarkProcess() { ++m_processMark; }
+    // Restarts the visit mark from 1 over the window; runs at the start of every player operation.
+    void initializePlayerMove();
+
+    // Exchanges the pieces of two cells (both must hold one) and records it as the current swap.
+    std::shared_ptr<SwapCommand> swap(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // The magic flow reaches the cell (row first).
+    void floodTile(int32_t row, int32_t column);
+    // A bubble from a wand star lands: rock becomes a bubble.
+    std::shared_ptr<BubbleTileCommand> bubbleTile(int32_t x, int32_t y);
+
+    bool allPiecesStatic();
+    bool allBombsToExplode();
+    bool hasMorePipesThanPieces(const Bounds& window) const;
+    // Null outside the grid.
+    const TileVO* getTileVO(int32_t x, int32_t y);
+    // A random cell within the radius whose state has the name, or null.
+    const TileVO* pickRandomNeighbour(int32_t x, int32_t y, int32_t radius, const std::string& stateName);
+    int32_t clearedBonus() const;
+    int32_t percentageCleared() const;
+
+    int32_t boardWidth() const { return m_width; }
+    int32_t boardHeight() const { return m_height; }
+    bool inside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    // The tile at (x, y), which must lie on the board.
+    BoardTile* tile(int32_t x, int32_t y) const {
+        std::optional<BoardTile>& cell = m_cells[static_cast<size_t>(x * m_height + y)];
+        return cell ? &*cell : nullptr;
+    }
+    // The tile at (x, y), or null off the board.
+    BoardTile* tileAt(int32_t x, int32_t y) const { return inside(x, y) ? tile(x, y) : nullptr; }
+
+    // The piece registered with that id; null once it has left the board (or for an unknown id).
+    BoardPiece* pieceDictionary(int32_t id) const;
+    // Makes a piece with that id, owned by the board and entered in the dictionary.
+    BoardPiece& registerPiece(int32_t id);
+    // Takes a piece off the board: its dictionary entry becomes null and its tile's piece null. It stays readable
+    // until releaseRemovedPieces(), which the model runs between operations.
+    void removePiece(BoardPiece& piece);
+    void releaseRemovedPieces();
+
+    // Cells that are neither hollow nor an obstacle and hold no piece, over the whole board: with none, no piece
+    // can fall and nothing is refilled.
+    int32_t freeCells() const { return m_freeCells; }
+    void countFreeCells(int32_t delta) { m_freeCells += delta; }
+
+    // The window cut to the board, for loops that then index the grid unchecked.
+    Bounds clamp(const Bounds& window) const;
+
+private:
+    const BoardTile* cell(int32_t index) const { return m_cells[static_cast<size_t>(index)] ? &*m_cells[static_cast<size_t>(index)] : nullptr; }
+
+    int32_t m_width = 0;
+    int32_t m_height = 0;
+    // Column by column, in one block: the engine's loops walk it all the time.
+    std::unique_ptr<std::optional<BoardTile>[]> m_cells;
+    IBoundsDetector* m_detector = nullptr;
+    int32_t m_processMark = 0;
+    int32_t m_freeCells = 0;
+    // Pieces live in blocks of slots that are reused once released, so the pieces of a board stay close together.
+    using PieceSlot = std::optional<BoardPiece>;
+    static constexpr size_t PIECE_BLOCK = 64;
+    std::vector<std::unique_ptr<PieceSlot[]>> m_pieceBlocks;
+    std::vector<PieceSlot*> m_freeSlots;
+    std::vector<PieceSlot*> m_pieces; // by id; null once the piece has left the board
+    std::vector<PieceSlot*> m_removed;
+};
+
+} // namespace zarrow

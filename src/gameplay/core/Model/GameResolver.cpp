@@ -1,0 +1,20 @@
+#include "gameplay/core/Model/GameResolver.h"
+
+#include <stdexcept>
+
+namespace zarrow {
+
+ModelManager& GameResolver::model() {
+    if (!s_model) throw std::logic_error("GameResolver: no level is running");
+    return *s_model;
+}
+
+void GameResolver::registerLevel(ModelManager* model, ILevelController* controller, ILevelView* view) {
+    s_model = model;
+    s_controller = controller;
+    s_view = view;
+}
+
+void GameResolver::clear() { registerLevel(nullptr, nullptr, nullptr); }
+
+} // namespace zarrow

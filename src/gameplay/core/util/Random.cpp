@@ -1,0 +1,34 @@
+#include "gameplay/core/util/Random.h"
+
+#include <random>
+
+namespace zarrow {
+
+Random& Random::i() {
+    static Random instance;
+    return instance;
+}
+
+Random::Random() : m_table(CELLS) {
+    // The standard fixes mt19937's output for a seed, so the table is the same on every platform; its 32-bit words
+    // are uniform, hence so is every byte.
+    std::mt19937 engine(SEED);
+    for (uint32_t& cell : m_table) cell = static_cast<uint32_t>(engine());
+}
+
+void Random::resetForTests(uint32_t pointer) {
+    m_pointer = pointer % CELLS;
+    m_script.clear();
+}
+
+void Random::scriptForTests(std::initializer_list<double> values) {
+    m_script.insert(m_script.end(), values.begin(), values.end());
+}
+
+double Random::takeScripted() {
+    const double v = m_script.front();
+    m_script.pop_front();
+    return v;
+}
+
+} // namespace zarrow
