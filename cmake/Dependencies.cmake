@@ -27,6 +27,8 @@ find_library(MP3LAME_LIBRARY mp3lame REQUIRED)
 if(ZARROW_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # Loopback web servers that tests start for the HTTP client and its users.
+  pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(ZARROW_BENCH)
   find_package(benchmark REQUIRED)

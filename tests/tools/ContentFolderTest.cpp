@@ -28,7 +28,7 @@ namespace {
 
 fs::path contentDir() {
     const char* build = std::getenv("ZARROW_BUILD_DIR");
-    return fs::path(build ? build : ".") / "content" / ("v" + zarrow::Constants::VERSION);
+    return fs::path(build ? build : ".") / zarrow::Constants::CONTENT / ("v" + zarrow::Constants::VERSION);
 }
 
 fs::path platformDir() { return contentDir() / "atlas" / "android_16_9"; }

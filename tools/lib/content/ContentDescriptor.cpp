@@ -1,5 +1,6 @@
 #include "content/ContentDescriptor.h"
 
+#include "DynamicCache/FolderDescriptor.h"
 #include "platform/core/Md5.h"
 
 #include <pugixml.hpp>
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -27,7 +27,8 @@ std::string readFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void addFolder(pugi::xml_node node, const fs::path& dir, bool isRoot) {
+// Lists every file below `dir` in the tree, files of a folder before its sub-folders, both in name order.
+void addFolder(FolderDescriptor& descriptor, const fs::path& dir, const std::string& prefix, bool isRoot) {
     std::vector<fs::path> files;
     std::vector<fs::path> folders;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
@@ -44,19 +45,13 @@ void addFolder(pugi::xml_node node, const fs::path& dir, bool isRoot) {
     std::sort(folders.begin(), folders.end());
     if (isRoot) {
         // Listed first, with the value filled in once the rest of the text is known.
-        pugi::xml_node self = node.append_child("file");
-        self.append_attribute("name") = ContentDescriptor::FILE_NAME;
-        self.append_attribute("md5") = "";
+        descriptor.addEntry(prefix + ContentDescriptor::FILE_NAME, "");
     }
     for (const fs::path& file : files) {
-        pugi::xml_node child = node.append_child("file");
-        child.append_attribute("name") = file.filename().string().c_str();
-        child.append_attribute("md5") = platform::Md5::hex(readFile(file)).c_str();
+        descriptor.addEntry(prefix + file.filename().string(), platform::Md5::hex(readFile(file)));
     }
     for (const fs::path& folder : folders) {
-        pugi::xml_node child = node.append_child("folder");
-        child.append_attribute("name") = folder.filename().string().c_str();
-        addFolder(child, folder, false);
+        addFolder(descriptor, folder, prefix + folder.filename().string() + "/", false);
     }
 }
 
@@ -66,17 +61,17 @@ std::string ContentDescriptor::build(const fs::path& root) {
     if (!fs::is_directory(root)) {
         throw std::runtime_error("Not a content folder: " + root.string());
     }
-    pugi::xml_document doc;
-    pugi::xml_node top = doc.append_child("folder");
     fs::path named = fs::absolute(root).lexically_normal();
     if (named.filename().empty()) {
         named = named.parent_path(); // "v1.65/" names the folder v1.65
     }
-    top.append_attribute("name") = named.filename().string().c_str();
-    addFolder(top, root, true);
-    std::ostringstream out;
-    doc.save(out, "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
-    std::string text = out.str();
+    // The game's own model writes the tree, so the game reads exactly what is written here.
+    pugi::xml_document doc;
+    doc.append_child("folder").append_attribute("name") = named.filename().string().c_str();
+    FolderDescriptor descriptor(doc.document_element());
+    // Paths as the game looks them up: the content and version folders first, which the tree leaves out.
+    addFolder(descriptor, root, "content/" + named.filename().string() + "/", true);
+    std::string text = descriptor.toXml() + "\n";
     const size_t at = text.find(SELF_ENTRY);
     text.insert(at + SELF_ENTRY.size(), selfDigest(text));
     return text;
