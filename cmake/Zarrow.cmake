@@ -35,6 +35,8 @@ function(zarrow_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zarrow_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "ZARROW_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;ZARROW_BUILD_DIR=${CMAKE_BINARY_DIR};SDL_AUDIODRIVER=dummy"
+    # Only one variable fits here: discovery splits property values at semicolons. Tests run in the build folder
+    # (ZARROW_BUILD_DIR defaults to it) and scripts/test.sh selects SDL's dummy audio driver.
+    PROPERTIES ENVIRONMENT "ZARROW_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
     DISCOVERY_TIMEOUT 60)
 endfunction()
