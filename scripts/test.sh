@@ -6,13 +6,14 @@ bash scripts/setup.sh
 preset="${1:-default}"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)"
-# Window tests need a display: use the one we have, else a virtual X server.
+# Window tests need a display: use the one we have, else a virtual X server on a free display number.
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
-  Xvfb :97 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  displayfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
   xvfb_pid=$!
-  trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-  export DISPLAY=:97
-  sleep 0.5
+  trap 'kill $xvfb_pid 2>/dev/null || true; rm -f "$displayfile"' EXIT
+  for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
+  if [ -s "$displayfile" ]; then export DISPLAY=":$(head -n1 "$displayfile")"; fi
 fi
 export SDL_AUDIODRIVER=dummy
 ctest --preset "$preset"
