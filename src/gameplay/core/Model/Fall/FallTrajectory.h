@@ -13,7 +13,8 @@ namespace zarrow {
 class FallTrajectory {
 public:
     // Keeps a copy of the piece as it is now.
-    explicit FallTrajectory(const BoardPiece& piece) : m_piece(piece.clone()) {}
+    // Room for a fall across most of a board, so a path takes one allocation however far the piece goes.
+    explicit FallTrajectory(const BoardPiece& piece) : m_piece(piece.clone()) { m_trajectory.reserve(INITIAL_POINTS); }
 
     void addControlPoint(GridPoint p) { m_trajectory.push_back(p); }
     void injectInitialControlPoint(GridPoint p) { m_trajectory.insert(m_trajectory.begin(), p); }
@@ -27,6 +28,8 @@ public:
     void setFadeInRow(int32_t row) { m_fadeInRow = row; }
 
 private:
+    static constexpr size_t INITIAL_POINTS = 12;
+
     BoardPiece m_piece;
     int32_t m_fadeInRow = -1;
     std::vector<GridPoint> m_trajectory;
