@@ -16,6 +16,7 @@
 // render() writes the board back in the same form, so a test can compare a whole board.
 
 #include "foundation/Time.h"
+#include "gameplay/core/Model/Commands/BoosterStockCommand.h"
 #include "gameplay/core/Model/Commands/InitializationCommand.h"
 #include "gameplay/core/Model/Commands/SwapCommand.h"
 #include "gameplay/core/Model/GameBoard.h"
@@ -48,12 +49,15 @@
 #include "gameplay/core/Model/States/Tiles/PrizeState.h"
 #include "gameplay/core/Model/States/Tiles/SourcePipeState.h"
 #include "gameplay/core/Model/States/Tiles/TreasureChestState.h"
+#include "gameplay/core/util/BoosterType.h"
 #include "gameplay/core/util/JewelColor.h"
 #include "gameplay/core/util/JewelType.h"
 #include "gameplay/core/util/Random.h"
 #include "platform/core/Clock.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -97,6 +101,13 @@ public:
     int32_t getLimit() const override { return limit; }
     int32_t getLeft() const override { return left; }
     int32_t bonusPoints() const override { return 500; }
+    void update(double, ModelCommandList&) override {}
+    int32_t getWarning() const override { return 0; }
+    int32_t getCount() const override { return moves; }
+    std::shared_ptr<ModelCommand> extendCondition(int32_t amount, bool) override {
+        left += amount;
+        return nullptr;
+    }
     int32_t moves = 0;
     int32_t left;
     int32_t limit;
@@ -105,6 +116,14 @@ public:
 // Spawns a pet for every piece while `spawning` is set.
 class FakePets : public IPets {
 public:
+    void init(int32_t goal, int32_t interval) override {
+        initialised = true;
+        petsGoal = goal;
+        spawnInterval = interval;
+    }
+    bool rescuedAll() const override { return rescued; }
+    void freeObject_() override { calls.push_back("freeObject"); }
+    void displayEndGame_() override { calls.push_back("displayEndGame"); }
     bool shouldSpawn() override { return spawning; }
     void petSpawned(BoardPiece& piece) override {
         piece.setMatches(false);
@@ -113,20 +132,53 @@ public:
     }
     bool spawning = false;
     std::vector<int32_t> spawned;
+    bool initialised = false;
+    int32_t petsGoal = 0;
+    int32_t spawnInterval = 0;
+    bool rescued = false;
+    std::vector<std::string> calls;
 };
 
+// The condition is the fake moves unless a test installs a real one.
 class FakeController : public ILevelController {
 public:
-    LoseCondition* loseCondition() override { return &moves; }
+    LoseCondition* loseCondition() override { return condition ? condition.get() : &moves; }
     IPets& pets() override { return petsMode; }
+    void setInputMask(const std::optional<std::vector<GridPoint>>& cells) override { inputMask = cells; }
+    void finishGame() override { ++finishCalls; }
+    void processCommands(const ModelCommandList& commands) override {
+        processed.insert(processed.end(), commands.begin(), commands.end());
+    }
+    void setStock(const BoosterType& type, int32_t amount, ModelCommandList& commands) override {
+        stock[type.name()] = amount;
+        appendCommand<BoosterStockCommand>(commands, type, amount);
+    }
+    bool hasStock(const BoosterType& type) override { return stock[type.name()] > 0; }
     FakeMoves moves;
+    std::shared_ptr<LoseCondition> condition;
     FakePets petsMode;
+    std::optional<std::vector<GridPoint>> inputMask;
+    int finishCalls = 0;
+    ModelCommandList processed;
+    std::map<std::string, int32_t> stock;
 };
 
 class FakeView : public ILevelView {
 public:
     void fireTileFlooded(int32_t tileId) override { flooded.push_back(tileId); }
+    void setTimer(int32_t seconds) override { timer.push_back(seconds); }
+    void setMoves(int32_t left, bool warning) override { movesShown.emplace_back(left, warning); }
+    void highlightExtraMovesPowerup(double seconds) override { highlights.push_back(seconds); }
+    void makePotionFlyToCog(int32_t id) override { potionsFlown.push_back(id); }
+    void openChest(int32_t chestId, const BoosterType& booster) override {
+        chestsOpened.emplace_back(chestId, booster.name());
+    }
     std::vector<int32_t> flooded;
+    std::vector<int32_t> timer;
+    std::vector<std::pair<int32_t, bool>> movesShown;
+    std::vector<double> highlights;
+    std::vector<int32_t> potionsFlown;
+    std::vector<std::pair<int32_t, std::string>> chestsOpened;
 };
 
 // Owns a model registered as the running level, with fake controller, view, validator and camera, and a manual

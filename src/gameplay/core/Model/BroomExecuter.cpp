@@ -1,9 +1,8 @@
 #include "gameplay/core/Model/BroomExecuter.h"
 
+#include "gameplay/core/Model/Boosters/TileMatchEventsOff.h"
 #include "gameplay/core/Model/GameBoard.h"
-#include "gameplay/core/Model/ModelEventHub.h"
 #include "gameplay/core/Model/States/Tiles/FloodedBroomState.h"
-#include "gameplay/core/Model/TileMatchEvent.h"
 
 namespace zarrow {
 
@@ -11,11 +10,9 @@ void BroomExecuter::executeBroom(int32_t x, int32_t y, const std::string& direct
     const TileType* type = FloodedBroomState::broomType(direction);
     BoardTile* tile = GameBoard::current().tileAt(x, y);
     if (!type || !tile) return;
-    ModelEventHub& hub = ModelEventHub::current();
-    hub.turnOffEventFiring(TileMatchEvent::NAME);
+    TileMatchEventsOff off;
     tile->switchToState(std::make_shared<FloodedBroomState>(*type));
     tile->matchAlone(commands);
-    hub.turnOnEventFiring(TileMatchEvent::NAME);
 }
 
 } // namespace zarrow

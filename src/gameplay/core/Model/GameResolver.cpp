@@ -15,6 +15,9 @@ void GameResolver::registerLevel(ModelManager* model, ILevelController* controll
     s_view = view;
 }
 
-void GameResolver::clear() { registerLevel(nullptr, nullptr, nullptr); }
+void GameResolver::clear() {
+    registerLevel(nullptr, nullptr, nullptr);
+    s_flow = nullptr;
+}
 
 } // namespace zarrow

@@ -10,24 +10,36 @@
 
 namespace zarrow {
 
-void ModelGameMode::endGame(const std::string& loseConditionName, ModelCommandList& commands) {
-    ModelManager& model = ModelManager::current();
-    ScoreManager& score = model.scoreManager();
+ScoreManager& ModelGameMode::scoreWithBonus() {
+    ScoreManager& score = ModelManager::current().scoreManager();
     score.calculateBonusScore();
+    return score;
+}
+
+int32_t ModelGameMode::starScore(const ScoreManager& score, int32_t index) {
     const std::vector<int32_t>& stars = score.starScores();
-    const double firstStar = stars.empty() ? 0 : stars[0];
-    if (m_forceWin || (m_magicObjectFreed && score.totalScore() > firstStar)) {
-        ILevelController* controller = GameResolver::controller();
-        LoseCondition* condition = controller ? controller->loseCondition() : nullptr;
-        appendCommand<WinCommand>(commands, condition ? condition->getLeft() : 0, model.percentageCleared(),
-                                  loseConditionName);
+    return index >= 0 && static_cast<size_t>(index) < stars.size() ? stars[static_cast<size_t>(index)] : 0;
+}
+
+int32_t ModelGameMode::left() {
+    ILevelController* controller = GameResolver::controller();
+    LoseCondition* condition = controller ? controller->loseCondition() : nullptr;
+    return condition ? condition->getLeft() : 0;
+}
+
+int32_t ModelGameMode::cleared() { return ModelManager::current().percentageCleared(); }
+
+void ModelGameMode::endGame(const std::string& loseConditionName, ModelCommandList& commands) {
+    ScoreManager& score = scoreWithBonus();
+    if (m_forceWin || (m_magicObjectFreed && score.totalScore() > starScore(score, 0))) {
+        appendCommand<WinCommand>(commands, left(), cleared(), loseConditionName);
         return;
     }
+    // A lost level keeps no end bonus.
     score.setBonusScore(0);
     int32_t goal = m_modeGoal - 1;
     if (goal < 0 || goal > 2) goal = 0;
-    const int32_t target = static_cast<size_t>(goal) < stars.size() ? stars[static_cast<size_t>(goal)] : 0;
-    appendCommand<LoseCommand>(commands, loseConditionName, m_magicObjectFreed, target);
+    appendCommand<LoseCommand>(commands, loseConditionName, m_magicObjectFreed, starScore(score, goal));
 }
 
 } // namespace zarrow

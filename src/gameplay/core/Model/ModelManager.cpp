@@ -10,7 +10,10 @@
 #include "gameplay/core/Model/ForceMatchHelper.h"
 #include "gameplay/core/Model/Hints/HintManager.h"
 #include "gameplay/core/Model/ILevelController.h"
+#include "gameplay/core/Model/LevelAchivementsHost.h"
 #include "gameplay/core/Model/LoseCondition.h"
+#include "logic/AchivementsVO.h"
+#include "gameplay/core/Model/Setup/GameBoardParser.h"
 #include "gameplay/core/Model/States/Pieces/PieceState.h"
 #include "gameplay/core/Model/TileMatchEvent.h"
 #include "gameplay/core/util/JewelType.h"
@@ -38,7 +41,15 @@ ModelCommandList ModelManager::init(int32_t stage, int32_t level, const BoardPar
     m_achivementsManager = std::make_unique<AchivementsManager>();
     m_achivementsManager->setData(AchivementsManager::LEVEL_DATA_MOVESTOTAL,
                                   record->loseCondition() ? record->loseCondition()->getLimit() : 0);
+    if (AchivementsVO* player = LevelAchivementsHost::i().playerAchivements()) player->clearNewAchivements();
     return {record};
+}
+
+ModelCommandList ModelManager::init(int32_t stage, int32_t level, const BinaryLevelData& data,
+                                    IPiecesValidator* validator, IBoundsDetector* detector) {
+    return init(stage, level, [this, &data](GameBoard& board, InitializationCommand& record) {
+        GameBoardParser(board, this).parse(data, record);
+    }, validator, detector);
 }
 
 void ModelManager::startPlayerMove() {

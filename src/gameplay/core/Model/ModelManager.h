@@ -19,6 +19,7 @@
 
 namespace zarrow {
 
+class BinaryLevelData;
 class IBoundsDetector;
 class IPiecesValidator;
 class SpawnBubbleCommand;
@@ -39,6 +40,9 @@ public:
     void asyncInit(int32_t level, std::function<void()> done);
     // Sets the level up: the parser fills the board and the level-start record, which is returned alone.
     ModelCommandList init(int32_t stage, int32_t level, const BoardParser& parser, IPiecesValidator* validator,
+                          IBoundsDetector* detector);
+    // The same with the level file's set-up (GameBoardParser); the data must outlive the call only.
+    ModelCommandList init(int32_t stage, int32_t level, const BinaryLevelData& data, IPiecesValidator* validator,
                           IBoundsDetector* detector);
 
     // A swap asked for by the player; both cells hold a piece.

@@ -7,3 +7,19 @@ namespace zarrow {
 PremiumBoosters& PremiumBoosters::current() { return ModelManager::current().boosters(); }
 
 } // namespace zarrow
+
+namespace zarrow {
+
+bool PremiumBoosters::hasBooster(const BoosterType& type) const {
+    for (const auto& booster : m_boosters)
+        if (booster->type().equals(&type)) return true;
+    return false;
+}
+
+PremiumBooster& PremiumBoosters::getBooster(const BoosterType& type) const {
+    for (const auto& booster : m_boosters)
+        if (booster->type().equals(&type)) return *booster;
+    throw BoosterNotFoundError(type.name());
+}
+
+} // namespace zarrow

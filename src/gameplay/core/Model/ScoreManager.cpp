@@ -66,6 +66,13 @@ void ScoreManager::calculateBonusScore() {
             m_bonusScore += condition->getLeft() * condition->bonusPoints();
 }
 
+void ScoreManager::forceResult(int32_t extra, int32_t stars) {
+    const int32_t index = stars - 1;
+    const int32_t star =
+        index >= 0 && static_cast<size_t>(index) < m_starScores.size() ? m_starScores[static_cast<size_t>(index)] : 0;
+    m_forcedTotalScore = star + extra;
+}
+
 double ScoreManager::totalScore() const {
     if (m_forcedTotalScore > 0) return m_forcedTotalScore;
     return static_cast<double>(m_baseScore) + m_comboScore + m_bonusScore;

@@ -10,7 +10,8 @@ namespace zarrow {
 class BoardPiece;
 
 // The level's score: base (combo level 1), combo (later steps of a cascade) and the end bonus; the combo level and
-// the chain of quick matches multiply every scored piece.
+// the chain of quick matches multiply every scored piece. The chain runs on the runtime's real-time clock
+// (platform::Clock), not on the frame clock.
 class ScoreManager {
 public:
     static constexpr int32_t CHAIN_SECONDS = 2;
@@ -40,6 +41,8 @@ public:
     int32_t comboScore() const { return m_comboScore; }
     int32_t bonusScore() const { return m_bonusScore; }
     void setBonusScore(int32_t v) { m_bonusScore = v; }
+    // Fixes the total at the star score of that many stars plus extra (a debug hook of the HUD).
+    void forceResult(int32_t extra, int32_t stars);
     int32_t comboLevel() const { return m_comboLevel; }
     int32_t chainCounter() const { return m_chainCounter; }
     int32_t maxScore() const { return m_maxScore; }
