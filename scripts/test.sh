@@ -16,4 +16,5 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   if [ -s "$displayfile" ]; then export DISPLAY=":$(head -n1 "$displayfile")"; fi
 fi
 export SDL_AUDIODRIVER=dummy
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 ctest --preset "$preset"
