@@ -1,22 +1,92 @@
-// The zarrow executable: reads the command line and runs the game.
+// The zarrow executable: reads the command line, installs the desktop's directories and stores, and runs the game
+// in a window (or, with --screenshot, offscreen for one picture).
+#include "Constants.h"
+#include "Main.h"
+#include "OffscreenRun.h"
+#include "Zarrow.h"
+#include "platform/device/EncryptedLocalStore.h"
+#include "platform/device/FileSystem.h"
+#include "platform/device/LocalDatabase.h"
+#include "platform/display/PngCodec.h"
+#include "platform/display/SdlWindow.h"
+#include "ui/UILogo.h"
+#include "platform/display/Image.h"
+#include "platform/sound/AudioDevice.h"
+#include "platform/sound/SilentAudioDevice.h"
+
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <filesystem>
 #include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
 
 namespace {
 
 void usage() {
     std::puts(
         "usage: zarrow [--content DIR] [--cache DIR] [--data DIR] [--screenshot FILE] [--help]\n"
-        "  --content DIR      the shipped content folder (default: next to the executable)\n"
+        "  --content DIR      the application folder holding the shipped content (default: the build folder)\n"
         "  --cache DIR        the downloaded-content cache (default: $XDG_CACHE_HOME/zarrow)\n"
         "  --data DIR         the player's local stores (default: $XDG_DATA_HOME/zarrow)\n"
-        "  --screenshot FILE  draw the first frame offscreen into a PNG file and exit");
+        "  --screenshot FILE  draw the publisher's logo offscreen into a PNG file and exit");
+}
+
+// The build folder the executable belongs to (build/app/zarrow gives build/), when it holds the content.
+fs::path defaultAppDirectory() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::current_path();
+    for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::exists(dir / zarrow::Constants::CONTENT, ec)) return dir;
+        if (dir == dir.parent_path()) break;
+    }
+    return exe.parent_path();
+}
+
+int screenshot(const std::string& file) {
+    // One picture needs no sound.
+    zarrow::platform::AudioDevice::install(std::make_unique<zarrow::platform::SilentAudioDevice>());
+    zarrow::OffscreenRun run;
+    // The first frame in which the logo is fully shown.
+    const bool shown = run.runUntil(
+        [] {
+            zarrow::UILogo* logo = zarrow::Zarrow::i().logo();
+            return logo && logo->picture() && logo->picture()->alpha() >= 1;
+        },
+        10);
+    if (!shown) std::fprintf(stderr, "zarrow: the logo did not come up; writing the frame as it is\n");
+    zarrow::platform::PngCodec::writeFile(run.render(), file);
+    return 0;
+}
+
+int windowed() {
+    zarrow::platform::SdlWindow window("Zarrow", 1136, 640);
+    bool running = true;
+    zarrow::Main main(window.nativeStage(), [&running] { running = false; });
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (running) {
+        window.pollEvents();
+        const auto now = clock::now();
+        const double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        zarrow::Main::frame(window.nativeStage(), dt);
+        window.renderFrame();
+        const auto spent = clock::now() - now;
+        if (spent < std::chrono::milliseconds(16)) std::this_thread::sleep_for(std::chrono::milliseconds(16) - spent);
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    fs::path content, cache, data;
+    std::string shot;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
@@ -34,8 +104,22 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zarrow: option '%s' needs a value\n", a);
             return 2;
         }
-        ++i;
+        const std::string value = argv[++i];
+        if (std::strcmp(a, "--content") == 0) content = value;
+        if (std::strcmp(a, "--cache") == 0) cache = value;
+        if (std::strcmp(a, "--data") == 0) data = value;
+        if (std::strcmp(a, "--screenshot") == 0) shot = value;
     }
-    std::puts("zarrow 1.65: the game's window is not built yet; this build holds its libraries and tests only.");
-    return 0;
+    try {
+        auto& files = zarrow::platform::FileSystem::i();
+        files.setAppDirectory(content.empty() ? defaultAppDirectory() : fs::absolute(content));
+        files.setCacheDirectory(cache.empty() ? zarrow::platform::FileSystem::defaultCacheDirectory()
+                                              : fs::absolute(cache));
+        zarrow::platform::LocalDatabase::install(zarrow::platform::LocalDatabase::open(
+            data.empty() ? zarrow::platform::LocalDatabase::defaultDataDirectory() : fs::absolute(data)));
+        return shot.empty() ? windowed() : screenshot(shot);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zarrow: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,0 +1,72 @@
+#include "AccoladesHandler.h"
+
+#include "AccoladesEvent.h"
+#include "BasicController.h"
+#include "Zarrow.h"
+#include "foundation/DeferredProcessManager.h"
+#include "foundation/Time.h"
+#include "logic/LogicFacade.h"
+
+#include <stdexcept>
+
+namespace zarrow {
+
+namespace {
+std::unique_ptr<AccoladesHandler>& slot() {
+    static std::unique_ptr<AccoladesHandler> handler;
+    return handler;
+}
+bool& constructing() {
+    static bool flag = false;
+    return flag;
+}
+} // namespace
+
+AccoladesHandler& AccoladesHandler::getInstance() {
+    if (!slot()) {
+        constructing() = true;
+        slot() = std::make_unique<AccoladesHandler>();
+        constructing() = false;
+    }
+    return *slot();
+}
+
+void AccoladesHandler::resetForTests() { slot().reset(); }
+
+AccoladesHandler::AccoladesHandler() {
+    if (slot() || !constructing()) throw std::logic_error("Calling constructor not allowed! Use getInstance instead.");
+}
+
+void AccoladesHandler::initSnapshot(const std::string& itemKey) {
+    m_unchanged = 0;
+    m_itemKey = itemKey;
+    m_snapshot.emplace();
+}
+
+bool AccoladesHandler::compareSnapshot(std::function<void()> retry, std::shared_ptr<void> popup) {
+    if (!m_snapshot) return true;
+    m_retry = std::move(retry);
+    const AccoladesSnapshot now;
+    if (now.equals(*m_snapshot)) {
+        ++m_unchanged;
+        if (m_unchanged < FORCE_EVERY) {
+            Time::i().deferredProcesses().addProcess(RETRY_DELAY, [fn = m_retry] {
+                if (fn) fn();
+            });
+        } else {
+            m_unchanged = 0;
+            m_popup = std::move(popup);
+            if (LogicFacade* facade = Zarrow::i().playerIO()) {
+                facade->forceItem(m_itemKey, [fn = m_retry] {
+                    if (fn) fn();
+                });
+            }
+        }
+        return false;
+    }
+    AccoladesEvent event(AccoladesEvent::TRANSACTION_COMPLETE);
+    BasicController::getInstance().dispatchEvent(event);
+    return true;
+}
+
+} // namespace zarrow

@@ -1,0 +1,89 @@
+#include "LevelLoader.h"
+
+#include "DynamicCache/CacheWriter.h"
+#include "DynamicCache/PathResolver.h"
+#include "LevelAssetsResolver.h"
+#include "Zarrow.h"
+#include "ZarrowLevel.h"
+#include "gameplay/core/Model/Hints/ReshufleHelper.h"
+#include "loading/Loader.h"
+#include "logic/LogicFacade.h"
+#include "platform/device/LoaderQueue.h"
+#include "platform/display/Scheduler.h"
+#include "progress/Progress.h"
+
+namespace zarrow {
+
+LevelLoader::LevelLoader(int32_t levelIndex, std::shared_ptr<Loader> loader, bool challenge)
+    : m_loader(std::move(loader)) {
+    Zarrow& z = Zarrow::i();
+    z.setLevelFinished(false);
+    m_retries = 0;
+    std::optional<LevelVO> level;
+    if (challenge) {
+        level = z.getAbsoluteLevel(levelIndex);
+    } else if (z.playerProgress()) {
+        level = z.playerProgress()->getLevel(levelIndex);
+    }
+    if (level) {
+        m_levelFile = LevelAssetsResolver::getLevelFile(*level);
+        m_level = ZarrowLevel::make(*level);
+    }
+}
+
+LevelLoader::~LevelLoader() {
+    if (m_queue) m_queue->dispose();
+}
+
+void LevelLoader::loadAndDisplay(std::function<void()> onDisplayed) {
+    m_onDisplayed = std::move(onDisplayed);
+    ReshufleHelper::WAITING_FOR_MATCH = false;
+    platform::Scheduler::i().purge();
+    if (!m_level) {
+        // No definition for that index: the same road as a file that cannot be had.
+        if (m_loader) m_loader->cancelLoad("no level definition", nullptr);
+        return;
+    }
+    m_queue = platform::LoaderQueue::make("mainQueue");
+    platform::LoaderItem::Options options;
+    options.noCache = true;
+    options.onComplete = [this](platform::LoaderItem&) { initLevel(); };
+    options.onError = [this](platform::LoaderItem&, const std::string& message) { onError(message); };
+    m_queue->append(platform::LoaderKind::Bytes, PathResolver::i().getPath(m_levelFile), LEVEL_BINARY,
+                    std::move(options));
+    m_queue->start();
+}
+
+void LevelLoader::initLevel() {
+    if (!m_queue || !m_level || !m_loader) return;
+    auto content = m_queue->getContent(LEVEL_BINARY);
+    if (!content || !content->bytes) return;
+    if (auto* writer = CacheWriter::i()) writer->cacheBinary(m_levelFile, *content->bytes);
+    m_level->init(*content->bytes, *m_loader, m_onDisplayed);
+}
+
+void LevelLoader::onError(const std::string& error) {
+    if (!m_loader || !m_queue) return;
+    LogicFacade* facade = Zarrow::i().playerIO();
+    if (facade && facade->connected() && m_retries < MAX_RETRIES) {
+        ++m_retries;
+        m_queue->cancel();
+        m_queue->start();
+        return;
+    }
+    auto loader = m_loader;
+    loader->cancelLoad(error, m_queue);
+}
+
+void LevelLoader::dispose() {
+    if (auto level = std::move(m_level)) level->dispose();
+    if (auto queue = std::move(m_queue)) {
+        queue->empty();
+        queue->unload();
+        queue->dispose();
+    }
+    m_loader.reset();
+    m_onDisplayed = nullptr;
+}
+
+} // namespace zarrow

@@ -1,0 +1,102 @@
+#include "Main.h"
+
+#include "DynamicCache/CachePathResolver.h"
+#include "DynamicCache/CacheWriter.h"
+#include "DynamicCache/ContentDownloader.h"
+#include "DynamicCache/MobileCacheWriter.h"
+#include "DynamicCache/MobileContentDownloader.h"
+#include "DynamicCache/PathResolver.h"
+#include "ContextRestoreHelper.h"
+#include "GameInitializer.h"
+#include "Zarrow.h"
+#include "foundation/AssetsLoader.h"
+#include "foundation/SfxMgr.h"
+#include "loading/QueueAssetsLoader.h"
+#include "logic/concrete/offline/OfflineLogicFacade.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/HttpClient.h"
+#include "platform/device/LoaderQueue.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/display/NativeStage.h"
+#include "platform/sound/AudioDevice.h"
+#include "services/GameServices.h"
+#include "services/ZarrowExternalGameServices.h"
+#include "util/URLMonitor.h"
+#include "util/WebUrlMonitor.h"
+
+namespace zarrow {
+
+Main::Main(platform::NativeStage& stage, std::function<void()> exitAction) : m_stage(stage) {
+    // The game recovers from a lost GPU context itself.
+    platform::DisplayEngine::setHandleLostContext(false);
+    m_exitHelper.setExitAction(std::move(exitAction));
+    Zarrow::platformVariables()["android.subplatform"] = "android";
+    ContentServices::install(std::make_unique<GameContentServices>());
+    LogicServices::install(std::make_unique<GameLogicServices>());
+    AssetsLoader::install(std::make_unique<QueueAssetsLoader>());
+    GameInitializer::onApplicationCreated();
+    registerLifecycle();
+    // The window is the stage from the start; a failed sign-in goes on like a successful one.
+    ZarrowExternalGameServices::instance().signIn([this] { init(); }, [this](const std::string&) { init(); });
+}
+
+Main::~Main() {
+    // What holds the stage or the initializer lets go of them before they end.
+    Zarrow::i().setNativeStage(nullptr);
+    ContextRestoreHelper::contextRestoreHelper().setStage(nullptr);
+    ContextRestoreHelper::contextRestoreHelper().setEngineStarter(nullptr);
+    URLMonitor::install(nullptr);
+    m_stage.removeEventListener(platform::NativeStage::ACTIVATE, m_activate);
+    m_stage.removeEventListener(platform::NativeStage::DEACTIVATE, m_deactivate);
+    m_stage.removeEventListener(platform::NativeStage::EXITING, m_exiting);
+    m_stage.removeEventListener(platform::NativeStage::BACK, m_back);
+}
+
+void Main::registerLifecycle() {
+    m_activate = platform::EventListener([](platform::Event&) {
+        SfxMgr* sfx = SfxMgr::i();
+        if (!sfx) return;
+        if (sfx->lastSoundId()) sfx->playSound(*sfx->lastSoundId());
+        if (sfx->lastMusicId()) sfx->crossfadeMusic(*sfx->lastMusicId());
+    });
+    m_deactivate = platform::EventListener([](platform::Event&) {
+        SfxMgr* sfx = SfxMgr::i();
+        if (!sfx) return;
+        sfx->stopMusics();
+        sfx->stopSounds();
+    });
+    // Closing the window never ends the game by itself: it asks, as the back key does.
+    m_exiting = platform::EventListener([this](platform::Event& e) {
+        e.preventDefault();
+        m_exitHelper.closeApplication();
+    });
+    m_back = platform::EventListener([this](platform::Event&) { m_exitHelper.closeApplication(); });
+    m_stage.removeEventListener(platform::NativeStage::ACTIVATE, m_activate);
+    m_stage.removeEventListener(platform::NativeStage::DEACTIVATE, m_deactivate);
+    m_stage.addEventListener(platform::NativeStage::ACTIVATE, m_activate);
+    m_stage.addEventListener(platform::NativeStage::DEACTIVATE, m_deactivate);
+    m_stage.addEventListener(platform::NativeStage::EXITING, m_exiting);
+    m_stage.addEventListener(platform::NativeStage::BACK, m_back);
+}
+
+void Main::init() {
+    // The writer first: the resolver reads its descriptor.
+    CacheWriter::install(std::make_unique<MobileCacheWriter>());
+    PathResolver::install(std::make_unique<CachePathResolver>());
+    ContentDownloader::install(std::make_unique<MobileContentDownloader>());
+    URLMonitor::install(WebUrlMonitor::fromSettings());
+    // No backend worker is built yet: the facade stays offline.
+    m_facade = std::make_shared<OfflineLogicFacade>();
+    m_initializer = std::make_unique<GameInitializer>(platform::DeviceInfo::languageCode(), m_facade);
+    m_initializer->load(m_stage, 1, [] {});
+}
+
+void Main::frame(platform::NativeStage& stage, double seconds) {
+    platform::HttpClient::i().poll();
+    platform::LoaderQueue::pollAll();
+    stage.enterFrame(seconds);
+    if (auto* engine = platform::DisplayEngine::current()) engine->advanceTime(seconds);
+    platform::AudioDevice::i().update();
+}
+
+} // namespace zarrow

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "AndroidExitHelper.h"
+#include "platform/core/EventListener.h"
+
+#include <functional>
+#include <memory>
+
+namespace zarrow::platform {
+class NativeStage;
+}
+
+namespace zarrow {
+
+class GameInitializer;
+class LogicFacade;
+
+// The entry class: installs the platform's services, registers the lifecycle handlers on the native stage, signs
+// in to the external game services, installs the content services and the offline logic facade, and hands over
+// to GameInitializer. The content directories and local stores must be installed before it is made.
+class Main {
+public:
+    explicit Main(platform::NativeStage& stage, std::function<void()> exitAction = nullptr);
+    ~Main();
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
+
+    // One frame of the runtime: network and loader callbacks, the native frame (the main loop rides on it), the
+    // display engine and the audio.
+    static void frame(platform::NativeStage& stage, double seconds);
+
+    AndroidExitHelper& exitHelper() { return m_exitHelper; }
+    GameInitializer* initializer() const { return m_initializer.get(); }
+    const std::shared_ptr<LogicFacade>& facade() const { return m_facade; }
+
+private:
+    void init();
+    void registerLifecycle();
+
+    platform::NativeStage& m_stage;
+    AndroidExitHelper m_exitHelper;
+    std::shared_ptr<LogicFacade> m_facade;
+    std::unique_ptr<GameInitializer> m_initializer;
+    platform::EventListener m_activate, m_deactivate, m_exiting, m_back;
+};
+
+} // namespace zarrow

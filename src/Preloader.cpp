@@ -1,0 +1,10 @@
+#include "Preloader.h"
+
+namespace zarrow {
+
+Preloader& Preloader::i() {
+    static Preloader instance;
+    return instance;
+}
+
+} // namespace zarrow

@@ -1,0 +1,286 @@
+#include "Zarrow.h"
+
+#include "BasicController.h"
+#include "ContextRestoreHelper.h"
+#include "DynamicCache/ContentDownloader.h"
+#include "LevelLoader.h"
+#include "Preloader.h"
+#include "ScreenBlocker.h"
+#include "SecondEvent.h"
+#include "ZarrowLevel.h"
+#include "display/RotationManager.h"
+#include "foundation/Assets.h"
+#include "foundation/SfxMgr.h"
+#include "foundation/Time.h"
+#include "loading/Loader.h"
+#include "logic/LogicFacade.h"
+#include "platform/display/Container.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/display/DisplayEvent.h"
+#include "platform/display/NativeStage.h"
+#include "platform/display/Scheduler.h"
+#include "progress/Progress.h"
+#include "ui/BooksUIFacade.h"
+#include "ui/Jukebox.h"
+#include "ui/StackScreens.h"
+#include "ui/UIFacade.h"
+#include "ui/UILogo.h"
+
+namespace zarrow {
+
+namespace {
+std::unique_ptr<Zarrow>& slot() {
+    static std::unique_ptr<Zarrow> instance;
+    return instance;
+}
+
+void disposeHolder(std::shared_ptr<platform::Container>& holder) {
+    if (!holder) return;
+    holder->removeChildren();
+    if (auto* parent = holder->parent()) parent->removeChild(holder.get());
+    holder->dispose();
+    holder.reset();
+}
+} // namespace
+
+const std::vector<std::string>& Zarrow::BOOKS_AVAILABLE() {
+    static const std::vector<std::string> books{BOOK_VELLUMAR, BOOK_PAVINA};
+    return books;
+}
+
+std::unordered_map<std::string, std::string>& Zarrow::platformVariables() {
+    static std::unordered_map<std::string, std::string> variables;
+    return variables;
+}
+
+Zarrow& Zarrow::i() {
+    if (!slot()) slot().reset(new Zarrow());
+    return *slot();
+}
+
+void Zarrow::resetForTests() {
+    if (slot() && slot()->m_native && slot()->m_frameListener) {
+        slot()->m_native->removeEventListener(platform::DisplayEvent::ENTER_FRAME, slot()->m_frameListener);
+    }
+    slot().reset();
+}
+
+Zarrow::Zarrow() = default;
+Zarrow::~Zarrow() = default;
+
+void Zarrow::setNativeStage(platform::NativeStage* native) {
+    if (m_native && m_frameListener) m_native->removeEventListener(platform::DisplayEvent::ENTER_FRAME, m_frameListener);
+    m_native = native;
+}
+
+void Zarrow::init(std::shared_ptr<platform::Container> root, std::shared_ptr<LogicFacade> facade,
+                  std::function<void()> onReady) {
+    m_jukebox = std::make_unique<Jukebox>();
+    m_testerApp = false;
+    auto* engine = platform::DisplayEngine::current();
+    m_rotationManager = engine ? std::make_unique<RotationManager>(*engine) : std::make_unique<RotationManager>();
+    initViewHolders(std::move(root));
+    m_playerIO = std::move(facade);
+    if (m_playerIO) {
+        m_playerIO->init(onReady ? std::move(onReady) : [] {}, [this](const std::string& e) { onError(e); });
+    }
+}
+
+void Zarrow::initViewHolders(std::shared_ptr<platform::Container> root) {
+    m_root = std::move(root);
+    disposeHolder(m_uiHolder);
+    disposeHolder(m_gameHolder);
+    disposeHolder(m_loadingHolder);
+    m_loadingHolder = std::make_shared<platform::Container>();
+    m_uiHolder = std::make_shared<platform::Container>();
+    m_gameHolder = std::make_shared<platform::Container>();
+    if (m_root) {
+        m_root->addChild(std::make_shared<ScreenBlocker>(0, 1));
+        m_root->addChild(m_gameHolder);
+        m_root->addChild(m_uiHolder);
+        m_root->addChild(m_loadingHolder);
+    }
+    ContextRestoreHelper::contextRestoreHelper().init();
+    registerUpdate();
+}
+
+void Zarrow::registerUpdate() {
+    if (!m_native) return;
+    if (m_frameListener) m_native->removeEventListener(platform::DisplayEvent::ENTER_FRAME, m_frameListener);
+    m_frameListener = platform::EventListener([this](platform::Event&) { update(); });
+    m_native->addEventListener(platform::DisplayEvent::ENTER_FRAME, m_frameListener);
+}
+
+void Zarrow::load(std::function<void()> onDone) {
+    m_onDone = std::move(onDone);
+    if (m_root && m_loadingHolder) m_root->addChild(m_loadingHolder);
+    SfxMgr::init(0.3, 0.4);
+    Preloader::i().hide();
+    if (auto done = m_onDone) done();
+}
+
+void Zarrow::dispose() {
+    // The level's own views (its HUD and tiles) go with the level in step 5 until they exist as separate objects.
+    for (const char* atlas : {"PatchedPrizeAtlas", "GameUIAtlas", "ExtraModeAtlas"}) {
+        if (Assets::atlasIsRegister(atlas)) Assets::disposeAtlas(atlas);
+    }
+    if (Assets::textureIsRegister("PrizeIngame")) Assets::disposeTexture("PrizeIngame");
+
+    if (auto facade = std::move(m_uiFacade)) facade->dispose();
+    if (auto facade = std::move(m_booksUIFacade)) facade->dispose();
+    if (auto logo = std::move(m_logo)) logo->dispose();
+
+    if (auto level = std::move(m_zarrowLevel)) {
+        level->dispose();
+        if (auto loader = std::move(m_levelLoader)) loader->dispose();
+    }
+    m_levelLoader.reset();
+
+    for (auto* holder : {&m_uiHolder, &m_gameHolder, &m_loadingHolder}) {
+        if (*holder) {
+            (*holder)->removeChildren();
+            if (auto* parent = (*holder)->parent()) parent->removeChild(holder->get());
+            (*holder)->dispose();
+        }
+    }
+    m_gameHolder = std::make_shared<platform::Container>();
+    m_uiHolder = std::make_shared<platform::Container>();
+    m_loadingHolder = std::make_shared<platform::Container>();
+    if (m_root) {
+        m_root->addChild(m_gameHolder);
+        m_root->addChild(m_uiHolder);
+        m_root->addChild(m_loadingHolder);
+    }
+
+    Assets::unregisterAllFonts();
+    Assets::disposeAllTextures();
+    platform::Scheduler::i().purge();
+    Time::i().purge();
+    StackScreens::i().clearStackScreens();
+}
+
+void Zarrow::showLoadingScreen(bool fromLogo) {
+    m_loader = std::make_shared<Loader>();
+    m_loader->display(fromLogo);
+}
+
+void Zarrow::displayMap(bool fromLogo, std::optional<std::string> book, int32_t bookInitialLevel) {
+    setDisplayState(DISPLAYING_MAP);
+    if (book) m_book = *book;
+    if (bookInitialLevel != -1) m_bookInitialLevel = bookInitialLevel;
+    dispose();
+    showLoadingScreen(m_lastDisplayState == DISPLAYING_LOGO && fromLogo);
+    // No payments service exists before a backend connection made one.
+    m_uiFacade = std::make_shared<UIFacade>();
+    m_uiFacade->displayMapUI(*m_loader);
+}
+
+void Zarrow::redisplayMap() {
+    setDisplayState(DISPLAYING_MAP);
+    dispose();
+    showLoadingScreen(false);
+    m_uiFacade = std::make_shared<UIFacade>();
+    m_uiFacade->displayMapUI(*m_loader);
+}
+
+void Zarrow::displayNewBooks(bool fromLogo, bool showButtons) {
+    setDisplayState(DISPLAYING_NEWBOOKS);
+    dispose();
+    showLoadingScreen(m_lastDisplayState == DISPLAYING_LOGO && fromLogo);
+    m_booksUIFacade = std::make_shared<BooksUIFacade>();
+    m_booksUIFacade->displayBooksUI(*m_loader, showButtons);
+}
+
+void Zarrow::displayLogo(const std::vector<std::string>& completedBooks) {
+    setDisplayState(DISPLAYING_LOGO);
+    m_logo = std::make_shared<UILogo>(completedBooks);
+}
+
+void Zarrow::displayBook() { setDisplayState(DISPLAYING_BOOK); }
+
+void Zarrow::playLevel(int32_t levelIndex, std::function<void()> onDisplayed) {
+    setDisplayState(DISPLAYING_LEVEL);
+    dispose();
+    showLoadingScreen(false);
+    m_levelLoader = std::make_shared<LevelLoader>(levelIndex, m_loader, m_playingChallenge);
+    m_levelLoader->loadAndDisplay(std::move(onDisplayed));
+}
+
+void Zarrow::replayLevel() {
+    if (!m_zarrowLevel) return;
+    const int32_t index = m_zarrowLevel->levelData().index();
+    dispose();
+    showLoadingScreen(false);
+    m_levelLoader = std::make_shared<LevelLoader>(index, m_loader, m_playingChallenge);
+    m_levelLoader->loadAndDisplay(nullptr);
+}
+
+void Zarrow::update() {
+    // The restart may register the loop again before it returns; only this registration goes.
+    const platform::EventListener running = m_frameListener;
+    if (ContextRestoreHelper::contextRestoreHelper().update()) {
+        if (m_native && running) m_native->removeEventListener(platform::DisplayEvent::ENTER_FRAME, running);
+        return;
+    }
+    Time::i().update();
+    const double step = Time::i().elapsedTime();
+    ContentDownloader::i().update();
+    if (m_zarrowLevel && m_zarrowLevel->alive()) m_zarrowLevel->update(step);
+    if (m_playerIO) m_playerIO->update();
+    if (m_uiFacade) m_uiFacade->update(step);
+    countDown(m_timeAvailableOffer, m_offerAccumulator, step, SecondEvent::ONE_SECOND_LIMITED_TIME_OFFER);
+    countDown(m_timeChallenge, m_challengeAccumulator, step, SecondEvent::ONE_SECOND_CHALLENGE);
+}
+
+void Zarrow::countDown(double& value, double& accumulator, double step, const std::string& type) {
+    if (!(value > 0)) return;
+    accumulator += step;
+    if (accumulator > 1) {
+        accumulator = 0;
+        value -= 1;
+        SecondEvent event(type);
+        BasicController::getInstance().dispatchEvent(event);
+    }
+}
+
+void Zarrow::loadPlayerProgress(std::function<void()> onDone) {
+    m_onDone = std::move(onDone);
+    m_playerProgress = std::make_shared<Progress>();
+    m_playerProgress->init(m_book, [this] { onProgressLoaded(); }, [this](const std::string& e) { onError(e); });
+}
+
+void Zarrow::onProgressLoaded() {
+    if (!m_allProgress) m_allProgress = std::make_shared<std::vector<std::shared_ptr<Progress>>>();
+    if (m_allProgress->size() != BOOKS_AVAILABLE().size()) {
+        const std::string& next = BOOKS_AVAILABLE()[m_allProgress->size()];
+        auto progress = std::make_shared<Progress>();
+        m_allProgress->push_back(progress);
+        progress->init(next, [this] { onProgressLoaded(); }, [this](const std::string& e) { onError(e); });
+        return;
+    }
+    if (auto done = m_onDone) done();
+}
+
+void Zarrow::resetProgressFile(std::function<void()> onDone) {
+    m_playerProgress = std::make_shared<Progress>();
+    m_playerProgress->init(m_book, std::move(onDone), [this](const std::string& e) { onError(e); });
+}
+
+std::optional<LevelVO> Zarrow::getAbsoluteLevel(int32_t n) const {
+    if (!m_allProgress) return std::nullopt;
+    int32_t r = n;
+    for (const auto& progress : *m_allProgress) {
+        const int32_t total = progress->getTotalNumberOfLevels();
+        if (total >= r) return progress->getLevel(r);
+        r -= total;
+    }
+    return std::nullopt;
+}
+
+bool Zarrow::isKindeVersion() const {
+    auto& vars = platformVariables();
+    auto it = vars.find("android.subplatform");
+    return it != vars.end() && it->second == "kindle";
+}
+
+} // namespace zarrow

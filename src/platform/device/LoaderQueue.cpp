@@ -1,0 +1,298 @@
+#include "platform/device/LoaderQueue.h"
+
+#include "platform/device/FileSystem.h"
+#include "platform/device/HttpClient.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/PngCodec.h"
+#include "platform/sound/Sound.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zarrow::platform {
+
+namespace {
+
+// Live queues in the order made; pollAll() and the lookups walk them.
+std::vector<std::weak_ptr<LoaderQueue>>& registry() {
+    static std::vector<std::weak_ptr<LoaderQueue>> queues;
+    return queues;
+}
+
+std::vector<std::shared_ptr<LoaderQueue>> liveQueues() {
+    auto& queues = registry();
+    std::erase_if(queues, [](const std::weak_ptr<LoaderQueue>& q) { return q.expired(); });
+    std::vector<std::shared_ptr<LoaderQueue>> out;
+    for (const auto& q : queues) {
+        if (auto s = q.lock()) out.push_back(std::move(s));
+    }
+    return out;
+}
+
+bool isHttp(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+
+std::filesystem::path filePath(const std::string& url) {
+    std::string path = url.rfind("file://", 0) == 0 ? url.substr(7) : url;
+    std::filesystem::path p(path);
+    if (p.is_absolute()) return p;
+    // A relative location is one inside the app directory, never outside it.
+    return FileSystem::resolveInside(FileSystem::i().appDirectory(), path);
+}
+
+std::shared_ptr<const LoaderContent> decode(LoaderKind kind, std::shared_ptr<std::vector<uint8_t>> bytes,
+                                            const std::string& source) {
+    auto content = std::make_shared<LoaderContent>();
+    switch (kind) {
+        case LoaderKind::Image:
+            content->image = std::make_shared<Bitmap>(PngCodec::decode(*bytes, source));
+            break;
+        case LoaderKind::Xml: {
+            auto doc = std::make_shared<pugi::xml_document>();
+            pugi::xml_parse_result r = doc->load_buffer(bytes->data(), bytes->size(), pugi::parse_default);
+            if (!r) throw std::runtime_error(source + ": " + r.description());
+            content->xml = std::move(doc);
+            break;
+        }
+        case LoaderKind::Text:
+            content->text = std::make_shared<std::string>(bytes->begin(), bytes->end());
+            break;
+        case LoaderKind::Sound:
+            content->sound = Sound::fromBytes(*bytes, source);
+            break;
+        case LoaderKind::Bytes:
+            break;
+    }
+    content->bytes = std::move(bytes);
+    return content;
+}
+
+} // namespace
+
+std::shared_ptr<LoaderQueue> LoaderQueue::make(std::string name, int32_t connections) {
+    std::shared_ptr<LoaderQueue> q(new LoaderQueue(std::move(name), connections));
+    registry().push_back(q);
+    return q;
+}
+
+LoaderQueue::LoaderQueue(std::string name, int32_t connections)
+    : m_name(std::move(name)), m_connections(std::max(1, connections)) {}
+
+LoaderQueue::~LoaderQueue() {
+    for (auto& item : m_items) {
+        if (item->m_call) item->m_call->cancel();
+    }
+}
+
+LoaderItem& LoaderQueue::append(LoaderKind kind, std::string url, std::string name, LoaderItem::Options options) {
+    if (m_disposed) throw std::logic_error("LoaderQueue " + m_name + ": append after dispose");
+    if (getItem(name)) throw std::logic_error("LoaderQueue " + m_name + ": item name used twice: " + name);
+    m_items.push_back(std::make_unique<LoaderItem>(kind, std::move(url), std::move(name), std::move(options)));
+    m_completeSent = false;
+    return *m_items.back();
+}
+
+LoaderItem* LoaderQueue::getItem(const std::string& name) {
+    for (auto& item : m_items) {
+        if (item->m_name == name) return item.get();
+    }
+    return nullptr;
+}
+
+const LoaderItem* LoaderQueue::getItem(const std::string& name) const {
+    return const_cast<LoaderQueue*>(this)->getItem(name);
+}
+
+std::shared_ptr<const LoaderContent> LoaderQueue::getContent(const std::string& name) const {
+    const LoaderItem* item = getItem(name);
+    return item ? item->m_content : nullptr;
+}
+
+void LoaderQueue::start() {
+    if (m_disposed) return;
+    m_running = true;
+    m_paused = false;
+    m_completeSent = false;
+    for (auto& item : m_items) {
+        if (item->m_state == LoaderItem::State::Failed) item->m_state = LoaderItem::State::Waiting;
+    }
+}
+
+void LoaderQueue::cancel() {
+    m_running = false;
+    for (auto& item : m_items) {
+        if (item->m_call) {
+            item->m_call->cancel();
+            item->m_call.reset();
+        }
+        if (item->m_state != LoaderItem::State::Loaded) item->m_state = LoaderItem::State::Waiting;
+    }
+}
+
+void LoaderQueue::unload() {
+    for (auto& item : m_items) {
+        if (item->m_call) {
+            item->m_call->cancel();
+            item->m_call.reset();
+        }
+        item->m_content.reset();
+        item->m_state = LoaderItem::State::Waiting;
+    }
+    m_completeSent = false;
+}
+
+void LoaderQueue::empty() {
+    cancel();
+    m_items.clear();
+}
+
+void LoaderQueue::dispose() {
+    if (m_disposed) return;
+    empty();
+    m_disposed = true;
+    removeEventListeners();
+}
+
+double LoaderQueue::progress() const {
+    if (m_items.empty()) return 0;
+    size_t done = 0;
+    for (const auto& item : m_items) {
+        if (item->m_state == LoaderItem::State::Loaded || item->m_state == LoaderItem::State::Failed) ++done;
+    }
+    return static_cast<double>(done) / static_cast<double>(m_items.size());
+}
+
+int32_t LoaderQueue::inFlight() const {
+    int32_t n = 0;
+    for (const auto& item : m_items) {
+        if (item->m_state == LoaderItem::State::Loading) ++n;
+    }
+    return n;
+}
+
+void LoaderQueue::pollAll() {
+    for (auto& q : liveQueues()) q->poll();
+}
+
+void LoaderQueue::poll() {
+    auto self = shared_from_this();
+    // Index loop: items appended by the events below load in this same pass when a connection is free.
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (!m_running || m_paused || m_disposed) return;
+        if (inFlight() >= m_connections) break;
+        if (m_items[i]->m_state == LoaderItem::State::Waiting) begin(*m_items[i]);
+    }
+    checkComplete();
+}
+
+void LoaderQueue::begin(LoaderItem& item) {
+    item.m_state = LoaderItem::State::Loading;
+    item.m_error.clear();
+    const std::string name = item.m_name;
+    const std::string url = item.m_url;
+    if (isHttp(url)) {
+        HttpRequest request;
+        request.url = url;
+        request.noCache = item.noCache();
+        request.maxBytes = kMaxBytes;
+        std::weak_ptr<LoaderQueue> weak = weak_from_this();
+        item.m_call = HttpClient::i().get(
+            request,
+            [weak, name](const HttpResponse& r) {
+                if (auto q = weak.lock()) q->finish(name, std::make_shared<std::vector<uint8_t>>(r.body));
+            },
+            [weak, name, url](const HttpError& e) {
+                if (auto q = weak.lock()) q->fail(name, url + ": " + e.message);
+            });
+        return;
+    }
+    if (url.empty() || url == "Error") {
+        fail(name, "no location serves " + (url.empty() ? name : url));
+        return;
+    }
+    std::shared_ptr<std::vector<uint8_t>> bytes;
+    try {
+        auto path = filePath(url);
+        bytes = std::make_shared<std::vector<uint8_t>>(FileSystem::i().readBytes(path));
+        if (bytes->size() > kMaxBytes) throw std::runtime_error(url + ": file too large");
+    } catch (const std::exception& e) {
+        fail(name, e.what());
+        return;
+    }
+    finish(name, std::move(bytes));
+}
+
+void LoaderQueue::finish(const std::string& itemName, std::shared_ptr<std::vector<uint8_t>> bytes) {
+    auto self = shared_from_this();
+    LoaderItem* item = getItem(itemName);
+    if (!item || item->m_state != LoaderItem::State::Loading) return;
+    item->m_call.reset();
+    try {
+        item->m_content = decode(item->m_kind, std::move(bytes), item->m_url);
+    } catch (const std::exception& e) {
+        fail(itemName, e.what());
+        return;
+    }
+    item->m_state = LoaderItem::State::Loaded;
+    if (item->m_options.onComplete) {
+        auto fn = item->m_options.onComplete;
+        fn(*item);
+    }
+    if (m_disposed) return;
+    LoaderQueueEvent child(CHILD_COMPLETE, itemName);
+    dispatchEvent(child);
+    if (m_disposed) return;
+    LoaderQueueEvent progressEvent(PROGRESS, {});
+    dispatchEvent(progressEvent);
+    checkComplete();
+}
+
+void LoaderQueue::fail(const std::string& itemName, const std::string& message) {
+    auto self = shared_from_this();
+    LoaderItem* item = getItem(itemName);
+    if (!item || item->m_state != LoaderItem::State::Loading) return;
+    item->m_call.reset();
+    item->m_state = LoaderItem::State::Failed;
+    item->m_error = message;
+    if (item->m_options.onError) {
+        auto fn = item->m_options.onError;
+        fn(*item, message);
+    }
+    if (m_disposed) return;
+    LoaderQueueEvent error(ERROR, itemName, message);
+    dispatchEvent(error);
+    if (m_disposed) return;
+    LoaderQueueEvent progressEvent(PROGRESS, {});
+    dispatchEvent(progressEvent);
+}
+
+void LoaderQueue::checkComplete() {
+    if (!m_running || m_completeSent || m_disposed) return;
+    for (const auto& item : m_items) {
+        if (item->m_state != LoaderItem::State::Loaded) return;
+    }
+    m_completeSent = true;
+    m_running = false;
+    LoaderQueueEvent complete(COMPLETE, {});
+    dispatchEvent(complete);
+}
+
+const LoaderItem* LoaderQueue::findLoaded(const std::string& name) {
+    auto queues = liveQueues();
+    for (auto it = queues.rbegin(); it != queues.rend(); ++it) {
+        const LoaderItem* item = (*it)->getItem(name);
+        if (item && item->loaded()) return item;
+    }
+    return nullptr;
+}
+
+void LoaderQueue::disposeItem(const std::string& name, bool dropContent) {
+    for (auto& q : liveQueues()) {
+        LoaderItem* item = q->getItem(name);
+        if (item && item->loaded() && dropContent) {
+            item->m_content.reset();
+            item->m_state = LoaderItem::State::Waiting;
+        }
+    }
+}
+
+} // namespace zarrow::platform

@@ -1,0 +1,45 @@
+#include "platform/device/NativeDialog.h"
+
+#include <SDL.h>
+
+namespace zarrow::platform {
+
+namespace {
+std::unique_ptr<NativeDialog>& slot() {
+    static std::unique_ptr<NativeDialog> dialog;
+    return dialog;
+}
+} // namespace
+
+NativeDialog& NativeDialog::i() {
+    if (!slot()) slot() = std::make_unique<NativeDialogSdl>();
+    return *slot();
+}
+
+std::unique_ptr<NativeDialog> NativeDialog::install(std::unique_ptr<NativeDialog> dialog) {
+    auto old = std::move(slot());
+    slot() = std::move(dialog);
+    return old;
+}
+
+void NativeDialogSdl::ask(const std::string& question, const std::string& detail, const std::string& okLabel,
+                          const std::string& cancelLabel, std::function<void()> onOk,
+                          std::function<void()> onCancel) {
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, cancelLabel.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, okLabel.c_str()},
+    };
+    const std::string message = detail.empty() ? question : question + "\n" + detail;
+    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, SDL_GL_GetCurrentWindow(), "Zarrow", message.c_str(),
+                                  2, buttons, nullptr};
+    int pressed = 0;
+    // No message box (no display): the safe answer is to stay.
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) pressed = 0;
+    if (pressed == 1) {
+        if (onOk) onOk();
+    } else if (onCancel) {
+        onCancel();
+    }
+}
+
+} // namespace zarrow::platform

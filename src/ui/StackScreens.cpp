@@ -1,0 +1,10 @@
+#include "ui/StackScreens.h"
+
+namespace zarrow {
+
+StackScreens& StackScreens::i() {
+    static StackScreens instance;
+    return instance;
+}
+
+} // namespace zarrow

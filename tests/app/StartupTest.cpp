@@ -1,0 +1,177 @@
+#include "AppFixture.h"
+
+#include "Constants.h"
+#include "GameInitializer.h"
+#include "DynamicCache/MobileCacheWriter.h"
+#include "Main.h"
+#include "OffscreenRun.h"
+#include "loading/Loader.h"
+#include "loading/LoadingScreen.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/display/Image.h"
+#include "platform/display/NativeStage.h"
+#include "ui/CloseScreenEvent.h"
+#include "ui/UIFacade.h"
+#include "ui/UILogo.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace zarrow::test {
+namespace {
+
+TEST(LocaleChoice, ExactThenTwoLetterPrefixThenEnglish) {
+    struct Case {
+        const char* list;
+        const char* device;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en_US,es_ES,fr_FR", "es", "es_ES"},
+        {"en_US,es_ES,fr_FR", "en", "en_US"},
+        {"en_US,es_ES,fr_FR", "ja", "en_US"},
+        {"en_US,es_ES,es_MX", "es_MX", "es_MX"},
+        {"en_US,pt_PT,pt_BR", "pt_BR", "pt_BR"},
+        // Entries are used exactly as they stand: a trailing line break stays in the name.
+        {"en_US,fr_FR\n", "fr", "fr_FR\n"},
+        {"en_US, es_ES", "es", "en_US"},
+        {"", "de", "en_US"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GameInitializer::chooseLocale(c.list, c.device), c.expected) << c.list << " / " << c.device;
+    }
+}
+
+TEST(DeviceLanguage, FromTheEnvironmentsLocaleVariables) {
+    using platform::DeviceInfo;
+    EXPECT_EQ(DeviceInfo::languageCodeOf("", "", "es_ES.UTF-8"), "es_ES");
+    EXPECT_EQ(DeviceInfo::languageCodeOf("fr_FR@euro", "de_DE", "es_ES"), "fr_FR");
+    EXPECT_EQ(DeviceInfo::languageCodeOf("", "de_DE.UTF-8", "es_ES"), "de_DE");
+    EXPECT_EQ(DeviceInfo::languageCodeOf("", "", "C.UTF-8"), "en_US");
+    EXPECT_EQ(DeviceInfo::languageCodeOf("", "", ""), "en_US");
+}
+
+class StartupTest : public AppFixture {
+protected:
+    static bool onMap() {
+        Zarrow& z = Zarrow::i();
+        return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && z.uiFacade()->screen() &&
+               !z.isLoadingScreen();
+    }
+    static bool logoFullyShown() {
+        UILogo* logo = Zarrow::i().logo();
+        return logo && logo->picture() && logo->picture()->alpha() >= 1;
+    }
+};
+
+TEST_F(StartupTest, OfflineStartShowsTheLogoThenTheBrandedLoadingScreenThenTheMap) {
+    OffscreenRun run;
+    ASSERT_NE(run.main().initializer(), nullptr);
+    EXPECT_EQ(run.main().initializer()->step(), GameInitializer::Step::WaitingForSample);
+    EXPECT_EQ(Zarrow::platformVariables()["android.subplatform"], "android");
+
+    ASSERT_TRUE(run.runUntil(logoFullyShown, 5));
+    EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_LOGO);
+    EXPECT_EQ(run.main().initializer()->step(), GameInitializer::Step::LogoShown);
+    // No language list ships yet: the game starts in English on the built-in texts.
+    EXPECT_EQ(Locale::i().locale(), "en_US");
+    EXPECT_EQ(NewBooksDefinition::getNewBooksDefinition().size(), 2u);
+    expectMatchesAppGolden(run.render(), "publisher_logo");
+
+    ASSERT_TRUE(run.runUntil([] { return Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP; }, 5));
+    ASSERT_TRUE(Zarrow::i().isLoadingScreen());
+    ASSERT_NE(Zarrow::i().loader(), nullptr);
+    LoadingScreen* screen = Zarrow::i().loader()->loadingScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->part("zarrowTheGame.tm"), nullptr);
+    EXPECT_TRUE(screen->part("zarrowTheGame.tm")->visible()) << "the first loading screen after the logo is branded";
+    expectMatchesAppGolden(run.render(), "loading_screen");
+
+    ASSERT_TRUE(run.runUntil(onMap, 2));
+    EXPECT_EQ(Zarrow::i().book(), Zarrow::INITIAL_BOOK);
+    EXPECT_EQ(m_http->requestCount(), 0u) << "no network address is configured";
+}
+
+TEST_F(StartupTest, ADamagedCachedFileGivesWayToTheShippedCopy) {
+    const std::string catalogue = "content/v" + Constants::VERSION + "/progress/newbooks.xml";
+    const auto shipped = platform::FileSystem::i().readBytes(buildDirectory() / Constants::CONTENT /
+                                                             ("v" + Constants::VERSION) / "progress/newbooks.xml");
+    {
+        MobileCacheWriter writer;
+        writer.cacheBinary(catalogue, shipped);
+    }
+    const auto cached = m_cache.path() / catalogue;
+    ASSERT_TRUE(std::filesystem::exists(cached));
+    TempDataDirectory::write(cached, {'<', 'b', 'r', 'o', 'k', 'e', 'n'});
+
+    OffscreenRun run;
+    ASSERT_TRUE(run.runUntil(onMap, 8));
+    EXPECT_EQ(NewBooksDefinition::getNewBooksDefinition().size(), 2u) << "the catalogue came from the shipped copy";
+    EXPECT_EQ(MessagePopup::openCount(), 0);
+    EXPECT_EQ(PathResolver::i().getPath(catalogue).find(m_cache.path().string()), std::string::npos);
+}
+
+TEST_F(StartupTest, StartUpWaitsForTheFirstPingAndGoesOnEitherWay) {
+    for (bool answered : {true, false}) {
+        resetGame();
+        platform::Settings::i().set("PING_URL", "http://127.0.0.1:8/ping.txt");
+        OffscreenRun run;
+        run.runFor(0.5);
+        EXPECT_EQ(run.main().initializer()->step(), GameInitializer::Step::WaitingForSample);
+        ASSERT_GE(m_http->requestCount(), 1u);
+        EXPECT_NE(m_http->request(0).url.find("127.0.0.1:8/ping.txt"), std::string::npos);
+        if (answered) {
+            m_http->answer(m_http->lastPending(), "ok");
+            run.runFor(OffscreenRun::FRAME);
+            EXPECT_TRUE(URLMonitor::i().isConnected());
+            EXPECT_NE(run.main().initializer()->step(), GameInitializer::Step::WaitingForSample);
+        }
+        // Unanswered, the 2-second time-out of the first sample lets start-up go on offline.
+        ASSERT_TRUE(run.runUntil(onMap, 8)) << answered;
+    }
+}
+
+TEST_F(StartupTest, BackKeyAsksToQuitOnTheMapAndSendsCloseInsideALevel) {
+    OffscreenRun run;
+    int closes = 0;
+    BasicController::getInstance().addEventListener(CloseScreenEvent::CLOSE_EVENT,
+                                                    [&](platform::Event&) { ++closes; });
+    // Before the language file: the built-in texts.
+    run.stage().back();
+    ASSERT_EQ(m_dialog->asked().size(), 1u);
+    EXPECT_EQ(m_dialog->asked()[0].question, "Do you want to quit Zarrow?");
+    EXPECT_EQ(m_dialog->asked()[0].okLabel, "OK");
+    EXPECT_EQ(m_dialog->asked()[0].cancelLabel, "CANCEL");
+    m_dialog->answer(false);
+    EXPECT_FALSE(run.exitRequested());
+
+    // Closing the window is handled like the back key and never ends the game by itself.
+    EXPECT_FALSE(run.stage().requestExit());
+    ASSERT_EQ(m_dialog->asked().size(), 2u);
+    m_dialog->answer(true);
+    EXPECT_TRUE(run.exitRequested());
+
+    StackScreens::i().push("shop");
+    run.stage().back();
+    EXPECT_EQ(closes, 1);
+    StackScreens::i().clearStackScreens();
+    Zarrow::i().setDisplayState(Zarrow::DISPLAYING_LEVEL);
+    run.stage().back();
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(m_dialog->asked().size(), 2u);
+}
+
+TEST_F(StartupTest, ScreenshotOptionWritesTheLogoAndExits) {
+    const auto exe = buildDirectory() / "app" / "zarrow";
+    ASSERT_TRUE(std::filesystem::exists(exe));
+    const auto shot = m_cache.path() / "shot.png";
+    const std::string command = "\"" + exe.string() + "\" --cache \"" + (m_cache.path() / "c").string() +
+                                "\" --data \"" + (m_cache.path() / "d").string() + "\" --screenshot \"" +
+                                shot.string() + "\" 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    expectMatchesAppGolden(platform::PngCodec::readFile(shot.string()), "publisher_logo");
+}
+
+} // namespace
+} // namespace zarrow::test

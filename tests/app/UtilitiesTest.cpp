@@ -1,0 +1,174 @@
+#include "AppFixture.h"
+
+#include "AccoladesEvent.h"
+#include "AccoladesHandler.h"
+#include "ScreenTracer.h"
+#include "TimeDisplayer.h"
+#include "TimeoutCall.h"
+#include "foundation/DeferredProcessManager.h"
+#include "gameplay/core/Controller/BoostersStock.h"
+#include "gameplay/core/util/BoosterType.h"
+#include "loading/AtlasPack.h"
+#include "loading/QueueAssetsLoader.h"
+#include "logic/LogicFacade.h"
+#include "platform/core/Clock.h"
+#include "platform/device/LoaderQueue.h"
+#include "platform/display/NativeStage.h"
+#include "platform/display/PngCodec.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/object/ObjectValue.h"
+
+namespace zarrow::test {
+namespace {
+
+class UtilitiesTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        BoostersStock::resetForTests();
+        AccoladesHandler::resetForTests();
+    }
+    void TearDown() override {
+        AccoladesHandler::resetForTests();
+        BoostersStock::resetForTests();
+        ScreenTracer::resetForTests();
+        AppFixture::TearDown();
+    }
+    // Frame-clock time in steps of 40 ms (under the 1/24 s cap).
+    void advance(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.04 + 0.5); ++i) {
+            m_clock.clock().advance(40);
+            Time::i().update();
+        }
+    }
+    platform::ScopedManualClock m_clock;
+};
+
+TEST(TimeDisplayer, FieldsOfAtLeastTwoDigitsAndAnUnwrappedLeadingField) {
+    EXPECT_EQ(TimeDisplayer::displayTime(3600 + 120 + 5), "01:02:05");
+    EXPECT_EQ(TimeDisplayer::displayTime(0), "00:00:00");
+    EXPECT_EQ(TimeDisplayer::displayTime(24 * 3600), "24:00:00");
+    EXPECT_EQ(TimeDisplayer::displayTime(100 * 3600), "100:00:00");
+    EXPECT_EQ(TimeDisplayer::displayWeek(86400 + 2 * 3600 + 3 * 60 + 4), "01:02:03:04");
+    EXPECT_EQ(TimeDisplayer::displayWeek(59), "00:00:00:59");
+}
+
+TEST_F(UtilitiesTest, TimeoutCallDeliversOneValueWhicheverComesFirst) {
+    std::vector<int> got;
+    auto call = std::make_shared<TimeoutCall>([&](const std::any& v) { got.push_back(std::any_cast<int>(v)); }, 0, 2);
+    call->start();
+    Time::i().update();
+    advance(1.5);
+    call->callback(7);
+    advance(1);
+    EXPECT_EQ(got, (std::vector<int>{7}));
+
+    auto late = std::make_shared<TimeoutCall>([&](const std::any& v) { got.push_back(std::any_cast<int>(v)); }, 0, 2);
+    late->start();
+    advance(2.2);
+    late->callback(9);
+    EXPECT_EQ(got, (std::vector<int>{7, 0}));
+}
+
+class ForcingFacade : public LogicFacade {
+public:
+    std::vector<std::string> forced;
+    std::vector<Callback> answers;
+    void forceItem(const std::string& itemId, Callback callback) override {
+        forced.push_back(itemId);
+        answers.push_back(std::move(callback));
+    }
+    void init(Callback onReady, ErrorHandler) override { onReady(); }
+};
+
+TEST_F(UtilitiesTest, PurchasesAreConfirmedByAnyChangeOfStockWithRetriesAndForcedItems) {
+    int completes = 0;
+    BasicController::getInstance().addEventListener(AccoladesEvent::TRANSACTION_COMPLETE,
+                                                    [&](platform::Event&) { ++completes; });
+    AccoladesHandler& handler = AccoladesHandler::getInstance();
+    EXPECT_THROW(AccoladesHandler(), std::logic_error);
+    EXPECT_TRUE(handler.compareSnapshot([] {})) << "nothing bought yet";
+    EXPECT_EQ(completes, 0);
+
+    auto facade = std::make_shared<ForcingFacade>();
+    Zarrow::i().init(startEngine(), facade, nullptr);
+    Time::i().update();
+    int rereads = 0;
+    std::function<void()> reread = [&] {
+        ++rereads;
+        handler.compareSnapshot(reread);
+    };
+    handler.initSnapshot("hammer_pack");
+    EXPECT_FALSE(handler.compareSnapshot(reread));
+    advance(4.5);
+    EXPECT_EQ(rereads, 4) << "one re-read a second after each of the first four unchanged ones";
+    ASSERT_EQ(facade->forced, (std::vector<std::string>{"hammer_pack"}));
+    EXPECT_EQ(handler.unchangedCount(), 0);
+    BoostersStock::getInstance().setStock(BoosterType::TIME_POWERUP, 1);
+    facade->answers.back()();
+    EXPECT_EQ(rereads, 5);
+    EXPECT_EQ(completes, 1) << "the extra-time booster alone confirms too";
+
+    handler.initSnapshot("lives");
+    EXPECT_FALSE(handler.compareSnapshot(reread));
+    Zarrow::i().setTotalLifes(Zarrow::i().totalLifes() + 1);
+    advance(1.1);
+    EXPECT_EQ(completes, 2);
+}
+
+TEST_F(UtilitiesTest, TheMapPackUploadsOneImageEveryQuarterSecondThenCallsBack) {
+    TempDataDirectory app;
+    platform::FileSystem::i().setAppDirectory(app.path());
+    AssetsLoader::install(std::make_unique<QueueAssetsLoader>());
+    platform::ObjectValue pack = {
+        {"pos", platform::ObjectValue::object()},
+        {"atlases",
+         {"<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></TextureAtlas>",
+          "<TextureAtlas><SubTexture name=\"b\" x=\"0\" y=\"0\" width=\"2\" height=\"2\"/></TextureAtlas>"}}};
+    Assets::registerDescriptor("ZRWmap", std::make_shared<platform::ObjectValue>(pack));
+    auto queue = platform::LoaderQueue::make("q");
+    for (int i = 0; i < 2; ++i) {
+        const auto file = app.path() / ("img" + std::to_string(i) + ".png");
+        TempDataDirectory::write(file, platform::PngCodec::encode(platform::Bitmap(4, 4)));
+        queue->append(platform::LoaderKind::Image, file.string(), "ZRWmapImg" + std::to_string(i));
+    }
+    queue->start();
+    platform::LoaderQueue::pollAll();
+
+    MapAtlasPack& map = MapAtlasPack::i();
+    bool done = false;
+    Time::i().update();
+    map.registerAtlas([&] { done = true; });
+    advance(0.7);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(map.initialized());
+    advance(0.1);
+    EXPECT_TRUE(done);
+    ASSERT_TRUE(Assets::atlasIsRegister("MapUIAtlas"));
+    EXPECT_NE(Assets::getAtlas("MapUIAtlas")->getTexture("b"), nullptr) << "a region of the second page";
+    EXPECT_EQ(Assets::getLoaderContent("ZRWmapImg0"), nullptr) << "bitmaps are released once uploaded";
+
+    map.dispose();
+    EXPECT_FALSE(Assets::atlasIsRegister("MapUIAtlas"));
+    EXPECT_FALSE(Assets::descriptorIsRegister("ZRWmap"));
+    EXPECT_FALSE(map.initialized());
+    queue->dispose();
+}
+
+TEST_F(UtilitiesTest, ScreenTracerKeepsKeyedLinesInPlace) {
+    platform::NativeStage stage(800, 600);
+    ScreenTracer::init(stage);
+    ScreenTracer::i()->traceScreen("buying", "buyItem2");
+    ASSERT_NE(ScreenTracer::i()->line("0"), nullptr);
+    EXPECT_EQ(ScreenTracer::i()->line("0")->text(), "Screen Tracer Started");
+    EXPECT_EQ(ScreenTracer::i()->line("buyItem2")->text(), "buying");
+    const double y = ScreenTracer::i()->line("buyItem2")->y();
+    ScreenTracer::i()->traceScreen("bought", "buyItem2");
+    EXPECT_EQ(ScreenTracer::i()->line("buyItem2")->text(), "bought");
+    EXPECT_EQ(ScreenTracer::i()->line("buyItem2")->y(), y);
+    EXPECT_EQ(stage.overlay()->numChildren(), 2);
+}
+
+} // namespace
+} // namespace zarrow::test

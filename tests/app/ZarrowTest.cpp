@@ -1,0 +1,188 @@
+#include "AppFixture.h"
+
+#include "SecondEvent.h"
+#include "foundation/DeferredProcessManager.h"
+#include "loading/Loader.h"
+#include "loading/LoadingScreen.h"
+#include "platform/core/Clock.h"
+#include "platform/device/LoaderQueue.h"
+#include "platform/display/Container.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/display/NativeStage.h"
+#include "ui/BooksUIFacade.h"
+#include "ui/UIFacade.h"
+
+#include <numbers>
+
+namespace zarrow::test {
+namespace {
+
+class ZarrowTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        m_root = startEngine();
+        Zarrow::i().init(m_root, nullptr, nullptr);
+    }
+    // One frame of 1/24 s through the main loop.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            m_clock.clock().advance(42);
+            platform::LoaderQueue::pollAll();
+            Zarrow::i().update();
+        }
+    }
+    void recordSeconds() {
+        for (const auto& type : {SecondEvent::ONE_SECOND_LIMITED_TIME_OFFER, SecondEvent::ONE_SECOND_CHALLENGE}) {
+            BasicController::getInstance().addEventListener(type, [this, type](platform::Event&) {
+                m_seconds.push_back(type);
+            });
+        }
+    }
+
+    platform::ScopedManualClock m_clock;
+    std::shared_ptr<platform::Container> m_root;
+    std::vector<std::string> m_seconds;
+};
+
+TEST_F(ZarrowTest, CountdownsSendOneEventPerCountedSecondAndStopAtZero) {
+    recordSeconds();
+    Zarrow& z = Zarrow::i();
+    EXPECT_EQ(z.timeAvailableOffer(), 0) << "unset reads as 0";
+    z.setTimeAvailableOffer(3);
+    frames(24);
+    EXPECT_TRUE(m_seconds.empty()) << "24 capped steps make exactly one second, not more";
+    frames(1);
+    EXPECT_EQ(m_seconds.size(), 1u);
+    frames(100);
+    EXPECT_EQ(m_seconds.size(), 3u);
+    EXPECT_EQ(z.timeAvailableOffer(), 0);
+
+    for (int32_t none : {0, -1}) {
+        m_seconds.clear();
+        z.setTimeChallenge(none);
+        frames(60);
+        EXPECT_TRUE(m_seconds.empty()) << none;
+    }
+
+    m_seconds.clear();
+    z.setTimeAvailableOffer(1);
+    z.setTimeChallenge(1);
+    frames(25);
+    EXPECT_EQ(m_seconds, (std::vector<std::string>{SecondEvent::ONE_SECOND_LIMITED_TIME_OFFER,
+                                                   SecondEvent::ONE_SECOND_CHALLENGE}));
+}
+
+TEST_F(ZarrowTest, ModeChangesTearDownToFreshHoldersAndOnlyThoseModesDo) {
+    Zarrow& z = Zarrow::i();
+    ASSERT_EQ(m_root->numChildren(), 4) << "blocker, game, UI, loading";
+    const auto blocker = m_root->getChildAt(0);
+    auto oldUi = z.uiHolder();
+
+    z.displayLogo({});
+    z.displayBook();
+    EXPECT_EQ(z.uiHolder(), oldUi) << "the logo and the book screens tear nothing down";
+    EXPECT_EQ(z.displayState(), Zarrow::DISPLAYING_BOOK);
+    EXPECT_EQ(z.lastDisplayState(), Zarrow::DISPLAYING_LOGO);
+
+    bool ran = false;
+    Time::i().deferredProcesses().addProcess(5, [&] { ran = true; });
+    z.displayMap(false, Zarrow::BOOK_PAVINA, 40);
+    EXPECT_EQ(z.book(), Zarrow::BOOK_PAVINA);
+    EXPECT_EQ(z.bookInitialLevel(), 40);
+    EXPECT_NE(z.uiHolder(), oldUi);
+    ASSERT_EQ(m_root->numChildren(), 4);
+    EXPECT_EQ(m_root->getChildAt(0), blocker);
+    EXPECT_EQ(m_root->getChildAt(1), z.gameHolder());
+    EXPECT_EQ(m_root->getChildAt(2), z.uiHolder());
+    EXPECT_EQ(m_root->getChildAt(3), z.loadingHolder());
+    EXPECT_EQ(z.uiHolder()->numChildren(), 0);
+    EXPECT_TRUE(z.isLoadingScreen());
+    frames(300);
+    EXPECT_FALSE(ran) << "the teardown drops deferred calls";
+
+    // The map without a book or level keeps both.
+    frames(2);
+    z.displayMap();
+    EXPECT_EQ(z.book(), Zarrow::BOOK_PAVINA);
+    EXPECT_EQ(z.bookInitialLevel(), 40);
+    frames(2);
+    ASSERT_NE(z.uiFacade(), nullptr);
+    EXPECT_NE(z.uiFacade()->screen(), nullptr);
+    EXPECT_FALSE(z.isLoadingScreen());
+    z.dispose();
+    z.dispose();
+    EXPECT_EQ(z.uiFacade(), nullptr);
+}
+
+TEST_F(ZarrowTest, OnlyTheFirstLoadingScreenAfterTheLogoCarriesTheTrademark) {
+    Zarrow& z = Zarrow::i();
+    auto trademarkShown = [&] {
+        auto tm = z.loader()->loadingScreen()->part("zarrowTheGame.tm");
+        return tm && tm->visible();
+    };
+    struct Case {
+        int32_t before;
+        bool fromLogo;
+        bool newBooks;
+        bool branded;
+    };
+    for (const Case& c : {Case{Zarrow::DISPLAYING_LOGO, true, false, true},
+                          Case{Zarrow::DISPLAYING_LOGO, false, false, false},
+                          Case{Zarrow::DISPLAYING_MAP, true, false, false},
+                          Case{Zarrow::DISPLAYING_LEVEL, true, false, false},
+                          Case{Zarrow::DISPLAYING_LOGO, true, true, true},
+                          Case{Zarrow::DISPLAYING_BOOK, true, true, false}}) {
+        z.setDisplayState(c.before);
+        if (c.newBooks) {
+            z.displayNewBooks(c.fromLogo);
+            EXPECT_EQ(z.displayState(), Zarrow::DISPLAYING_NEWBOOKS);
+        } else {
+            z.displayMap(c.fromLogo);
+        }
+        ASSERT_NE(z.loader(), nullptr);
+        ASSERT_NE(z.loader()->loadingScreen(), nullptr);
+        EXPECT_EQ(trademarkShown(), c.branded) << c.before << " " << c.fromLogo << " " << c.newBooks;
+    }
+}
+
+TEST_F(ZarrowTest, TheClockFollowsTheMappedProgressAndNeverGoesBack) {
+    Loader loader;
+    loader.display();
+    LoadingScreen& screen = *loader.loadingScreen();
+    const double rad = std::numbers::pi / 180;
+    loader.partialLoad(0.15, 0.85);
+    screen.setProgress(0.5);
+    EXPECT_DOUBLE_EQ(screen.lastShownProgress(), 0.575);
+    EXPECT_NEAR(screen.part("Handle")->rotation(), (0.575 * 360 - 90) * rad, 1e-9);
+    EXPECT_NEAR(screen.part("clock1")->rotation(), 180 * rad, 1e-9);
+    EXPECT_NEAR(screen.part("clock3")->rotation(), 0.075 * 360 * rad, 1e-9);
+    screen.setProgress(0.4);
+    EXPECT_DOUBLE_EQ(screen.lastShownProgress(), 0.575);
+
+    Loader fresh;
+    fresh.forceProgress(1);
+    EXPECT_EQ(fresh.loadingScreen(), nullptr) << "nothing without a screen";
+    fresh.display(false);
+    fresh.forceProgress(0.25);
+    LoadingScreen& s = *fresh.loadingScreen();
+    EXPECT_NEAR(s.part("clock1")->rotation(), 90 * rad, 1e-9);
+    EXPECT_EQ(s.part("clock5")->alpha(), 0);
+    fresh.forceProgress(1);
+    EXPECT_NEAR(s.part("clock1")->rotation(), 180 * rad, 1e-9);
+    EXPECT_NEAR(s.part("clock3")->rotation(), 180 * rad, 1e-9);
+    EXPECT_EQ(s.part("clock5")->alpha(), 1);
+    EXPECT_NEAR(s.part("Handle")->rotation(), 270 * rad, 1e-9);
+
+    // display(true) after display(false) shows the trademark without adding the screen twice.
+    const int32_t before = Zarrow::i().loadingHolder()->numChildren();
+    fresh.display(true);
+    EXPECT_TRUE(s.part("zarrowTheGame.tm")->visible());
+    EXPECT_EQ(Zarrow::i().loadingHolder()->numChildren(), before);
+    fresh.hideScreen();
+    loader.hideScreen();
+    EXPECT_FALSE(Zarrow::i().isLoadingScreen());
+}
+
+} // namespace
+} // namespace zarrow::test
