@@ -17,6 +17,8 @@ bool SdlWindow::displayAvailable() {
 }
 
 SdlWindow::SdlWindow(const std::string& title, int32_t width, int32_t height) {
+    // Ctrl-C and SIGTERM end a desktop program; closing the window goes through the game's own quit question.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     }

@@ -18,6 +18,7 @@ void hook(void* userdata, Uint8* stream, int length) {
 } // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // signals keep their default: end the process
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     const char* driver = SDL_GetCurrentAudioDriver();
     if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0) return nullptr;
