@@ -33,7 +33,7 @@ struct Glyph {
 };
 
 struct BakedFont {
-    const FontSpec* spec;
+    const FontSpec* wanted;
     int32_t lineHeight = 0;
     int32_t base = 0;
     std::vector<Glyph> glyphs;
@@ -104,40 +104,40 @@ Bitmap glyphImage(const std::vector<uint8_t>& cover, int32_t w, int32_t h, int32
     return out;
 }
 
-BakedFont bakeFont(FT_Library library, const FontSpec& spec) {
+BakedFont bakeFont(FT_Library library, const FontSpec& wanted) {
     FT_Face face = nullptr;
-    if (FT_New_Face(library, spec.file.c_str(), 0, &face) != 0) {
-        throw std::runtime_error("Cannot read font file " + spec.file);
+    if (FT_New_Face(library, wanted.file.c_str(), 0, &face) != 0) {
+        throw std::runtime_error("Cannot read font file " + wanted.file);
     }
     std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)> owner(face, FT_Done_Face);
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.size)) != 0) {
-        throw std::runtime_error("Cannot size font " + spec.file);
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(wanted.size)) != 0) {
+        throw std::runtime_error("Cannot size font " + wanted.file);
     }
     BakedFont baked;
-    baked.spec = &spec;
-    baked.lineHeight = static_cast<int32_t>((face->size->metrics.height + 63) >> 6) + 2 * spec.outline;
-    baked.base = static_cast<int32_t>((face->size->metrics.ascender + 63) >> 6) + spec.outline;
-    for (uint32_t code : spec.chars) {
+    baked.wanted = &wanted;
+    baked.lineHeight = static_cast<int32_t>((face->size->metrics.height + 63) >> 6) + 2 * wanted.outline;
+    baked.base = static_cast<int32_t>((face->size->metrics.ascender + 63) >> 6) + wanted.outline;
+    for (uint32_t code : wanted.chars) {
         const FT_UInt index = FT_Get_Char_Index(face, code);
         if (index == 0) {
             continue; // the font has no such glyph: the character is left out
         }
         if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) {
-            throw std::runtime_error("Cannot draw character " + std::to_string(code) + " of " + spec.file);
+            throw std::runtime_error("Cannot draw character " + std::to_string(code) + " of " + wanted.file);
         }
         const FT_GlyphSlot slot = face->glyph;
         const FT_Bitmap& bm = slot->bitmap;
         Glyph g;
         g.code = code;
-        g.xadvance = static_cast<int32_t>(slot->advance.x >> 6) + spec.outline;
+        g.xadvance = static_cast<int32_t>(slot->advance.x >> 6) + wanted.outline;
         if (bm.width > 0 && bm.rows > 0) {
             std::vector<uint8_t> cover(static_cast<size_t>(bm.width) * bm.rows);
             for (unsigned y = 0; y < bm.rows; ++y) {
                 std::copy(bm.buffer + y * bm.pitch, bm.buffer + y * bm.pitch + bm.width, cover.begin() + y * bm.width);
             }
-            g.image = glyphImage(cover, int32_t(bm.width), int32_t(bm.rows), spec.outline);
+            g.image = glyphImage(cover, int32_t(bm.width), int32_t(bm.rows), wanted.outline);
             g.xoffset = slot->bitmap_left;
-            g.yoffset = baked.base - spec.outline - slot->bitmap_top;
+            g.yoffset = baked.base - wanted.outline - slot->bitmap_top;
         }
         baked.glyphs.push_back(std::move(g));
     }
@@ -164,8 +164,8 @@ void writeFont(pugi::xml_node node, const BakedFont& f, size_t index, const Atla
         regions[r.name] = &r;
     }
     pugi::xml_node info = node.append_child("info");
-    info.append_attribute("face") = f.spec->face.c_str();
-    info.append_attribute("size") = f.spec->size;
+    info.append_attribute("face") = f.wanted->face.c_str();
+    info.append_attribute("size") = f.wanted->size;
     info.append_attribute("bold") = 0;
     info.append_attribute("italic") = 0;
     info.append_attribute("charset") = "";
@@ -175,7 +175,7 @@ void writeFont(pugi::xml_node node, const BakedFont& f, size_t index, const Atla
     info.append_attribute("aa") = 1;
     info.append_attribute("padding") = "0,0,0,0";
     info.append_attribute("spacing") = (std::to_string(PADDING) + "," + std::to_string(PADDING)).c_str();
-    info.append_attribute("outline") = f.spec->outline;
+    info.append_attribute("outline") = f.wanted->outline;
     pugi::xml_node common = node.append_child("common");
     common.append_attribute("lineHeight") = f.lineHeight;
     common.append_attribute("base") = f.base;
@@ -246,8 +246,8 @@ void FontBaker::bake(const FontPack& pack, const std::string& outDir) {
 
     std::vector<BakedFont> fonts;
     std::vector<AtlasSprite> sprites;
-    for (const FontSpec& spec : pack.fonts) {
-        fonts.push_back(bakeFont(library, spec));
+    for (const FontSpec& wanted : pack.fonts) {
+        fonts.push_back(bakeFont(library, wanted));
         for (const Glyph& g : fonts.back().glyphs) {
             if (!g.image.empty()) {
                 sprites.push_back(AtlasPages::untrimmed(spriteName(fonts.size() - 1, g.code), g.image));

@@ -19,7 +19,7 @@ struct FontSpec {
     std::vector<uint32_t> chars;
 };
 
-// Several fonts sharing one page, written as BMFont XML (one <font> per spec) over one PNG.
+// Several fonts sharing one page, written as BMFont XML (one <font> per face) over one PNG.
 struct FontPack {
     std::string xmlFile;
     std::string imageFile;

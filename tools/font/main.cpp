@@ -74,16 +74,16 @@ std::vector<FontPack> readManifest(const std::string& path) {
                 if (packs.empty()) {
                     throw std::runtime_error(where + ": font before any pack");
                 }
-                FontSpec spec;
-                spec.face = w.at("face");
-                spec.file = w.at("file");
-                spec.size = std::stoi(w.at("size"));
-                spec.outline = w.count("outline") ? std::stoi(w.at("outline")) : 0;
-                spec.chars = FontBaker::charset(w.at("chars"));
-                if (spec.size <= 0 || spec.size > 256 || spec.outline < 0 || spec.outline > 16) {
+                FontSpec font;
+                font.face = w.at("face");
+                font.file = w.at("file");
+                font.size = std::stoi(w.at("size"));
+                font.outline = w.count("outline") ? std::stoi(w.at("outline")) : 0;
+                font.chars = FontBaker::charset(w.at("chars"));
+                if (font.size <= 0 || font.size > 256 || font.outline < 0 || font.outline > 16) {
                     throw std::runtime_error(where + ": size or outline out of range");
                 }
-                packs.back().fonts.push_back(std::move(spec));
+                packs.back().fonts.push_back(std::move(font));
             } else {
                 throw std::runtime_error(where + ": unknown line " + head);
             }
