@@ -7,15 +7,19 @@
 #include "OffscreenRun.h"
 #include "loading/Loader.h"
 #include "loading/LoadingScreen.h"
+#include "platform/device/CurlHttpClient.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/HttpTestServer.h"
 #include "platform/display/Image.h"
 #include "platform/display/NativeStage.h"
 #include "ui/CloseScreenEvent.h"
 #include "ui/UIFacade.h"
 #include "ui/UILogo.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 namespace zarrow::test {
 namespace {
@@ -129,6 +133,48 @@ TEST_F(StartupTest, StartUpWaitsForTheFirstPingAndGoesOnEitherWay) {
         // Unanswered, the 2-second time-out of the first sample lets start-up go on offline.
         ASSERT_TRUE(run.runUntil(onMap, 8)) << answered;
     }
+}
+
+TEST_F(StartupTest, OverALoopbackServerTheFirstPingConnectsAndStartUpReachesTheMap) {
+    // Start-up builds no backend worker, so it fetches no content by itself: the ping is its only request.
+    HttpTestServer server;
+    server.route("/ping.txt", "ok");
+    // The real client ends before the server, so that no kept-alive connection holds up the server's stop.
+    struct RealClient {
+        std::unique_ptr<platform::HttpClient> scripted =
+            platform::HttpClient::install(std::make_unique<platform::CurlHttpClient>());
+        ~RealClient() { platform::HttpClient::install(std::move(scripted)); }
+    } realClient;
+    platform::Settings::i().set("PING_URL", server.url("/ping.txt"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(2800);
+    OffscreenRun run;
+    // Frames with a short real pause between them, so that the server's answers can arrive.
+    const auto runUntil = [&](const std::function<bool()>& done, int maxFrames) {
+        for (int frame = 0; frame < maxFrames && std::chrono::steady_clock::now() < deadline; ++frame) {
+            if (done()) return true;
+            run.runFor(OffscreenRun::FRAME);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    };
+
+    // Answered long before the 2-second time-out of the first sample (60 frames).
+    ASSERT_TRUE(runUntil([&] { return run.main().initializer()->step() != GameInitializer::Step::WaitingForSample; },
+                         50));
+    EXPECT_TRUE(URLMonitor::i().isConnected());
+    ASSERT_GE(server.hitCount("/ping.txt"), 1u);
+    EXPECT_EQ(server.hits()[0].params.count("_"), 1u) << "each ping asks past every cache";
+
+    ASSERT_TRUE(runUntil(logoFullyShown, 150));
+    EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_LOGO);
+    ASSERT_TRUE(runUntil([] { return Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP; }, 150));
+    ASSERT_TRUE(Zarrow::i().isLoadingScreen());
+    ASSERT_NE(Zarrow::i().loader(), nullptr);
+    ASSERT_NE(Zarrow::i().loader()->loadingScreen(), nullptr);
+    ASSERT_TRUE(runUntil(onMap, 60));
+    EXPECT_EQ(Zarrow::i().book(), Zarrow::INITIAL_BOOK);
+    for (const auto& hit : server.hits()) EXPECT_EQ(hit.path, "/ping.txt");
+    EXPECT_EQ(m_http->requestCount(), 0u) << "every request went over the real client";
 }
 
 TEST_F(StartupTest, BackKeyAsksToQuitOnTheMapAndSendsCloseInsideALevel) {
