@@ -1,5 +1,7 @@
 #include "platform/device/FileSystem.h"
 
+#include "platform/device/TempDataDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,13 +21,8 @@ namespace {
 
 class FileSystemTest : public ::testing::Test {
 protected:
-    FileSystemTest() {
-        std::string pattern = (fs::temp_directory_path() / "zarrow-fs-XXXXXX").string();
-        m_root = ::mkdtemp(pattern.data());
-    }
-    ~FileSystemTest() override { fs::remove_all(m_root); }
-
-    fs::path m_root;
+    TempDataDirectory m_directory;
+    const fs::path& m_root = m_directory.path();
     FileSystem m_files;
 };
 
