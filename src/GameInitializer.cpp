@@ -14,7 +14,12 @@
 #include "platform/device/LoaderQueue.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/NativeStage.h"
+#include "platform/device/Settings.h"
+#include "services/PushNotifications.h"
+#include "services/TavuAnalytics.h"
+#include "services/ZarrowAdsManager.h"
 #include "services/ZarrowExternalGameServices.h"
+#include "services/ZarrowTracker.h"
 #include "services/ZarrowNativeMisc.h"
 #include "ui/NewBooksDefinition.h"
 #include "util/URLMonitor.h"
@@ -52,7 +57,16 @@ void fetchText(const std::string& location, std::function<void(const std::string
 
 GameInitializer::GameInitializer(std::string localeCode, std::shared_ptr<LogicFacade> facade)
     : m_localeCode(std::move(localeCode)), m_facade(std::move(facade)) {
-    // Analytics, push notifications and ads have no desktop service yet.
+    if constexpr (Constants::IS_MOBILE) {
+        const platform::Settings& settings = platform::Settings::i();
+        TavuAnalytics::USE_MD5_HASH = true;
+        TavuAnalytics::i().init(settings.get(TavuAnalytics::ENDPOINT_SETTING),
+                                settings.get(TavuAnalytics::ENVIRONMENT_KEY_SETTING),
+                                settings.get(TavuAnalytics::HASH_SECRET_SETTING),
+                                m_facade ? m_facade->getUserID() : std::string());
+        PushNotifications::instance().init();
+    }
+    if (ZarrowAdsManager* ads = Zarrow::i().adsManager()) ads->init();
 }
 
 GameInitializer::~GameInitializer() {
@@ -145,7 +159,8 @@ void GameInitializer::onFirstSample() {
 }
 
 void GameInitializer::onFacadeReady() {
-    // The tracker has no desktop service yet.
+    ZarrowTracker::instance().init();
+    ZarrowTracker::instance().onGameStarted();
     loadLanguageList();
 }
 

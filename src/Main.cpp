@@ -20,6 +20,8 @@
 #include "platform/display/NativeStage.h"
 #include "platform/sound/AudioDevice.h"
 #include "services/GameServices.h"
+#include "services/MobileUtils.h"
+#include "services/PushNotifications.h"
 #include "services/ZarrowExternalGameServices.h"
 #include "util/URLMonitor.h"
 #include "util/WebUrlMonitor.h"
@@ -27,6 +29,8 @@
 namespace zarrow {
 
 Main::Main(platform::NativeStage& stage, std::function<void()> exitAction) : m_stage(stage) {
+    // The desktop's push service: the do-nothing default.
+    PushNotifications::install(std::make_unique<PushNotifications>());
     // The game recovers from a lost GPU context itself.
     platform::DisplayEngine::setHandleLostContext(false);
     m_exitHelper.setExitAction(std::move(exitAction));
@@ -88,7 +92,7 @@ void Main::init() {
     // No backend worker is built yet: the facade stays offline.
     m_facade = std::make_shared<OfflineLogicFacade>();
     m_initializer = std::make_unique<GameInitializer>(platform::DeviceInfo::languageCode(), m_facade);
-    m_initializer->load(m_stage, 1, [] {});
+    m_initializer->load(m_stage, 1, [] { MobileUtils::getAndroidInfo([] {}); });
 }
 
 void Main::frame(platform::NativeStage& stage, double seconds) {

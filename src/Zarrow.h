@@ -22,6 +22,7 @@ namespace zarrow {
 
 class BooksUIFacade;
 class Jukebox;
+class ZarrowAdsManager;
 class LevelLoader;
 class LevelVO;
 class Loader;
@@ -108,6 +109,9 @@ public:
     // The loader of the mode being shown (its loading screen), or null.
     Loader* loader() const { return m_loader.get(); }
     Jukebox* jukebox() const { return m_jukebox.get(); }
+    // An advertising service, when one is set (none on the desktop).
+    ZarrowAdsManager* adsManager() const { return m_adsManager.get(); }
+    void setAdsManager(std::shared_ptr<ZarrowAdsManager> ads) { m_adsManager = std::move(ads); }
     RotationManager* rotationManager() const { return m_rotationManager.get(); }
     LogicFacade* playerIO() const { return m_playerIO.get(); }
     const std::shared_ptr<LogicFacade>& playerIOShared() const { return m_playerIO; }
@@ -178,6 +182,7 @@ private:
     std::shared_ptr<BooksUIFacade> m_booksUIFacade;
     std::shared_ptr<ZarrowLevel> m_zarrowLevel;
     std::unique_ptr<Jukebox> m_jukebox;
+    std::shared_ptr<ZarrowAdsManager> m_adsManager;
     std::shared_ptr<platform::Container> m_loadingHolder;
     std::shared_ptr<platform::Container> m_uiHolder;
     std::shared_ptr<platform::Container> m_gameHolder;

@@ -20,7 +20,9 @@ class LoaderLevelAssetsQueue : public LevelAssetsQueue {
 public:
     LoaderLevelAssetsQueue(const LevelVO& level, const std::string& name)
         : m_queue(platform::LoaderQueue::make(name)), m_levelFile(LevelAssetsResolver::getLevelFile(level)) {
-        m_queue->append(platform::LoaderKind::Bytes, m_levelFile, "level", {.noCache = true});
+        platform::LoaderItem::Options options;
+        options.noCache = true;
+        m_queue->append(platform::LoaderKind::Bytes, m_levelFile, "level", std::move(options));
     }
     ~LoaderLevelAssetsQueue() override { dispose(); }
 

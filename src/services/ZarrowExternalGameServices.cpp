@@ -1,24 +1,14 @@
 #include "services/ZarrowExternalGameServices.h"
 
+#include "services/ServiceSlot.h"
+
 namespace zarrow {
 
-namespace {
-std::unique_ptr<ZarrowExternalGameServices>& slot() {
-    static std::unique_ptr<ZarrowExternalGameServices> services;
-    return services;
-}
-} // namespace
-
-ZarrowExternalGameServices& ZarrowExternalGameServices::instance() {
-    if (!slot()) slot() = std::make_unique<ZarrowExternalGameServices>();
-    return *slot();
-}
+ZarrowExternalGameServices& ZarrowExternalGameServices::instance() { return ServiceSlot<ZarrowExternalGameServices>::get(); }
 
 std::unique_ptr<ZarrowExternalGameServices> ZarrowExternalGameServices::install(
     std::unique_ptr<ZarrowExternalGameServices> s) {
-    auto old = std::move(slot());
-    slot() = std::move(s);
-    return old;
+    return ServiceSlot<ZarrowExternalGameServices>::install(std::move(s));
 }
 
 } // namespace zarrow

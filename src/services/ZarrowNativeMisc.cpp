@@ -1,25 +1,15 @@
 #include "services/ZarrowNativeMisc.h"
 
+#include "services/ServiceSlot.h"
+
 #include "platform/device/NativeDialog.h"
 
 namespace zarrow {
 
-namespace {
-std::unique_ptr<ZarrowNativeMisc>& slot() {
-    static std::unique_ptr<ZarrowNativeMisc> misc;
-    return misc;
-}
-} // namespace
-
-ZarrowNativeMisc& ZarrowNativeMisc::instance() {
-    if (!slot()) slot() = std::make_unique<ZarrowNativeMisc>();
-    return *slot();
-}
+ZarrowNativeMisc& ZarrowNativeMisc::instance() { return ServiceSlot<ZarrowNativeMisc>::get(); }
 
 std::unique_ptr<ZarrowNativeMisc> ZarrowNativeMisc::install(std::unique_ptr<ZarrowNativeMisc> misc) {
-    auto old = std::move(slot());
-    slot() = std::move(misc);
-    return old;
+    return ServiceSlot<ZarrowNativeMisc>::install(std::move(misc));
 }
 
 void ZarrowNativeMisc::displayNativePopup(const std::string& question, const std::string& detail,

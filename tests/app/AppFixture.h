@@ -4,6 +4,9 @@
 // fresh cache folder, in-memory stores, scripted HTTP, silent audio, a scripted native dialog, empty settings, and
 // every singleton and slot of the game back at its start.
 
+#include "services/PushNotifications.h"
+#include "services/TavuAnalytics.h"
+#include "services/ZarrowTracker.h"
 #include "BasicController.h"
 #include "ContextRestoreHelper.h"
 #include "ScreenTracer.h"
@@ -90,6 +93,9 @@ inline void resetGame() {
     ContentServices::install(nullptr);
     LogicServices::install(nullptr);
     AssetsLoader::install(nullptr);
+    PushNotifications::install(nullptr);
+    ZarrowTracker::install(nullptr);
+    TavuAnalytics::resetForTests();
 }
 
 class AppFixture : public ::testing::Test {

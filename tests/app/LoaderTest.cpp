@@ -186,7 +186,9 @@ TEST_F(LoaderTest, LevelFilesAreRetriedOnlyWhileConnectedThenLeadToTheMap) {
         EXPECT_EQ(attempts, c.attempts) << c.online << " " << c.failures;
         EXPECT_EQ(displayed, !c.popup);
         EXPECT_EQ(MessagePopup::openCount(), c.popup ? 1 : 0);
-        if (!c.popup) EXPECT_EQ(fed, (std::vector<uint8_t>{7, 8}));
+        if (!c.popup) {
+            EXPECT_EQ(fed, (std::vector<uint8_t>{7, 8}));
+        }
         if (c.popup) {
             MessagePopup::current()->close();
             EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_MAP);

@@ -77,6 +77,11 @@ TEST_F(StartupTest, OfflineStartShowsTheLogoThenTheBrandedLoadingScreenThenTheMa
     ASSERT_TRUE(run.runUntil(logoFullyShown, 5));
     EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_LOGO);
     EXPECT_EQ(run.main().initializer()->step(), GameInitializer::Step::LogoShown);
+    EXPECT_EQ(PushNotifications::instance().initCalls(), 1);
+    EXPECT_TRUE(ZarrowTracker::instance().initialized());
+    EXPECT_EQ(ZarrowTracker::instance().gameStarts(), 1);
+    EXPECT_TRUE(TavuAnalytics::USE_MD5_HASH);
+    EXPECT_FALSE(TavuAnalytics::i().started()) << "no collection endpoint is configured";
     // No language list ships yet: the game starts in English on the built-in texts.
     EXPECT_EQ(Locale::i().locale(), "en_US");
     EXPECT_EQ(NewBooksDefinition::getNewBooksDefinition().size(), 2u);

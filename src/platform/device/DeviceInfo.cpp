@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <sys/utsname.h>
+
 namespace zarrow::platform {
 
 namespace {
@@ -10,6 +12,16 @@ std::string env(const char* name) {
     return v ? v : "";
 }
 } // namespace
+
+std::string DeviceInfo::brand() {
+    utsname name{};
+    return uname(&name) == 0 ? std::string(name.sysname) : std::string();
+}
+
+std::string DeviceInfo::model() {
+    utsname name{};
+    return uname(&name) == 0 ? std::string(name.machine) : std::string();
+}
 
 std::string DeviceInfo::languageCode() { return languageCodeOf(env("LC_ALL"), env("LC_MESSAGES"), env("LANG")); }
 

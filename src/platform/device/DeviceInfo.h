@@ -13,6 +13,9 @@ public:
     // The same rule for given values (empty for unset); what languageCode() applies to the environment.
     static std::string languageCodeOf(const std::string& lcAll, const std::string& lcMessages,
                                       const std::string& lang);
+    // The system's name and the machine's kind, standing for a phone's brand and model ("" when unknown).
+    static std::string brand();
+    static std::string model();
 };
 
 } // namespace zarrow::platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+namespace zarrow {
+
+// The push-notification service. A desktop has no push provider: starting it does nothing.
+class PushNotifications {
+public:
+    virtual ~PushNotifications() = default;
+
+    static PushNotifications& instance();
+    static std::unique_ptr<PushNotifications> install(std::unique_ptr<PushNotifications> service);
+
+    virtual void init() { ++m_initCalls; }
+    int initCalls() const { return m_initCalls; }
+
+private:
+    int m_initCalls = 0;
+};
+
+} // namespace zarrow
