@@ -82,7 +82,7 @@ TEST_F(StartupTest, OfflineStartShowsTheLogoThenTheBrandedLoadingScreenThenTheMa
     EXPECT_EQ(ZarrowTracker::instance().gameStarts(), 1);
     EXPECT_TRUE(TavuAnalytics::USE_MD5_HASH);
     EXPECT_FALSE(TavuAnalytics::i().started()) << "no collection endpoint is configured";
-    // No language list ships yet: the game starts in English on the built-in texts.
+    // English is the one language that ships.
     EXPECT_EQ(Locale::i().locale(), "en_US");
     EXPECT_EQ(NewBooksDefinition::getNewBooksDefinition().size(), 2u);
     expectMatchesAppGolden(run.render(), "publisher_logo");
