@@ -25,6 +25,7 @@ public:
     }
 
     void restart() {
+        m_commands.clear();
         m_fixture.newModel();
         std::string grid;
         for (int32_t y = 0; y < SIZE; ++y) {
@@ -44,11 +45,12 @@ public:
         int passes = 0;
         for (;;) {
             Time::i().update(); // a new frame: the validator is asked again
-            ModelCommandList commands;
-            const bool matched = model.processBoard(commands);
-            const bool moved = model.makePiecesFall(commands);
+            // One list for all passes, as a controller that hands each pass's records on at once would keep.
+            m_commands.clear();
+            const bool matched = model.processBoard(m_commands);
+            const bool moved = model.makePiecesFall(m_commands);
             ++passes;
-            benchmark::DoNotOptimize(commands.data());
+            benchmark::DoNotOptimize(m_commands.data());
             if (matched || moved) continue;
             if (!fireBombs()) return passes;
         }
@@ -74,6 +76,7 @@ private:
     BoardFixture m_fixture;
     std::vector<std::string> m_colours;
     std::vector<int32_t> m_bombs;
+    ModelCommandList m_commands;
     int m_moves = 0;
 };
 

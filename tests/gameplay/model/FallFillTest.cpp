@@ -272,11 +272,16 @@ TEST(Cascades, EndWithAFullBoard) {
         }
         return false;
     };
+    // The free cells counted anew; the board's count of each column must agree.
     auto recount = [&] {
         int32_t free = 0;
-        for (int32_t x = 0; x < 6; ++x)
+        for (int32_t x = 0; x < 6; ++x) {
+            int32_t column = 0;
             for (int32_t y = 0; y < 6; ++y)
-                if (f.tile(x, y)->isPlayable() && !f.piece(x, y)) ++free;
+                if (f.tile(x, y)->isPlayable() && !f.piece(x, y)) ++column;
+            EXPECT_EQ(f.board().freeCellsInColumn(x), column) << "column " << x;
+            free += column;
+        }
         return free;
     };
     ASSERT_TRUE(settle());

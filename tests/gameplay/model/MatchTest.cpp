@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zarrow::testing {
 namespace {
 
@@ -116,6 +118,42 @@ TEST_F(MatchFinderTest, ABusyPieceBreaksTheRunUntilItStops) {
     EXPECT_EQ(MatchFinder::findMatch(), nullptr); // still this frame's answer
     f.nextFrame();
     EXPECT_EQ(MatchFinder::findMatch(), f.tile(2, 0));
+}
+
+// A search in the same frame as the last one sees every change the board made in between.
+TEST_F(MatchFinderTest, ChangesBetweenSearchesOfOneFrameAreSeen) {
+    struct Case {
+        const char* what;
+        const char* grid;
+        std::function<void(BoardFixture&)> change;
+        bool found;
+    };
+    const Case cases[] = {
+        {"recoloured", ".r .r .g .b", [](BoardFixture& f) { f.piece(2, 0)->setColor(&JewelColor::RED); }, true},
+        {"no longer matching", ".r .r .r .b", [](BoardFixture& f) { f.piece(1, 0)->setMatches(false); }, false},
+        {"swapped in", ".r .r .g .r", [](BoardFixture& f) { f.board().swap(2, 0, 3, 0); }, true},
+        {"taken off", ".r .r .r .b", [](BoardFixture& f) { f.board().removePiece(*f.piece(1, 0)); }, false},
+        {"fallen in", ".r .r .- .g\n.b .g .r .y",
+         [](BoardFixture& f) { f.piece(2, 1)->moveToTile(*f.tile(2, 0)); }, true},
+        {"tile caged in granite", ".r .r .r .b",
+         [](BoardFixture& f) { f.tile(1, 0)->switchToState(BoardTileStateFactory::getObstacle(10)); }, false},
+        // Two colourless pieces and one without a colour, which its description gives the colourless one.
+        {"colour given by a description", ".k .k .k .b",
+         [](BoardFixture& f) {
+             for (int32_t x = 0; x < 3; ++x) f.piece(x, 0)->setMatches(true);
+             f.piece(2, 0)->setColor(nullptr);
+             EXPECT_EQ(MatchFinder::findMatch(), nullptr);
+             (void)f.piece(2, 0)->createVO();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        BoardFixture f;
+        f.build(c.grid);
+        (void)MatchFinder::findMatch(); // the window is read in this frame
+        c.change(f);
+        EXPECT_EQ(MatchFinder::findMatch() != nullptr, c.found) << c.what;
+    }
 }
 
 TEST(MatchGroupTest, GroupsGrowOverTheWholeBoardAndBucketByNeighbours) {

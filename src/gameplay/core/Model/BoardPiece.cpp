@@ -25,9 +25,10 @@ int32_t BoardPiece::nextId() { return s_nextId++; }
 
 void BoardPiece::resetIDs() { s_nextId = 1; }
 
-void BoardPiece::setState(std::shared_ptr<PieceState> state) { m_state = std::move(state); }
-
-const JewelType* BoardPiece::type() const { return m_state ? &m_state->type() : nullptr; }
+void BoardPiece::setState(std::shared_ptr<PieceState> state) {
+    m_state = std::move(state);
+    m_type = m_state ? &m_state->type() : nullptr;
+}
 
 void BoardPiece::moveToTile(int32_t x, int32_t y) { moveToTile(*GameBoard::current().tile(x, y)); }
 
@@ -42,22 +43,26 @@ BoardPiece BoardPiece::clone() const {
     copy.m_color = m_color;
     copy.m_currentTile = m_currentTile;
     copy.m_blown = m_blown;
-    if (m_state) copy.m_state = m_state->clone();
+    if (m_state) copy.setState(m_state->clone());
     return copy;
 }
 
 bool BoardPiece::canBeChanged() { return canBeChanged(Time::i().frameCount()); }
 
-bool BoardPiece::validate(int32_t frame) {
-    m_validationFrame = frame;
+IPiecesValidator* BoardPiece::currentValidator() {
     ModelManager* model = GameResolver::modelOrNull();
-    IPiecesValidator* validator = model ? model->validator() : nullptr;
-    m_validationAnswer = !validator || validator->isPieceAvailable(m_id);
-    return m_validationAnswer;
+    return model ? model->validator() : nullptr;
+}
+
+void BoardPiece::changed() const {
+    if (m_currentTile && m_currentTile->piece() == this) m_currentTile->pieceChanged();
 }
 
 PieceVO BoardPiece::createVO(PieceVO::ExtraData extraData) const {
-    if (!m_color) m_color = &JewelColor::NOCOLOR;
+    if (!m_color) {
+        m_color = &JewelColor::NOCOLOR;
+        changed();
+    }
     if (!extraData) extraData = std::make_shared<platform::ObjectValue>(platform::ObjectValue::object());
     return PieceVO(m_id, m_currentTile ? m_currentTile->x() : 0, m_currentTile ? m_currentTile->y() : 0,
                    m_color->name(), m_state ? m_state->type().name() : std::string(), std::move(extraData));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/core/Model/Commands/ModelCommand.h"
+#include "gameplay/core/Model/IPiecesValidator.h"
 #include "gameplay/core/util/PieceVO.h"
 
 #include <cstdint>
@@ -39,15 +40,23 @@ public:
     PieceState* state() const { return m_state.get(); }
     void setState(std::shared_ptr<PieceState> state);
     // The state's type; null while the piece has no state.
-    const JewelType* type() const;
+    const JewelType* type() const { return m_type; }
     const JewelColor* color() const { return m_color; }
-    void setColor(const JewelColor* color) { m_color = color; }
+    void setColor(const JewelColor* color) {
+        if (m_color == color) return;
+        m_color = color;
+        changed();
+    }
     BoardTile* currentTile() const { return m_currentTile; }
     void setCurrentTile(BoardTile* tile) { m_currentTile = tile; }
     bool matchUnlocked() const { return m_matchUnlocked; }
     void setMatchUnlocked(bool v) { m_matchUnlocked = v; }
     bool matches() const { return m_matches; }
-    void setMatches(bool v) { m_matches = v; }
+    void setMatches(bool v) {
+        if (m_matches == v) return;
+        m_matches = v;
+        changed();
+    }
     bool blown() const { return m_blown; }
     void setBlown(bool v) { m_blown = v; }
 
@@ -62,6 +71,12 @@ public:
     bool canBeChanged();
     // As canBeChanged, with the frame count already read.
     bool canBeChanged(int32_t frame) { return frame == m_validationFrame ? m_validationAnswer : validate(frame); }
+    // As canBeChanged, with the frame count and the running level's validator (null for none) already read.
+    bool canBeChanged(int32_t frame, IPiecesValidator* validator) {
+        return frame == m_validationFrame ? m_validationAnswer : validate(frame, validator);
+    }
+    // The running level's validator, or null.
+    static IPiecesValidator* currentValidator();
     // A piece without a colour takes NOCOLOR here; one without a tile reports (0, 0).
     PieceVO createVO(PieceVO::ExtraData extraData = nullptr) const;
 
@@ -69,10 +84,18 @@ public:
     void match(TileList tiles, ModelCommandList& commands);
 
 private:
-    bool validate(int32_t frame);
+    bool validate(int32_t frame) { return validate(frame, currentValidator()); }
+    bool validate(int32_t frame, IPiecesValidator* validator) {
+        m_validationFrame = frame;
+        m_validationAnswer = !validator || validator->isPieceAvailable(m_id);
+        return m_validationAnswer;
+    }
+    // Tells the tile the piece stands on that the piece's colour or match flag changed.
+    void changed() const;
 
     int32_t m_id;
     std::shared_ptr<PieceState> m_state;
+    const JewelType* m_type = nullptr; // the state's, which never changes
     // Mutable: describing a piece without a colour gives it NOCOLOR.
     mutable const JewelColor* m_color = nullptr;
     BoardTile* m_currentTile = nullptr;

@@ -9,14 +9,19 @@ namespace {
 int32_t s_nextId = 1;
 } // namespace
 
-BoardTile::BoardTile(int32_t x, int32_t y, GameBoard* board) : m_id(s_nextId++), m_x(x), m_y(y), m_board(board) {}
+BoardTile::BoardTile(int32_t x, int32_t y, GameBoard* board)
+    : m_id(s_nextId++), m_x(x), m_y(y), m_board(board), m_markSource(board ? &board->m_processMark : nullptr) {}
 
 BoardTile::~BoardTile() = default;
 
 void BoardTile::resetIDs() { s_nextId = 1; }
 
 void BoardTile::setPiece(BoardPiece* piece) {
-    if (m_board && isPlayable() && !m_piece != !piece) m_board->countFreeCells(piece ? -1 : 1);
+    if (m_piece == piece) return;
+    if (m_board) {
+        if (isPlayable() && !m_piece != !piece) m_board->countFreeCells(*this, piece ? -1 : 1);
+        m_board->cellChanged(*this);
+    }
     m_piece = piece;
 }
 
@@ -29,13 +34,18 @@ void BoardTile::switchToState(std::shared_ptr<BoardTileState> state) {
     m_spawner = m_state->isSpawner();
     m_kind = m_state->kind();
     const bool isFree = isPlayable() && !m_piece;
-    if (m_board && wasFree != isFree) m_board->countFreeCells(isFree ? 1 : -1);
+    if (m_board) {
+        if (wasFree != isFree) m_board->countFreeCells(*this, isFree ? 1 : -1);
+        m_board->cellChanged(*this);
+    }
     m_state->setOwner(this);
 }
 
-void BoardTile::mark() { m_mark = (m_board ? *m_board : GameBoard::current()).processMark(); }
+void BoardTile::pieceChanged() {
+    if (m_board) m_board->cellChanged(*this);
+}
 
-bool BoardTile::marked() const { return m_mark == (m_board ? *m_board : GameBoard::current()).processMark(); }
+int32_t BoardTile::currentMark() { return GameBoard::current().processMark(); }
 
 const TileVO& BoardTile::getVO() {
     if (!m_vo) m_vo = std::make_unique<TileVO>();

@@ -36,11 +36,13 @@ public:
     void switchToState(std::shared_ptr<BoardTileState> state);
     BoardPiece* piece() const { return m_piece; }
     void setPiece(BoardPiece* piece);
+    // The piece standing here changed its colour or match flag.
+    void pieceChanged();
     // A cell a falling piece can stop on (neither hollow nor an obstacle).
     bool isPlayable() const { return !m_hollow && !m_obstacle; }
 
-    void mark();
-    bool marked() const;
+    void mark() { m_mark = m_markSource ? *m_markSource : currentMark(); }
+    bool marked() const { return m_mark == (m_markSource ? *m_markSource : currentMark()); }
 
     // The tile's one description, rewritten at every call; keep a clone.
     const TileVO& getVO();
@@ -51,13 +53,20 @@ public:
     bool matchAlone(ModelCommandList& commands);
 
 private:
+    friend class GameBoard;
+
+    // The current board's visit mark, for a tile made without a board.
+    static int32_t currentMark();
+
     int32_t m_id;
     int32_t m_x;
     int32_t m_y;
     GameBoard* m_board;
+    const int32_t* m_markSource; // the board's visit mark, when the tile has a board
     std::shared_ptr<BoardTileState> m_state;
     BoardPiece* m_piece = nullptr;
     int32_t m_mark = 0;
+    bool m_changed = false; // listed in the board's changed cells
     bool m_hollow = true;
     bool m_obstacle = true;
     bool m_spawner = false;

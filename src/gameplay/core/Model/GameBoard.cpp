@@ -26,8 +26,12 @@
 
 namespace zarrow {
 
-GameBoard::GameBoard() = default;
-GameBoard::~GameBoard() = default;
+namespace {
+uint64_t s_nextLayoutId = 1;
+} // namespace
+
+GameBoard::GameBoard() : m_layoutId(s_nextLayoutId++) {}
+GameBoard::~GameBoard() { clearChangedCells(); }
 
 GameBoard& GameBoard::current() { return ModelManager::current().board(); }
 
@@ -43,15 +47,20 @@ void GameBoard::init(const BoardParser& parser, IBoundsDetector* detector, Initi
 }
 
 void GameBoard::createBoard(int32_t columns, int32_t rows) {
+    clearChangedCells();
     m_width = columns;
     m_height = rows;
     m_cells = std::make_unique<std::optional<BoardTile>[]>(static_cast<size_t>(columns) * static_cast<size_t>(rows));
     m_freeCells = 0;
+    m_columnFreeCells.assign(static_cast<size_t>(columns), 0);
+    m_layoutId = s_nextLayoutId++;
 }
 
 BoardTile& GameBoard::createAndAddTile(int32_t x, int32_t y) {
     std::optional<BoardTile>& cell = m_cells[static_cast<size_t>(x * m_height + y)];
+    clearChangedCells();
     cell.reset();
+    m_layoutId = s_nextLayoutId++;
     return cell.emplace(x, y, this);
 }
 
@@ -235,6 +244,8 @@ void GameBoard::removePiece(BoardPiece& piece) {
 
 void GameBoard::releaseRemovedPieces() {
     for (PieceSlot* slot : m_removed) {
+        // A piece replaced under its id may still stand on a tile.
+        if (BoardTile* t = (*slot)->currentTile(); t && t->piece() == &**slot) m_layoutId = s_nextLayoutId++;
         slot->reset();
         m_freeSlots.push_back(slot);
     }

@@ -27,6 +27,8 @@ using BoardParser = std::function<void(GameBoard&, InitializationCommand&)>;
 // One level's grid of tiles, each with a tile state and at most one piece; the processing window, the visit mark
 // and the board's elementary changes and queries.
 class GameBoard {
+    friend class BoardTile;
+
 public:
     GameBoard();
     ~GameBoard();
@@ -93,10 +95,31 @@ public:
     // Cells that are neither hollow nor an obstacle and hold no piece, over the whole board: with none, no piece
     // can fall and nothing is refilled.
     int32_t freeCells() const { return m_freeCells; }
-    void countFreeCells(int32_t delta) { m_freeCells += delta; }
+    // The same for one column.
+    int32_t freeCellsInColumn(int32_t x) const { return m_columnFreeCells[static_cast<size_t>(x)]; }
+    void countFreeCells(const BoardTile& tile, int32_t delta) {
+        m_freeCells += delta;
+        m_columnFreeCells[static_cast<size_t>(tile.x())] += delta;
+    }
 
     // The window cut to the board, for loops that then index the grid unchecked.
     Bounds clamp(const Bounds& window) const;
+
+    // Change tracking for readers that keep a copy of the cells between calls (the match finder). A cell changes
+    // when its piece, its tile state or its piece's colour or match flag does. The layout id is new for every board
+    // and every rebuilt grid: a reader holding another id reads everything again.
+    uint64_t layoutId() const { return m_layoutId; }
+    void cellChanged(BoardTile& tile) {
+        if (tile.m_changed) return;
+        tile.m_changed = true;
+        m_changedCells.push_back(&tile);
+    }
+    // The changed tiles, each once, since the last clearChangedCells().
+    const std::vector<BoardTile*>& changedCells() const { return m_changedCells; }
+    void clearChangedCells() {
+        for (BoardTile* tile : m_changedCells) tile->m_changed = false;
+        m_changedCells.clear();
+    }
 
 private:
     const BoardTile* cell(int32_t index) const { return m_cells[static_cast<size_t>(index)] ? &*m_cells[static_cast<size_t>(index)] : nullptr; }
@@ -108,6 +131,9 @@ private:
     IBoundsDetector* m_detector = nullptr;
     int32_t m_processMark = 0;
     int32_t m_freeCells = 0;
+    std::vector<int32_t> m_columnFreeCells;
+    uint64_t m_layoutId;
+    std::vector<BoardTile*> m_changedCells;
     // Pieces live in blocks of slots that are reused once released, so the pieces of a board stay close together.
     using PieceSlot = std::optional<BoardPiece>;
     static constexpr size_t PIECE_BLOCK = 64;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace zarrow {
 
@@ -68,5 +69,40 @@ std::shared_ptr<T> makePooled(Args&&... args) {
     return std::allocate_shared<T>(PooledAllocator<T>(), std::forward<Args>(args)...);
 #endif
 }
+
+// Emptied vectors kept with their capacity for the next owner, for values that hold a vector each and come and go
+// on every pass (the paths of falling pieces, the records that list them). Off under the address sanitizer.
+template <typename T, size_t Keep = 512>
+class SpareVectors {
+public:
+    // An empty vector with room for at least `room` elements.
+    static std::vector<T> take(size_t room) {
+        std::vector<T> v;
+#if !defined(__SANITIZE_ADDRESS__)
+        if (!pool().empty()) {
+            v = std::move(pool().back());
+            pool().pop_back();
+        }
+#endif
+        v.reserve(room);
+        return v;
+    }
+    static void give(std::vector<T>& v) {
+#if !defined(__SANITIZE_ADDRESS__)
+        if (v.capacity() == 0 || pool().size() >= Keep) return;
+        v.clear();
+        pool().push_back(std::move(v));
+#else
+        (void)v;
+#endif
+    }
+
+private:
+    // Never freed, so that values destroyed at exit can still give theirs back.
+    static std::vector<std::vector<T>>& pool() {
+        static auto* spares = new std::vector<std::vector<T>>();
+        return *spares;
+    }
+};
 
 } // namespace zarrow

@@ -13,10 +13,18 @@ public:
     const std::vector<FallTrajectory>& pieceTrajectories() const { return m_pieceTrajectories; }
     void addTrajectory(FallTrajectory trajectory) { m_pieceTrajectories.push_back(std::move(trajectory)); }
 
+    ~TrajectoryCommand() override { SpareVectors<FallTrajectory, 64>::give(m_pieceTrajectories); }
+    TrajectoryCommand(const TrajectoryCommand&) = delete;
+    TrajectoryCommand& operator=(const TrajectoryCommand&) = delete;
+
 protected:
-    explicit TrajectoryCommand(const std::string& name) : ModelCommand(name) {}
+    // Room for a pass over a whole board, so the list grows at most rarely.
+    explicit TrajectoryCommand(const std::string& name)
+        : ModelCommand(name), m_pieceTrajectories(SpareVectors<FallTrajectory, 64>::take(INITIAL_TRAJECTORIES)) {}
 
 private:
+    static constexpr size_t INITIAL_TRAJECTORIES = 32;
+
     std::vector<FallTrajectory> m_pieceTrajectories;
 };
 

@@ -23,16 +23,31 @@ struct Range {
     bool contains(int32_t x, int32_t y) const { return x >= minX && x < maxX && y >= top && y < maxY; }
 };
 
-std::optional<GridPoint> landingCell(const GameBoard& board, const Range& range, int32_t x, int32_t y) {
-    if (!range.contains(x, y)) return std::nullopt;
+// The cell a piece arriving at (x, y) lands on, if any.
+inline bool landingCell(const GameBoard& board, const Range& range, int32_t x, int32_t y, GridPoint& cell) {
+    if (!range.contains(x, y)) return false;
     const BoardTile* tile = board.tile(x, y);
     // Passable cells (holes that are no obstacle) are fallen through in one move.
     while (tile->isHollow() && !tile->isObstacle()) {
-        if (!range.contains(x, ++y)) return std::nullopt;
+        if (!range.contains(x, ++y)) return false;
         tile = board.tile(x, y);
     }
-    if (tile->isObstacle() || tile->piece()) return std::nullopt;
-    return GridPoint{x, y};
+    if (tile->isObstacle() || tile->piece()) return false;
+    cell = GridPoint{x, y};
+    return true;
+}
+
+// The cells a piece standing at `at` may move to next, in the order a draw picks from; returns how many.
+inline size_t nextCells(const GameBoard& board, const Range& range, GridPoint at, bool straight,
+                        std::array<GridPoint, 2>& cells) {
+    size_t count = 0;
+    if (straight) {
+        count += landingCell(board, range, at.x, at.y + 1, cells[count]);
+    } else {
+        count += landingCell(board, range, at.x - 1, at.y + 1, cells[count]);
+        count += landingCell(board, range, at.x + 1, at.y + 1, cells[count]);
+    }
+    return count;
 }
 
 // For every column, a row at or above which no free playable cell lies; only a piece above it can land in the
@@ -41,7 +56,8 @@ class FreeCells {
 public:
     FreeCells(const GameBoard& board, const Range& range) : m_range(range), m_lowest(storage()) {
         m_lowest.assign(static_cast<size_t>(std::max(range.maxX - range.minX, 0)) + 2, -1);
-        for (int32_t x = range.minX; x < range.maxX; ++x)
+        for (int32_t x = range.minX; x < range.maxX; ++x) {
+            if (board.freeCellsInColumn(x) == 0) continue;
             for (int32_t y = range.maxY - 1; y >= range.top; --y) {
                 const BoardTile* tile = board.tile(x, y);
                 if (tile->isPlayable() && !tile->piece()) {
@@ -49,11 +65,17 @@ public:
                     break;
                 }
             }
+        }
     }
     // The lowest free cell of all columns; pieces at or below it cannot move.
     int32_t deepest() const { return *std::max_element(m_lowest.begin(), m_lowest.end()); }
-    // A free cell below row y in column x may exist.
-    bool below(int32_t x, int32_t y) const { return x >= m_range.minX && x < m_range.maxX && at(x) > y; }
+    // The first column from x on where a piece of row y may land (a free cell below it, or below a neighbour for
+    // sideways moves, may exist); maxX for none. The columns beside the range read as full.
+    int32_t nextMayLand(int32_t x, int32_t y, bool straight) const {
+        for (; x < m_range.maxX; ++x)
+            if (straight ? at(x) > y : at(x - 1) > y || at(x + 1) > y) return x;
+        return x;
+    }
     void freed(int32_t x, int32_t y) { at(x) = std::max(at(x), y); }
 
 private:
@@ -70,27 +92,22 @@ private:
     std::vector<int32_t>& m_lowest;
 };
 
+// The cells looked at lie below the piece, so the piece's path is found without moving it step by step, and it moves
+// once to where it ends.
 std::optional<FallTrajectory> fall(GameBoard& board, const Range& range, BoardPiece& piece, bool straight) {
-    std::optional<FallTrajectory> trajectory;
-    for (;;) {
-        const BoardTile* at = piece.currentTile();
-        std::array<GridPoint, 2> candidates{};
-        size_t count = 0;
-        if (straight) {
-            if (auto p = landingCell(board, range, at->x(), at->y() + 1)) candidates[count++] = *p;
-        } else {
-            if (auto p = landingCell(board, range, at->x() - 1, at->y() + 1)) candidates[count++] = *p;
-            if (auto p = landingCell(board, range, at->x() + 1, at->y() + 1)) candidates[count++] = *p;
-        }
-        if (count == 0) return trajectory;
-        if (!trajectory) {
-            trajectory.emplace(piece);
-            trajectory->addControlPoint({at->x(), at->y()});
-        }
-        const GridPoint to = candidates[static_cast<size_t>(Random::random() * static_cast<double>(count))];
-        piece.moveToTile(*board.tile(to.x, to.y));
-        trajectory->addControlPoint(to);
-    }
+    GridPoint at{piece.currentTile()->x(), piece.currentTile()->y()};
+    std::array<GridPoint, 2> cells{};
+    size_t count = nextCells(board, range, at, straight, cells);
+    if (count == 0) return std::nullopt;
+    std::optional<FallTrajectory> trajectory(std::in_place, piece);
+    trajectory->addControlPoint(at);
+    do {
+        at = cells[static_cast<size_t>(Random::random() * static_cast<double>(count))];
+        trajectory->addControlPoint(at);
+        count = nextCells(board, range, at, straight, cells);
+    } while (count > 0);
+    piece.moveToTile(*board.tile(at.x, at.y));
+    return trajectory;
 }
 
 } // namespace
@@ -101,7 +118,9 @@ bool FallManager::checkBounds(int32_t x, int32_t y, const Bounds& window) {
 
 std::optional<GridPoint> FallManager::populatePossiblePositions(int32_t x, int32_t y, const Bounds& window) {
     GameBoard& board = GameBoard::current();
-    return landingCell(board, Range(board, window), x, y);
+    GridPoint cell;
+    if (!landingCell(board, Range(board, window), x, y, cell)) return std::nullopt;
+    return cell;
 }
 
 std::optional<FallTrajectory> FallManager::makePieceFall(BoardPiece& piece, bool straight, const Bounds& window) {
@@ -120,11 +139,12 @@ bool FallManager::performPass(ModelCommandList& commands, bool sideways) {
     FreeCells free(board, range);
     std::shared_ptr<FallCommand> record;
     auto moveRow = [&](int32_t y, bool straight) {
-        for (int32_t x = range.minX; x < range.maxX; ++x) {
-            const bool mayLand = straight ? free.below(x, y) : free.below(x - 1, y) || free.below(x + 1, y);
-            if (!mayLand) continue;
+        for (int32_t x = free.nextMayLand(range.minX, y, straight); x < range.maxX;
+             x = free.nextMayLand(x + 1, y, straight)) {
             BoardTile* tile = board.tile(x, y);
             if (tile->isObstacle() || tile->isHollow() || !tile->piece()) continue;
+            std::array<GridPoint, 2> cells;
+            if (nextCells(board, range, GridPoint{x, y}, straight, cells) == 0) continue;
             if (auto path = fall(board, range, *tile->piece(), straight)) {
                 free.freed(x, y);
                 if (!record) record = makePooled<FallCommand>();

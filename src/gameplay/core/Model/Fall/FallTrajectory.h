@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/core/Model/BoardPiece.h"
+#include "gameplay/core/Model/PooledAllocator.h"
 #include "gameplay/core/util/GridPoint.h"
 #include "gameplay/core/util/PieceVO.h"
 
@@ -14,7 +15,11 @@ class FallTrajectory {
 public:
     // Keeps a copy of the piece as it is now.
     // Room for a fall across most of a board, so a path takes one allocation however far the piece goes.
-    explicit FallTrajectory(const BoardPiece& piece) : m_piece(piece.clone()) { m_trajectory.reserve(INITIAL_POINTS); }
+    explicit FallTrajectory(const BoardPiece& piece)
+        : m_piece(piece.clone()), m_trajectory(SpareVectors<GridPoint>::take(INITIAL_POINTS)) {}
+    FallTrajectory(FallTrajectory&&) noexcept = default;
+    FallTrajectory& operator=(FallTrajectory&&) noexcept = default;
+    ~FallTrajectory() { SpareVectors<GridPoint>::give(m_trajectory); }
 
     void addControlPoint(GridPoint p) { m_trajectory.push_back(p); }
     void injectInitialControlPoint(GridPoint p) { m_trajectory.insert(m_trajectory.begin(), p); }

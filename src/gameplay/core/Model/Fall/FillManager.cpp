@@ -36,8 +36,8 @@ bool goalOrPipe(TileStateKind kind) {
     }
 }
 
+// (x, y) lies in the window and on the board.
 bool isSpawnCell(const GameBoard& board, int32_t x, int32_t y, const Bounds& window) {
-    if (!FallManager::checkBounds(board, x, y, window)) return false;
     const BoardTile* cell = board.tile(x, y);
     if (cell->piece() || cell->isHollow()) return false;
     if (!FallManager::checkBounds(board, x, y - 1, window)) return true;
@@ -58,8 +58,10 @@ bool FillManager::performFillProcess(ModelCommandList& commands) {
     if (board.freeCells() == 0) return false;
     static std::vector<SpawnCell> spawns;
     spawns.clear();
-    for (int32_t y = window.minY(); y < window.maxY(); ++y)
-        for (int32_t x = window.minX(); x < window.maxX(); ++x)
+    // Cells off the board are never spawn cells.
+    const Bounds cells = board.clamp(window);
+    for (int32_t y = cells.minY(); y < cells.maxY(); ++y)
+        for (int32_t x = cells.minX(); x < cells.maxX(); ++x)
             if (isSpawnCell(board, x, y, window)) spawns.push_back({board.tile(x, y), 0});
     if (spawns.empty()) return false;
 
