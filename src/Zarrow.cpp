@@ -1,5 +1,12 @@
 #include "Zarrow.h"
 
+#include "LastLevelManager.h"
+#include "services/ActionsDetails.h"
+#include "services/MailManager.h"
+#include "services/ZarrowAdsManager.h"
+
+#include <stdexcept>
+
 #include "BasicController.h"
 #include "ContextRestoreHelper.h"
 #include "DynamicCache/ContentDownloader.h"
@@ -65,8 +72,23 @@ void Zarrow::resetForTests() {
     slot().reset();
 }
 
-Zarrow::Zarrow() = default;
+Zarrow::Zarrow() : m_actionsDetails(std::make_unique<ActionsDetails>()) {}
 Zarrow::~Zarrow() = default;
+
+void Zarrow::setAdsManager(std::shared_ptr<ZarrowAdsManager> ads) {
+    if (m_adsManager) throw std::runtime_error("Ads Manager already set");
+    m_adsManager = std::move(ads);
+}
+
+MailManager& Zarrow::mailManager() {
+    if (!m_mailManager) m_mailManager = std::make_unique<MailManager>();
+    return *m_mailManager;
+}
+
+LastLevelManager& Zarrow::lastLevelManager() {
+    if (!m_lastLevelManager) m_lastLevelManager = std::make_unique<LastLevelManager>();
+    return *m_lastLevelManager;
+}
 
 void Zarrow::setNativeStage(platform::NativeStage* native) {
     if (m_native && m_frameListener) m_native->removeEventListener(platform::DisplayEvent::ENTER_FRAME, m_frameListener);

@@ -22,6 +22,9 @@ namespace zarrow {
 
 class BooksUIFacade;
 class Jukebox;
+class ActionsDetails;
+class LastLevelManager;
+class MailManager;
 class ZarrowAdsManager;
 class LevelLoader;
 class LevelVO;
@@ -111,7 +114,12 @@ public:
     Jukebox* jukebox() const { return m_jukebox.get(); }
     // An advertising service, when one is set (none on the desktop).
     ZarrowAdsManager* adsManager() const { return m_adsManager.get(); }
-    void setAdsManager(std::shared_ptr<ZarrowAdsManager> ads) { m_adsManager = std::move(ads); }
+    // Set at most once: a second manager is refused with "Ads Manager already set".
+    void setAdsManager(std::shared_ptr<ZarrowAdsManager> ads);
+    // Made on first read.
+    MailManager& mailManager();
+    LastLevelManager& lastLevelManager();
+    ActionsDetails& actionsDetails() const { return *m_actionsDetails; }
     RotationManager* rotationManager() const { return m_rotationManager.get(); }
     LogicFacade* playerIO() const { return m_playerIO.get(); }
     const std::shared_ptr<LogicFacade>& playerIOShared() const { return m_playerIO; }
@@ -125,6 +133,8 @@ public:
 
     // ---- game values ----
     const std::string& book() const { return m_book; }
+    // The book changes only through displayMap; tests set it directly.
+    void setBookForTests(const std::string& book) { m_book = book; }
     int32_t bookInitialLevel() const { return static_cast<int32_t>(m_bookInitialLevel); }
     Progress* playerProgress() const { return m_playerProgress.get(); }
     // Puts a progress in place without loading files; for tests only.
@@ -183,6 +193,9 @@ private:
     std::shared_ptr<ZarrowLevel> m_zarrowLevel;
     std::unique_ptr<Jukebox> m_jukebox;
     std::shared_ptr<ZarrowAdsManager> m_adsManager;
+    std::unique_ptr<MailManager> m_mailManager;
+    std::unique_ptr<LastLevelManager> m_lastLevelManager;
+    std::unique_ptr<ActionsDetails> m_actionsDetails;
     std::shared_ptr<platform::Container> m_loadingHolder;
     std::shared_ptr<platform::Container> m_uiHolder;
     std::shared_ptr<platform::Container> m_gameHolder;

@@ -2,9 +2,11 @@
 
 #include "AccoladesEvent.h"
 #include "AccoladesHandler.h"
+#include "LastLevelManager.h"
 #include "ScreenTracer.h"
 #include "TimeDisplayer.h"
 #include "TimeoutCall.h"
+#include "Zarrow.h"
 #include "foundation/DeferredProcessManager.h"
 #include "gameplay/core/Controller/BoostersStock.h"
 #include "gameplay/core/util/BoosterType.h"
@@ -18,6 +20,8 @@
 #include "platform/display/TextField.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/object/ObjectValue.h"
+#include "services/ZarrowAdsManager.h"
+#include "ui/CommingSoon.h"
 
 namespace zarrow::test {
 namespace {
@@ -28,6 +32,7 @@ protected:
         AppFixture::SetUp();
         BoostersStock::resetForTests();
         AccoladesHandler::resetForTests();
+        CommingSoon::resetForTests();
     }
     void TearDown() override {
         AccoladesHandler::resetForTests();
@@ -168,6 +173,67 @@ TEST_F(UtilitiesTest, ScreenTracerKeepsKeyedLinesInPlace) {
     EXPECT_EQ(ScreenTracer::i()->line("buyItem2")->text(), "bought");
     EXPECT_EQ(ScreenTracer::i()->line("buyItem2")->y(), y);
     EXPECT_EQ(stage.overlay()->numChildren(), 2);
+}
+
+} // namespace
+} // namespace zarrow::test
+
+namespace zarrow::test {
+namespace {
+
+TEST_F(UtilitiesTest, ComingSoonOpensOnceAfterTheLastLevelOfTheLastBook) {
+    Zarrow& z = Zarrow::i();
+    z.setLevelsAvailable(20);
+    LastLevelManager& last = z.lastLevelManager();
+    EXPECT_EQ(&last, &z.lastLevelManager());
+    struct Case {
+        const char* what;
+        std::string book;
+        int32_t won;
+        bool due;
+    };
+    const Case cases[] = {
+        {"last level of the first book", Zarrow::BOOKS_AVAILABLE().front(), 19, false},
+        {"an earlier level of the last book", Zarrow::BOOKS_AVAILABLE().back(), 18, false},
+        {"no win since the last map entry", Zarrow::BOOKS_AVAILABLE().back(), -2, false},
+        {"last level of the last book", Zarrow::BOOKS_AVAILABLE().back(), 19, true},
+    };
+    for (const Case& c : cases) {
+        CommingSoon::resetForTests();
+        z.setBookForTests(c.book);
+        if (c.won != -2) last.handleWinLevel(c.won);
+        last.handleStartMapScreen();
+        EXPECT_EQ(last.isNeedRaiseCommingSoonPopup(), c.due) << c.what;
+        advance(1.9);
+        EXPECT_EQ(CommingSoon::openCount(), 0) << c.what;
+        advance(0.2);
+        EXPECT_EQ(CommingSoon::openCount(), c.due ? 1 : 0) << c.what;
+    }
+    ASSERT_NE(last.commingSoon(), nullptr);
+    EXPECT_TRUE(last.commingSoon()->showMailEntry());
+    EXPECT_FALSE(last.commingSoon()->alreadySubscribed());
+
+    // Entering the map again without a new win does not reopen it and clears the flag.
+    last.handleStartMapScreen();
+    EXPECT_FALSE(last.isNeedRaiseCommingSoonPopup());
+    advance(2.5);
+    EXPECT_EQ(CommingSoon::openCount(), 1);
+}
+
+TEST_F(UtilitiesTest, OnlyOneAdsManagerCanBeSet) {
+    struct Ads : ZarrowAdsManager {
+        void init() override {}
+    };
+    Zarrow& z = Zarrow::i();
+    EXPECT_EQ(z.adsManager(), nullptr);
+    z.setAdsManager(std::make_shared<Ads>());
+    EXPECT_NE(z.adsManager(), nullptr);
+    try {
+        z.setAdsManager(std::make_shared<Ads>());
+        FAIL() << "a second manager was accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Ads Manager already set");
+    }
 }
 
 } // namespace
