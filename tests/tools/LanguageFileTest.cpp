@@ -6,6 +6,7 @@
 #include "platform/core/Event.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -123,6 +124,28 @@ TEST_F(LanguageFileTest, TextsWithPlaceholdersKeepThem) {
         for (const std::string& marker : c.markers) {
             EXPECT_NE(text.find(marker), std::string::npos) << c.key << ": " << text;
         }
+    }
+}
+
+// The story book's captions and slot names are looked up by key; a missing one would show the screen's placeholder.
+TEST_F(LanguageFileTest, EveryCaptionOfTheStoryBookHasAnEnglishText) {
+    ASSERT_NO_FATAL_FAILURE(load("en_US"));
+    const zarrow::Locale& locale = zarrow::Locale::i();
+    const std::string missing = "\x01missing";
+    const fs::path book = langsDir().parent_path() / "progress" / "Books" / "Vellumar";
+    std::set<std::string> keys;
+    for (const char* file : {"book.xml", "progress.xml"}) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((book / file).string().c_str())) << file;
+        for (const char* query : {"//caption", "/book/index//name"}) {
+            for (const pugi::xpath_node& node : doc.select_nodes(query)) keys.insert(node.node().text().as_string());
+        }
+    }
+    EXPECT_TRUE(keys.count("story.id.1") && keys.count("story.level.1") && keys.count("book.slot.id.1"));
+    for (const std::string& key : keys) {
+        const std::string text = locale.getString(key, missing);
+        EXPECT_NE(text, missing) << key;
+        EXPECT_FALSE(text.empty()) << key;
     }
 }
 

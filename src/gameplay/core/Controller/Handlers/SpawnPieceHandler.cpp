@@ -1,0 +1,16 @@
+#include "gameplay/core/Controller/Handlers/SpawnPieceHandler.h"
+
+#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IPiecesManager.h"
+#include "gameplay/core/Model/Commands/SpawnPieceCommand.h"
+
+namespace zarrow {
+
+bool SpawnPieceHandler::handleCommandImpl(const ModelCommand& record) {
+    const SpawnPieceCommand* c = record.as<SpawnPieceCommand>();
+    if (!c) return false;
+    if (IPiecesManager* pieces = view().piecesManager()) pieces->addPiece(c->piece());
+    return true;
+}
+
+} // namespace zarrow

@@ -1,0 +1,17 @@
+#include "gameplay/core/Controller/Handlers/SwapHandler.h"
+
+#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Model/Commands/SwapCommand.h"
+
+namespace zarrow {
+
+bool SwapHandler::handleCommandImpl(const ModelCommand& record) {
+    const SwapCommand* c = record.as<SwapCommand>();
+    if (!c) return false;
+    view().swapPiece(c->pieceAID(), c->pieceAStart().x, c->pieceAStart().y, c->pieceAEnd().x, c->pieceAEnd().y,
+                     c->pieceBID(), c->pieceBStart().x, c->pieceBStart().y, c->pieceBEnd().x, c->pieceBEnd().y,
+                     c->validSwap());
+    return true;
+}
+
+} // namespace zarrow

@@ -1,0 +1,47 @@
+#include "gameplay/core/Controller/Instructions/FloodTileInstruction.h"
+
+#include "gameplay/core/Controller/ControllerManager.h"
+#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/ICamera.h"
+#include "gameplay/core/Model/BoardTile.h"
+#include "gameplay/core/Model/GameModes/PotionsModelGameMode.h"
+#include "gameplay/core/Model/States/Tiles/FloodedPotionState.h"
+#include "gameplay/core/Model/States/Tiles/FloodedSourcePipeState.h"
+#include "gameplay/core/Model/States/Tiles/FloodedTreasureChestState.h"
+#include "gameplay/core/Model/ModelManager.h"
+
+namespace zarrow {
+
+void FloodTileInstruction::execute() {
+    ModelManager& model = ModelManager::current();
+    ControllerManager& controller = ControllerManager::current();
+    GameView* view = GameView::current();
+    if (ICamera* camera = view ? view->camera() : nullptr) camera->checkTriggers(m_row, m_column);
+    model.board().floodTile(m_row, m_column);
+    BoardTile* tile = model.board().tileAt(m_column, m_row);
+    if (!tile) return;
+    BoardTileState* state = tile->state();
+    switch (tile->kind()) {
+    case TileStateKind::FloodedTreasureChest:
+        model.chestsManager().onChestFlooded(static_cast<const FloodedTreasureChestState&>(*state));
+        break;
+    case TileStateKind::FloodedSourcePipe:
+        controller.pipesController().onSourcePipeFlooded(static_cast<const FloodedSourcePipeState&>(*state));
+        break;
+    case TileStateKind::FloodedPotion:
+        if (auto* potions = dynamic_cast<PotionsModelGameMode*>(&model.gameMode()))
+            potions->consumePotion(static_cast<const FloodedPotionState&>(*state).id());
+        break;
+    default: break;
+    }
+    ModelGameMode& mode = model.gameMode();
+    if (auto* potions = dynamic_cast<PotionsModelGameMode*>(&mode)) {
+        if (!potions->potions().empty()) return;
+    } else if (tile->kind() != TileStateKind::FloodedPrize) {
+        return;
+    }
+    mode.setMagicObjectFreed(true);
+    controller.finishGame();
+}
+
+} // namespace zarrow
