@@ -13,13 +13,17 @@ std::unique_ptr<Time>& slot() {
 
 Time::Time() : m_deferred(std::make_shared<DeferredProcessManager>()) {}
 
-Time& Time::i() {
+Time& Time::make() {
     auto& time = slot();
     if (!time) time.reset(new Time());
+    s_current = time.get();
     return *time;
 }
 
-void Time::resetForTests() { slot().reset(); }
+void Time::resetForTests() {
+    s_current = nullptr;
+    slot().reset();
+}
 
 void Time::update() {
     if (!m_enable) return;

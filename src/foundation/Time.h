@@ -13,7 +13,7 @@ class Time {
 public:
     static constexpr double MAX_STEP = 1.0 / 24.0;
 
-    static Time& i();
+    static Time& i() { return s_current ? *s_current : make(); }
     // Drops the clock so the next i() makes a fresh one; for tests only.
     static void resetForTests();
 
@@ -32,6 +32,10 @@ public:
 
 private:
     Time();
+    static Time& make();
+
+    // The clock i() returns, owned by a slot in Time.cpp; null until the first i() and after a reset.
+    static inline Time* s_current = nullptr;
 
     double m_elapsedTime = 0;
     double m_totalTime = 0;

@@ -256,5 +256,35 @@ TEST_F(BoardTest, StillnessAndBombQueriesLookAtTheWindow) {
     EXPECT_FALSE(f.model().allBombsToExplode()); // the colour bomb does not count
 }
 
+TEST_F(BoardTest, ANewGridDropsThePiecesOfTheOldOne) {
+    f.build(".r .g .b\n"
+            ".y .c .v");
+    ASSERT_NE(f.board().pieceDictionary(6), nullptr);
+    // A second level on the same model numbers its pieces from 1 again.
+    f.build(".r .g");
+    EXPECT_EQ(f.board().pieceDictionary(3), nullptr);
+    EXPECT_EQ(f.board().pieceDictionary(6), nullptr);
+    for (int32_t x = 0; x < 2; ++x) {
+        BoardPiece* piece = f.board().pieceDictionary(x + 1);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->currentTile(), f.tile(x, 0));
+        EXPECT_EQ(f.piece(x, 0), piece);
+    }
+    EXPECT_EQ(f.board().freeCells(), 0);
+}
+
+TEST_F(BoardTest, APieceReplacedUnderItsIdLeavesItsTileOnRelease) {
+    f.build(".r .g");
+    BoardTile* tile = f.tile(1, 0);
+    const int32_t id = f.piece(1, 0)->id();
+    BoardPiece& replacement = f.board().registerPiece(id);
+    EXPECT_EQ(f.board().pieceDictionary(id), &replacement);
+    // The old piece stays readable until released; then its tile holds nothing rather than a freed piece.
+    EXPECT_EQ(tile->piece()->currentTile(), tile);
+    f.board().releaseRemovedPieces();
+    EXPECT_EQ(tile->piece(), nullptr);
+    EXPECT_EQ(f.board().freeCells(), 1);
+}
+
 } // namespace
 } // namespace zarrow::testing

@@ -32,18 +32,15 @@ void BoardPiece::setState(std::shared_ptr<PieceState> state) {
 
 void BoardPiece::moveToTile(int32_t x, int32_t y) { moveToTile(*GameBoard::current().tile(x, y)); }
 
-void BoardPiece::moveToTile(BoardTile& tile) {
-    if (m_currentTile && m_currentTile->piece() == this) m_currentTile->setPiece(nullptr);
-    m_currentTile = &tile;
-    tile.setPiece(this);
-}
-
 BoardPiece BoardPiece::clone() const {
     BoardPiece copy(m_id);
     copy.m_color = m_color;
     copy.m_currentTile = m_currentTile;
     copy.m_blown = m_blown;
-    if (m_state) copy.setState(m_state->clone());
+    if (m_state) {
+        copy.m_state = m_state->clone();
+        copy.m_type = &copy.m_state->type();
+    }
     return copy;
 }
 

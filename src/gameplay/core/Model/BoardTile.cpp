@@ -19,23 +19,30 @@ void BoardTile::resetIDs() { s_nextId = 1; }
 void BoardTile::setPiece(BoardPiece* piece) {
     if (m_piece == piece) return;
     if (m_board) {
-        if (isPlayable() && !m_piece != !piece) m_board->countFreeCells(*this, piece ? -1 : 1);
+        if (!m_hollow && !m_piece != !piece) m_board->countOpenCell(*this, piece ? -1 : 1);
         m_board->cellChanged(*this);
     }
     m_piece = piece;
 }
 
+// Next to setPiece, so the compiler may inline it here: falls move pieces all the time.
+void BoardPiece::moveToTile(BoardTile& tile) {
+    if (m_currentTile && m_currentTile->piece() == this) m_currentTile->setPiece(nullptr);
+    m_currentTile = &tile;
+    tile.setPiece(this);
+}
+
 void BoardTile::switchToState(std::shared_ptr<BoardTileState> state) {
     m_state = std::move(state);
     if (!m_state) return;
-    const bool wasFree = isPlayable() && !m_piece;
+    const bool wasOpen = !m_hollow && !m_piece;
+    if (m_board && wasOpen) m_board->countOpenCell(*this, -1);
     m_hollow = m_state->isHollow();
     m_obstacle = m_state->isObstacle();
     m_spawner = m_state->isSpawner();
     m_kind = m_state->kind();
-    const bool isFree = isPlayable() && !m_piece;
     if (m_board) {
-        if (wasFree != isFree) m_board->countFreeCells(*this, isFree ? 1 : -1);
+        if (!m_hollow && !m_piece) m_board->countOpenCell(*this, 1);
         m_board->cellChanged(*this);
     }
     m_state->setOwner(this);

@@ -48,11 +48,20 @@ void GameBoard::init(const BoardParser& parser, IBoundsDetector* detector, Initi
 
 void GameBoard::createBoard(int32_t columns, int32_t rows) {
     clearChangedCells();
+    // The pieces of the old grid leave the board with it: a new level numbers its pieces from 1 again, and none may
+    // keep pointing at a tile about to be destroyed.
+    for (PieceSlot*& slot : m_pieces) {
+        if (!slot) continue;
+        m_removed.push_back(slot);
+        slot = nullptr;
+    }
+    for (PieceSlot* slot : m_removed) (*slot)->setCurrentTile(nullptr);
     m_width = columns;
     m_height = rows;
     m_cells = std::make_unique<std::optional<BoardTile>[]>(static_cast<size_t>(columns) * static_cast<size_t>(rows));
     m_freeCells = 0;
     m_columnFreeCells.assign(static_cast<size_t>(columns), 0);
+    m_columnOpenCells.assign(static_cast<size_t>(columns), 0);
     m_layoutId = s_nextLayoutId++;
 }
 
@@ -76,9 +85,9 @@ Bounds GameBoard::getProcessingBounds() { return m_detector ? m_detector->getCur
 void GameBoard::initializePlayerMove() {
     releaseRemovedPieces();
     const Bounds window = clamp(getProcessingBounds());
-    m_processMark = 0;
+    // The board's tiles take their mark from m_processMark: marking them under mark 0 writes 0.
     for (int32_t x = window.minX(); x < window.maxX(); ++x)
-        for (int32_t y = window.minY(); y < window.maxY(); ++y) tile(x, y)->mark();
+        for (int32_t y = window.minY(); y < window.maxY(); ++y) tile(x, y)->m_mark = 0;
     m_processMark = 1;
 }
 
@@ -244,8 +253,8 @@ void GameBoard::removePiece(BoardPiece& piece) {
 
 void GameBoard::releaseRemovedPieces() {
     for (PieceSlot* slot : m_removed) {
-        // A piece replaced under its id may still stand on a tile.
-        if (BoardTile* t = (*slot)->currentTile(); t && t->piece() == &**slot) m_layoutId = s_nextLayoutId++;
+        // A piece replaced under its id may still stand on a tile: the tile lets go of it.
+        if (BoardTile* t = (*slot)->currentTile(); t && t->piece() == &**slot) t->setPiece(nullptr);
         slot->reset();
         m_freeSlots.push_back(slot);
     }

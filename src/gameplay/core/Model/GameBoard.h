@@ -97,9 +97,16 @@ public:
     int32_t freeCells() const { return m_freeCells; }
     // The same for one column.
     int32_t freeCellsInColumn(int32_t x) const { return m_columnFreeCells[static_cast<size_t>(x)]; }
-    void countFreeCells(const BoardTile& tile, int32_t delta) {
+    // Cells that are not hollow and hold no piece (free cells and empty obstacles) in one column: only there can a
+    // piece be made.
+    int32_t openCellsInColumn(int32_t x) const { return m_columnOpenCells[static_cast<size_t>(x)]; }
+    // A tile that is not hollow gained (delta -1) or lost (+1) its piece, or became or stopped being such a tile.
+    void countOpenCell(const BoardTile& tile, int32_t delta) {
+        const auto x = static_cast<size_t>(tile.x());
+        m_columnOpenCells[x] += delta;
+        if (tile.isObstacle()) return;
         m_freeCells += delta;
-        m_columnFreeCells[static_cast<size_t>(tile.x())] += delta;
+        m_columnFreeCells[x] += delta;
     }
 
     // The window cut to the board, for loops that then index the grid unchecked.
@@ -132,6 +139,7 @@ private:
     int32_t m_processMark = 0;
     int32_t m_freeCells = 0;
     std::vector<int32_t> m_columnFreeCells;
+    std::vector<int32_t> m_columnOpenCells;
     uint64_t m_layoutId;
     std::vector<BoardTile*> m_changedCells;
     // Pieces live in blocks of slots that are reused once released, so the pieces of a board stay close together.

@@ -4,11 +4,6 @@
 
 namespace zarrow {
 
-Random& Random::i() {
-    static Random instance;
-    return instance;
-}
-
 Random::Random() : m_table(CELLS) {
     // The standard fixes mt19937's output for a seed, so the table is the same on every platform; its 32-bit words
     // are uniform, hence so is every byte.

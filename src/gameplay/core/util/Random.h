@@ -17,13 +17,17 @@ public:
     static constexpr uint32_t COLUMNS = 1000;
     static constexpr uint32_t CELLS = ROWS * COLUMNS;
 
-    static Random& i();
+    static Random& i() {
+        static Random instance;
+        return instance;
+    }
     // The next value of the shared sequence, in [0, 1).
     static double random() { return i().float01(); }
 
     // The next value, in [0, 1); each call consumes one value.
     double float01() {
-        m_pointer = (m_pointer + 1) % CELLS;
+        // The pointer always lies below CELLS.
+        m_pointer = m_pointer + 1 == CELLS ? 0 : m_pointer + 1;
         if (!m_script.empty()) [[unlikely]]
             return takeScripted();
         return valueOf(m_table[m_pointer]);

@@ -12,6 +12,8 @@ class TrajectoryCommand : public ModelCommand {
 public:
     const std::vector<FallTrajectory>& pieceTrajectories() const { return m_pieceTrajectories; }
     void addTrajectory(FallTrajectory trajectory) { m_pieceTrajectories.push_back(std::move(trajectory)); }
+    // A new empty path of the piece as it is now, at the end of the list.
+    FallTrajectory& addTrajectory(const BoardPiece& piece) { return m_pieceTrajectories.emplace_back(piece); }
 
     ~TrajectoryCommand() override { SpareVectors<FallTrajectory, 64>::give(m_pieceTrajectories); }
     TrajectoryCommand(const TrajectoryCommand&) = delete;

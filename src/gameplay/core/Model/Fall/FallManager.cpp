@@ -92,22 +92,26 @@ private:
     std::vector<int32_t>& m_lowest;
 };
 
+// The index of the next cell among `count`; a draw is taken even when there is one cell, for the sequence's sake.
+inline size_t pick(size_t count) {
+    if (count == 1) {
+        Random::random();
+        return 0;
+    }
+    return static_cast<size_t>(Random::random() * static_cast<double>(count));
+}
+
 // The cells looked at lie below the piece, so the piece's path is found without moving it step by step, and it moves
-// once to where it ends.
-std::optional<FallTrajectory> fall(GameBoard& board, const Range& range, BoardPiece& piece, bool straight) {
-    GridPoint at{piece.currentTile()->x(), piece.currentTile()->y()};
-    std::array<GridPoint, 2> cells{};
-    size_t count = nextCells(board, range, at, straight, cells);
-    if (count == 0) return std::nullopt;
-    std::optional<FallTrajectory> trajectory(std::in_place, piece);
-    trajectory->addControlPoint(at);
+// once to where it ends. `cells` holds the `count` (at least one) cells it may move to first.
+void walk(GameBoard& board, const Range& range, BoardPiece& piece, bool straight, GridPoint at,
+          std::array<GridPoint, 2>& cells, size_t count, FallTrajectory& path) {
+    path.addControlPoint(at);
     do {
-        at = cells[static_cast<size_t>(Random::random() * static_cast<double>(count))];
-        trajectory->addControlPoint(at);
+        at = cells[pick(count)];
+        path.addControlPoint(at);
         count = nextCells(board, range, at, straight, cells);
     } while (count > 0);
     piece.moveToTile(*board.tile(at.x, at.y));
-    return trajectory;
 }
 
 } // namespace
@@ -125,7 +129,24 @@ std::optional<GridPoint> FallManager::populatePossiblePositions(int32_t x, int32
 
 std::optional<FallTrajectory> FallManager::makePieceFall(BoardPiece& piece, bool straight, const Bounds& window) {
     GameBoard& board = GameBoard::current();
-    return fall(board, Range(board, window), piece, straight);
+    const Range range(board, window);
+    const GridPoint at{piece.currentTile()->x(), piece.currentTile()->y()};
+    std::array<GridPoint, 2> cells{};
+    const size_t count = nextCells(board, range, at, straight, cells);
+    if (count == 0) return std::nullopt;
+    std::optional<FallTrajectory> path(std::in_place, piece);
+    walk(board, range, piece, straight, at, cells, count, *path);
+    return path;
+}
+
+void FallManager::makePieceFall(BoardPiece& piece, bool straight, const Bounds& window, FallTrajectory& path) {
+    GameBoard& board = GameBoard::current();
+    const Range range(board, window);
+    const GridPoint at{piece.currentTile()->x(), piece.currentTile()->y()};
+    std::array<GridPoint, 2> cells{};
+    const size_t count = nextCells(board, range, at, straight, cells);
+    if (count == 0) return path.addControlPoint(at);
+    walk(board, range, piece, straight, at, cells, count, path);
 }
 
 bool FallManager::performFallVertical(ModelCommandList& commands) { return performPass(commands, false); }
@@ -144,12 +165,18 @@ bool FallManager::performPass(ModelCommandList& commands, bool sideways) {
             BoardTile* tile = board.tile(x, y);
             if (tile->isObstacle() || tile->isHollow() || !tile->piece()) continue;
             std::array<GridPoint, 2> cells;
-            if (nextCells(board, range, GridPoint{x, y}, straight, cells) == 0) continue;
-            if (auto path = fall(board, range, *tile->piece(), straight)) {
-                free.freed(x, y);
-                if (!record) record = makePooled<FallCommand>();
-                record->addTrajectory(std::move(*path));
+            size_t count = nextCells(board, range, GridPoint{x, y}, straight, cells);
+            if (count == 0) continue;
+            BoardPiece& piece = *tile->piece();
+            // The path starts where the piece believes it stands.
+            GridPoint at{x, y};
+            if (const BoardTile* from = piece.currentTile(); from != tile) {
+                at = GridPoint{from->x(), from->y()};
+                if ((count = nextCells(board, range, at, straight, cells)) == 0) continue;
             }
+            free.freed(x, y);
+            if (!record) record = makePooled<FallCommand>();
+            walk(board, range, piece, straight, at, cells, count, record->addTrajectory(piece));
         }
     };
     // Rows at or below the deepest free cell hold no piece that can move.

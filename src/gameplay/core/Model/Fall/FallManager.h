@@ -23,6 +23,8 @@ public:
     static bool performFallSideways(ModelCommandList& commands);
     // Moves the piece as far as the rule allows; the path, or nothing when it did not move.
     static std::optional<FallTrajectory> makePieceFall(BoardPiece& piece, bool straight, const Bounds& window);
+    // As makePieceFall, adding the piece's cell and the cells it moves to (if any) to a path already begun.
+    static void makePieceFall(BoardPiece& piece, bool straight, const Bounds& window, FallTrajectory& path);
     // The cell a piece arriving at (x, y) lands on: a free playable cell below any passable ones.
     static std::optional<GridPoint> populatePossiblePositions(int32_t x, int32_t y, const Bounds& window);
     static bool checkBounds(int32_t x, int32_t y, const Bounds& window);

@@ -58,10 +58,14 @@ bool FillManager::performFillProcess(ModelCommandList& commands) {
     if (board.freeCells() == 0) return false;
     static std::vector<SpawnCell> spawns;
     spawns.clear();
-    // Cells off the board are never spawn cells.
+    // Cells off the board are never spawn cells, nor are cells of columns where every cell is hollow or holds a piece.
     const Bounds cells = board.clamp(window);
+    static std::vector<int32_t> columns;
+    columns.clear();
+    for (int32_t x = cells.minX(); x < cells.maxX(); ++x)
+        if (board.openCellsInColumn(x) > 0) columns.push_back(x);
     for (int32_t y = cells.minY(); y < cells.maxY(); ++y)
-        for (int32_t x = cells.minX(); x < cells.maxX(); ++x)
+        for (int32_t x : columns)
             if (isSpawnCell(board, x, y, window)) spawns.push_back({board.tile(x, y), 0});
     if (spawns.empty()) return false;
 
@@ -87,14 +91,11 @@ bool FillManager::performFillProcess(ModelCommandList& commands) {
             piece.setState(makePooled<NormalState>(&piece));
         }
         piece.moveToTile(cell);
-        std::optional<FallTrajectory> path = FallManager::makePieceFall(piece, true, window);
-        if (!path) {
-            path.emplace(piece);
-            path->addControlPoint({cell.x(), cell.y()});
-        }
-        path->injectInitialControlPoint({cell.x(), cell.y() - n});
-        path->setFadeInRow(cell.y());
-        record->addTrajectory(std::move(*path));
+        // The piece enters from n cells above its spawn cell.
+        FallTrajectory& path = record->addTrajectory(piece);
+        path.addControlPoint({cell.x(), cell.y() - n});
+        FallManager::makePieceFall(piece, true, window, path);
+        path.setFadeInRow(cell.y());
     }
     commands.push_back(std::move(record));
     return true;

@@ -37,10 +37,16 @@ void LineMatcher::collect(GameBoard& board, int32_t frame, BoardTile& tile, bool
     tile.mark();
     line.push_back(&tile);
     const JewelColor* color = tile.piece()->color();
+    // The run of unmarked valid cells of the colour, first towards the start of the line, then towards its end.
     for (int32_t side : {-1, 1}) {
-        BoardTile* next = horizontal ? MatchManager::getValidTile(board, frame, tile.x() + side, tile.y())
-                                     : MatchManager::getValidTile(board, frame, tile.x(), tile.y() + side);
-        if (next && !next->marked() && next->piece()->color() == color) collect(board, frame, *next, horizontal, line);
+        const int32_t dx = horizontal ? side : 0;
+        const int32_t dy = horizontal ? 0 : side;
+        for (int32_t x = tile.x() + dx, y = tile.y() + dy;; x += dx, y += dy) {
+            BoardTile* next = MatchManager::getValidTile(board, frame, x, y);
+            if (!next || next->marked() || next->piece()->color() != color) break;
+            next->mark();
+            line.push_back(next);
+        }
     }
 }
 

@@ -37,11 +37,7 @@ public:
             }
             if (frame != m_frame) {
                 m_frame = frame;
-                for (int32_t x = 0; x < m_width; ++x) {
-                    const size_t first = index(x, 0);
-                    for (size_t i = first; i < first + static_cast<size_t>(m_height); ++i)
-                        if (m_pieces[i]) judge(i, x, static_cast<int32_t>(i - first));
-                }
+                judgeAll();
             } else {
                 for (int32_t cell : m_unjudged) {
                     const auto i = static_cast<size_t>(cell);
@@ -117,6 +113,33 @@ private:
         BoardPiece* piece = m_pieces[i];
         if (!piece) return setKey(i, x, y, nullptr);
         setKey(i, x, y, piece->canBeChanged(m_frame, m_validator) ? m_candidates[i] : nullptr);
+    }
+
+    // Asks about every piece of the window for the new frame. The arrays are read through locals: the validator's
+    // calls could change any member as far as the compiler knows.
+    void judgeAll() {
+        BoardPiece* const* pieces = m_pieces.data();
+        const void* const* candidates = m_candidates.data();
+        const void** keys = m_keys.data();
+        int32_t* columnRuns = m_columnRuns.data();
+        int32_t* rowRuns = m_rowRuns.data();
+        IPiecesValidator* const validator = m_validator;
+        const int32_t frame = m_frame;
+        const int32_t width = m_width;
+        const int32_t height = m_height;
+        for (int32_t x = 0; x < width; ++x) {
+            const size_t first = index(x, 0);
+            for (int32_t y = 0; y < height; ++y) {
+                const size_t i = first + static_cast<size_t>(y);
+                BoardPiece* piece = pieces[i];
+                if (!piece) continue;
+                const void* key = piece->canBeChanged(frame, validator) ? candidates[i] : nullptr;
+                if (key == keys[i]) continue;
+                keys[i] = key;
+                columnRuns[x] = UNKNOWN;
+                rowRuns[y] = UNKNOWN;
+            }
+        }
     }
 
     void setKey(size_t i, int32_t x, int32_t y, const void* key) {
