@@ -30,9 +30,8 @@ void LastLevelManager::openCommingSoon() {
     if (auto held = std::move(m_commingSoon)) {
         if (!held->isDisposed()) held->destroyScreen(false);
     }
-    std::weak_ptr<int> alive = m_alive;
-    Time::i().deferredProcesses().addProcess(OPEN_DELAY_SECONDS, [this, alive] {
-        if (alive.expired()) return;
+    Time::i().deferredProcesses().addProcess(OPEN_DELAY_SECONDS, [this, token = m_lifetime.token()] {
+        if (!token) return;
         m_commingSoon = std::make_shared<CommingSoon>(true, false);
         m_commingSoon->loadAndDisplay(false, false);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -29,7 +31,8 @@ private:
     int32_t m_wonLevel = -1;
     bool m_due = false;
     std::shared_ptr<CommingSoon> m_commingSoon;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    // A delayed opening does nothing once the manager is gone.
+    platform::Lifetime m_lifetime;
 };
 
 } // namespace zarrow
