@@ -142,7 +142,6 @@ void ControllerManager::update(double dt) {
     }
     if (m_gameFinishedState == GAME_STOPED && m_extendLooseConditionInstruction) {
         std::shared_ptr<Instruction> extension = std::move(m_extendLooseConditionInstruction);
-        m_extendLooseConditionInstruction.reset();
         extension->execute();
         return;
     }
@@ -240,8 +239,7 @@ void ControllerManager::consumeSerializedCommand(const SerializedCommand& comman
 }
 
 void ControllerManager::handleUserInput(int32_t x, int32_t y) {
-    if (!running() || m_userLockedBySimulation || m_gameFinishedState != GAME_ACTIVE) return;
-    m_userInputProcessor->handleUserInput(x, y);
+    if (takesInput()) m_userInputProcessor->handleUserInput(x, y);
 }
 
 void ControllerManager::finishGame() {
@@ -280,8 +278,7 @@ void ControllerManager::initMagic(int32_t row, int32_t column) {
 }
 
 bool ControllerManager::acceptsPipeTap(int32_t row, int32_t column) {
-    return running() && !m_userLockedBySimulation && m_gameFinishedState == GAME_ACTIVE &&
-           m_userInputProcessor->onMask(column, row);
+    return takesInput() && m_userInputProcessor->onMask(column, row);
 }
 
 void ControllerManager::recordInstruction(const std::string& type,

@@ -143,6 +143,8 @@ public:
     void setEndGameCheatActivated(bool v) { m_endGameCheatActivated = v; }
 
 private:
+    // The player's taps count: the controller runs, no simulation holds the user and the game is active.
+    bool takesInput() const { return running() && !m_userLockedBySimulation && m_gameFinishedState == GAME_ACTIVE; }
     void updateLoseCondition(double dt);
     void passLevel();
 
