@@ -150,8 +150,8 @@ void RecordingGameView::removePet(const PieceVO& pet) {
     touch(pet.pieceID(), m_timings.animationFrames);
 }
 
-void RecordingGameView::create4Powerup(const PieceVO& piece) {
-    record("create4Powerup", piece.pieceID(), piece.jewelType());
+void RecordingGameView::createBomb(const char* name, const PieceVO& piece) {
+    record(name, piece.pieceID(), piece.jewelType());
     touch(piece.pieceID(), m_timings.animationFrames);
     const int32_t id = piece.pieceID();
     later(m_timings.fuseFrames, [id] {
@@ -159,14 +159,8 @@ void RecordingGameView::create4Powerup(const PieceVO& piece) {
     });
 }
 
-void RecordingGameView::create5Powerup(const PieceVO& piece) {
-    record("create5Powerup", piece.pieceID(), piece.jewelType());
-    touch(piece.pieceID(), m_timings.animationFrames);
-    const int32_t id = piece.pieceID();
-    later(m_timings.fuseFrames, [id] {
-        if (ControllerManager* c = ControllerManager::currentOrNull()) c->forcePieceMatch(id);
-    });
-}
+void RecordingGameView::create4Powerup(const PieceVO& piece) { createBomb("create4Powerup", piece); }
+void RecordingGameView::create5Powerup(const PieceVO& piece) { createBomb("create5Powerup", piece); }
 
 void RecordingGameView::createPavinaMatch(const PieceVO& piece) {
     record("createPavinaMatch", piece.pieceID(), piece.jewelType());

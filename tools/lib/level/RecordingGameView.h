@@ -227,6 +227,8 @@ private:
     void touch(int32_t pieceId, int32_t frames);
     void touchTile();
     void later(int32_t frames, std::function<void()> action);
+    // A new bomb: its view arms it, then sets it off.
+    void createBomb(const char* name, const PieceVO& piece);
     // Opens the flow at the tile once its break has played.
     void openFlowLater(const TileVO& tile);
     void finish(Ending ending);
