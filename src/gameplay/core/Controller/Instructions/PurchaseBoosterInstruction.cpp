@@ -14,6 +14,10 @@
 
 namespace zarrow {
 
+std::shared_ptr<PurchaseBoosterInstruction> PurchaseBoosterInstruction::shared() {
+    return std::static_pointer_cast<PurchaseBoosterInstruction>(shared_from_this());
+}
+
 void PurchaseBoosterInstruction::execute() {
     BoostersSyncHelper::toggleListeningOtherDevices(false);
     const StoreItem* item = StoreItem::getPowerup(*m_type);
@@ -26,14 +30,12 @@ void PurchaseBoosterInstruction::execute() {
     }
     AccoladesHandler::getInstance().initSnapshot(item->id());
     // The store's answer may come after the level has ended; the instruction stays alive with its callbacks.
-    std::shared_ptr<PurchaseBoosterInstruction> self =
-        std::static_pointer_cast<PurchaseBoosterInstruction>(shared_from_this());
+    std::shared_ptr<PurchaseBoosterInstruction> self = shared();
     payments->buyItem(*item, [self] { self->onBoosterPurchased(); }, [] { BoostersSyncHelper::onBoosterPurchasedError(); });
 }
 
 void PurchaseBoosterInstruction::onBoosterPurchased() {
-    std::shared_ptr<PurchaseBoosterInstruction> self =
-        std::static_pointer_cast<PurchaseBoosterInstruction>(shared_from_this());
+    std::shared_ptr<PurchaseBoosterInstruction> self = shared();
     platform::Scheduler::i().delayCall(
         [self] {
             LogicFacade* facade = LogicServices::i().playerIO();
@@ -48,8 +50,7 @@ void PurchaseBoosterInstruction::onBoosterPurchased() {
 
 void PurchaseBoosterInstruction::onPowerupsObtained(const PlayerPowerupsVO& stocks) {
     BoostersSyncHelper::onPowerupsObtained(stocks);
-    std::shared_ptr<PurchaseBoosterInstruction> self =
-        std::static_pointer_cast<PurchaseBoosterInstruction>(shared_from_this());
+    std::shared_ptr<PurchaseBoosterInstruction> self = shared();
     if (!AccoladesHandler::getInstance().compareSnapshot([self] { self->onBoosterPurchased(); })) return;
     if (GameView* view = GameView::current()) {
         for (const BoosterType* type : {&BoosterType::PAVINA_MACHINE, &BoosterType::HAMMER, &BoosterType::MOVES_POWERUP})

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gameplay/core/Controller/Instructions/Instruction.h"
-#include "platform/core/Lifetime.h"
 
+#include <memory>
 #include <string>
 
 namespace zarrow {
@@ -27,6 +27,9 @@ public:
     void onPowerupsObtained(const PlayerPowerupsVO& stocks);
 
 private:
+    // This instruction, kept alive by the store's and the account's callbacks.
+    std::shared_ptr<PurchaseBoosterInstruction> shared();
+
     const BoosterType* m_type;
 };
 
