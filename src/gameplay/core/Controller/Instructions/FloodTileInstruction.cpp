@@ -21,6 +21,8 @@ void FloodTileInstruction::execute() {
     BoardTile* tile = model.board().tileAt(m_column, m_row);
     if (!tile) return;
     BoardTileState* state = tile->state();
+    ModelGameMode& mode = model.gameMode();
+    auto* potions = dynamic_cast<PotionsModelGameMode*>(&mode);
     switch (tile->kind()) {
     case TileStateKind::FloodedTreasureChest:
         model.chestsManager().onChestFlooded(static_cast<const FloodedTreasureChestState&>(*state));
@@ -29,13 +31,11 @@ void FloodTileInstruction::execute() {
         controller.pipesController().onSourcePipeFlooded(static_cast<const FloodedSourcePipeState&>(*state));
         break;
     case TileStateKind::FloodedPotion:
-        if (auto* potions = dynamic_cast<PotionsModelGameMode*>(&model.gameMode()))
-            potions->consumePotion(static_cast<const FloodedPotionState&>(*state).id());
+        if (potions) potions->consumePotion(static_cast<const FloodedPotionState&>(*state).id());
         break;
     default: break;
     }
-    ModelGameMode& mode = model.gameMode();
-    if (auto* potions = dynamic_cast<PotionsModelGameMode*>(&mode)) {
+    if (potions) {
         if (!potions->potions().empty()) return;
     } else if (tile->kind() != TileStateKind::FloodedPrize) {
         return;
