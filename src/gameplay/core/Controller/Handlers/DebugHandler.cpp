@@ -1,15 +1,9 @@
 #include "gameplay/core/Controller/Handlers/DebugHandler.h"
 
-#include "gameplay/core/Controller/View/GameView.h"
 #include "gameplay/core/Model/Commands/DebugCommand.h"
 
 namespace zarrow {
 
-bool DebugHandler::handleCommandImpl(const ModelCommand& record) {
-    const DebugCommand* c = record.as<DebugCommand>();
-    if (!c) return false;
-    (void)c;
-    return true;
-}
+bool DebugHandler::handleCommandImpl(const ModelCommand& record) { return record.as<DebugCommand>() != nullptr; }
 
 } // namespace zarrow
