@@ -90,8 +90,9 @@ void LevelRunner::step(const Player* player) {
     ++m_frame;
     const double dt = m_options.dt;
     // Whole milliseconds, without drift.
-    m_clock->setTimerMs(START_TIME_MS + std::llround(m_frame * dt * 1000));
-    m_clock->setWallTimeMs(1'700'000'000'000 + std::llround(m_frame * dt * 1000));
+    const int64_t elapsedMs = std::llround(m_frame * dt * 1000);
+    m_clock->setTimerMs(START_TIME_MS + elapsedMs);
+    m_clock->setWallTimeMs(1'700'000'000'000 + elapsedMs);
     Time::i().update();
     platform::Scheduler::i().advanceTime(dt);
     m_view->beginFrame(m_frame);
