@@ -5,13 +5,6 @@
 #include "gameplay/core/Model/AncientPipes/AncientPipesGame.h"
 #include "gameplay/core/Model/AncientPipes/Node.h"
 #include "gameplay/core/Model/AncientPipes/NodeState.h"
-#include "gameplay/core/Model/BoardPiece.h"
-#include "gameplay/core/Model/BoardTile.h"
-#include "gameplay/core/Model/GameBoard.h"
-#include "gameplay/core/Model/ModelManager.h"
-#include "gameplay/core/Model/States/Tiles/BoardTileState.h"
-#include "gameplay/core/util/JewelType.h"
-#include "gameplay/core/util/TileType.h"
 
 #include <array>
 #include <functional>

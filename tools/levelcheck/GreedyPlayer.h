@@ -8,10 +8,10 @@
 
 namespace zarrow {
 
-// A simple player for judging levels: it takes the legal swap that matches the most pieces at once (ties at
-// random), and first turns the level's pipes into a chain that joins its sources, one tap at a time.
 class PipesController;
 
+// A simple player for judging levels: it takes the legal swap that matches the most pieces at once (ties at
+// random), and first turns the level's pipes into a chain that joins its sources, one tap at a time.
 class GreedyPlayer {
 public:
     explicit GreedyPlayer(uint32_t seed) : m_random(seed) {}
