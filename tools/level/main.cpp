@@ -1,4 +1,5 @@
 // zarrow-level: compiles a level source into a level file, and dumps a level file back to its source.
+#include "content/ToolFiles.h"
 #include "level/LevelSource.h"
 
 #include "gameplay/core/util/BinaryLevelData.h"
@@ -21,14 +22,6 @@ const char* USAGE =
     "       zarrow-level dump LEVEL.bel [OUTPUT]      write the source of a level file (to standard output by "
     "default)\n";
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void writeFile(const std::string& path, const std::string& data) {
     // Written beside the target and renamed, so a failed run never leaves half a file behind.
     const std::string temporary = path + ".tmp";
@@ -45,7 +38,7 @@ void writeFile(const std::string& path, const std::string& data) {
 }
 
 int compile(const std::string& sourcePath, const std::string& outputPath) {
-    const zarrow::BinaryLevelData level = zarrow::LevelSource::parse(readFile(sourcePath), sourcePath);
+    const zarrow::BinaryLevelData level = zarrow::LevelSource::parse(zarrow::tools::readFile(sourcePath), sourcePath);
     const std::vector<std::string> problems = zarrow::LevelFileValidator::contentProblems(level);
     for (const std::string& problem : problems) std::cerr << sourcePath << ": " << problem << "\n";
     if (!problems.empty()) return 1;
@@ -60,7 +53,7 @@ int compile(const std::string& sourcePath, const std::string& outputPath) {
 }
 
 int dump(const std::string& levelPath, const std::string* outputPath) {
-    const std::string data = readFile(levelPath);
+    const std::string data = zarrow::tools::readFile(levelPath);
     const std::vector<uint8_t> bytes(data.begin(), data.end());
     std::string source;
     try {

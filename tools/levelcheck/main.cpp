@@ -1,5 +1,6 @@
 // zarrow-levelcheck: checks a book's shipped levels against their sources and plays each one many times with a
 // simple greedy player, so that a level that reads back differently or that cannot be won fails the build.
+#include "content/ToolFiles.h"
 #include "LevelPlays.h"
 
 #include "level/LevelSource.h"
@@ -38,14 +39,6 @@ struct Options {
     unsigned jobs = 0;
 };
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct Checked {
     std::string name;
     std::string problem;  // empty when the level passed
@@ -55,8 +48,8 @@ struct Checked {
 // The compiled file must be exactly what the source compiles to, so a stale or hand-edited file is caught.
 std::string compare(const fs::path& sourcePath, const fs::path& levelPath, zarrow::BinaryLevelData& level) {
     const zarrow::BinaryLevelData fromSource =
-        zarrow::LevelSource::parse(readFile(sourcePath), sourcePath.filename().string());
-    const std::string bytes = readFile(levelPath);
+        zarrow::LevelSource::parse(zarrow::tools::readFile(sourcePath), sourcePath.filename().string());
+    const std::string bytes = zarrow::tools::readFile(levelPath);
     const std::vector<uint8_t> data(bytes.begin(), bytes.end());
     level = zarrow::BinaryLevelData(data);
     if (!(level == fromSource) || zarrow::LevelFileWriter::write(fromSource) != data) {

@@ -1,4 +1,5 @@
 #include "content/ContentDescriptor.h"
+#include "content/ToolFiles.h"
 
 #include "DynamicCache/FolderDescriptor.h"
 #include "platform/core/Md5.h"
@@ -18,14 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view SELF_ENTRY = "<file name=\"descriptor.xml\" md5=\"";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("Cannot read " + path.string());
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Lists every file below `dir` in the tree, files of a folder before its sub-folders, both in name order.
 void addFolder(FolderDescriptor& descriptor, const fs::path& dir, const std::string& prefix, bool isRoot) {
@@ -48,7 +41,7 @@ void addFolder(FolderDescriptor& descriptor, const fs::path& dir, const std::str
         descriptor.addEntry(prefix + ContentDescriptor::FILE_NAME, "");
     }
     for (const fs::path& file : files) {
-        descriptor.addEntry(prefix + file.filename().string(), platform::Md5::hex(readFile(file)));
+        descriptor.addEntry(prefix + file.filename().string(), platform::Md5::hex(zarrow::tools::readFile(file)));
     }
     for (const fs::path& folder : folders) {
         addFolder(descriptor, folder, prefix + folder.filename().string() + "/", false);
