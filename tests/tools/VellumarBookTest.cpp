@@ -85,7 +85,9 @@ TEST_F(VellumarBookTest, EveryLevelOfTheProgressFileIsShippedAndAgreesWithItsPre
         // The score to beat: the goal's star in score levels, the first star elsewhere.
         const size_t target = data.mode() == "score" ? size_t(std::stoi(data.modeGoal()) - 1) : 0;
         EXPECT_EQ(pregame.score(), std::to_string(data.mastery()[target]));
-        if (data.mode() == "score") EXPECT_EQ(pregame.modeGoal(), std::stoi(data.modeGoal()));
+        if (data.mode() == "score") {
+            EXPECT_EQ(pregame.modeGoal(), std::stoi(data.modeGoal()));
+        }
         EXPECT_EQ(pregame.booster1(), data.booster_1() != "None");
         EXPECT_EQ(pregame.booster2(), data.booster_2() != "None");
         EXPECT_EQ(pregame.booster3(), data.booster_3() != "None");

@@ -130,7 +130,9 @@ TEST_P(PlayTest, PlaysToItsResult) {
     const ModelCommandList first = swap(2, 2, 2, 3);
     ASSERT_TRUE(nth<SwapCommand>(first)->validSwap());
     EXPECT_GT(model().scoreManager().score(), 0);
-    if (s.condition == "Moves") EXPECT_EQ(condition().getCount(), 1);
+    if (s.condition == "Moves") {
+        EXPECT_EQ(condition().getCount(), 1);
+    }
 
     if (s.win && s.mode != "score") {
         playAMove();
@@ -150,7 +152,9 @@ TEST_P(PlayTest, PlaysToItsResult) {
         EXPECT_EQ(lose->magicObjectFeed(), s.mode == "score");
         EXPECT_EQ(lose->targetScore(), s.mode == "score" ? 1000000 : 15000);
     }
-    if (s.win) EXPECT_GT(model().scoreManager().totalScore(), 15000);
+    if (s.win) {
+        EXPECT_GT(model().scoreManager().totalScore(), 15000);
+    }
 }
 
 std::vector<Scenario> scenarios() {
