@@ -41,9 +41,7 @@ LoadingScreen::LoadingScreen(bool visible) {
         m_atlas = std::make_shared<platform::TextureAtlas>(m_texture, atlases.at(0).get<std::string>(),
                                                            Constants::LOADING_ATLAS);
         auto tree = ClipParser::parseFromObject((*layout)["pos"], m_atlas.get());
-        if (auto* c = tree ? tree->asContainer() : nullptr) {
-            m_ui->addChild(tree);
-        }
+        if (tree && tree->asContainer()) m_ui->addChild(tree);
         m_layout = layout;
     } catch (const std::exception& e) {
         // A screen without its pictures still counts progress; loading goes on under it.
