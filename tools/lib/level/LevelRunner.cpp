@@ -64,8 +64,7 @@ void LevelRunner::start() {
     ReshufleHelper::WAITING_FOR_MATCH = false;
     BoostersStock::getInstance().init();
     for (const auto& [key, count] : m_options.boosterStock)
-        for (const BoosterType* type : BoosterType::BOOSTERS())
-            if (type->name() == key) BoostersStock::getInstance().setStock(*type, count);
+        BoostersStock::getInstance().setStock(BoosterType::fromXML(key), count);
 
     m_model = std::make_unique<ModelManager>();
     m_view = std::make_unique<RecordingGameView>(m_options.timings, m_options.recordCalls);

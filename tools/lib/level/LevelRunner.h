@@ -65,7 +65,7 @@ public:
         // Position in the model's seeded sequence, and the seed of the runtime's generator.
         uint32_t modelRandomStart = 0;
         uint32_t runtimeSeed = 1;
-        // The booster counts of the player before the level starts, by booster key.
+        // The booster counts of the player before the level starts, by booster key (an unknown key throws).
         std::vector<std::pair<std::string, int32_t>> boosterStock;
     };
 
