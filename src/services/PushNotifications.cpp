@@ -1,13 +1,13 @@
 #include "services/PushNotifications.h"
 
-#include "services/ServiceSlot.h"
+#include "platform/core/ServiceSlot.h"
 
 namespace zarrow {
 
-PushNotifications& PushNotifications::instance() { return ServiceSlot<PushNotifications>::get(); }
+PushNotifications& PushNotifications::instance() { return platform::ServiceSlot<PushNotifications>::get(); }
 
 std::unique_ptr<PushNotifications> PushNotifications::install(std::unique_ptr<PushNotifications> service) {
-    return ServiceSlot<PushNotifications>::install(std::move(service));
+    return platform::ServiceSlot<PushNotifications>::install(std::move(service));
 }
 
 } // namespace zarrow

@@ -1,15 +1,15 @@
 #include "services/ZarrowNativeMisc.h"
 
-#include "services/ServiceSlot.h"
+#include "platform/core/ServiceSlot.h"
 
 #include "platform/device/NativeDialog.h"
 
 namespace zarrow {
 
-ZarrowNativeMisc& ZarrowNativeMisc::instance() { return ServiceSlot<ZarrowNativeMisc>::get(); }
+ZarrowNativeMisc& ZarrowNativeMisc::instance() { return platform::ServiceSlot<ZarrowNativeMisc>::get(); }
 
 std::unique_ptr<ZarrowNativeMisc> ZarrowNativeMisc::install(std::unique_ptr<ZarrowNativeMisc> misc) {
-    return ServiceSlot<ZarrowNativeMisc>::install(std::move(misc));
+    return platform::ServiceSlot<ZarrowNativeMisc>::install(std::move(misc));
 }
 
 void ZarrowNativeMisc::displayNativePopup(const std::string& question, const std::string& detail,

@@ -1,13 +1,13 @@
 #include "services/ZarrowTracker.h"
 
-#include "services/ServiceSlot.h"
+#include "platform/core/ServiceSlot.h"
 
 namespace zarrow {
 
-ZarrowTracker& ZarrowTracker::instance() { return ServiceSlot<ZarrowTracker>::get(); }
+ZarrowTracker& ZarrowTracker::instance() { return platform::ServiceSlot<ZarrowTracker>::get(); }
 
 std::unique_ptr<ZarrowTracker> ZarrowTracker::install(std::unique_ptr<ZarrowTracker> tracker) {
-    return ServiceSlot<ZarrowTracker>::install(std::move(tracker));
+    return platform::ServiceSlot<ZarrowTracker>::install(std::move(tracker));
 }
 
 } // namespace zarrow
