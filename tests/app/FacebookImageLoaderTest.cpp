@@ -1,4 +1,4 @@
-#include "AppFixture.h"
+#include "support/AppFixture.h"
 
 #include "FacebookImageLoader.h"
 #include "foundation/Time.h"

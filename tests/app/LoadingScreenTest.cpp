@@ -1,4 +1,4 @@
-#include "AppFixture.h"
+#include "support/AppFixture.h"
 
 #include "loading/LoadingScreen.h"
 #include "platform/display/Bitmap.h"

@@ -1,4 +1,4 @@
-#include "AppFixture.h"
+#include "support/AppFixture.h"
 
 #include "SecondEvent.h"
 #include "foundation/DeferredProcessManager.h"

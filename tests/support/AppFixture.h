@@ -39,6 +39,7 @@
 #include "ui/NewBooksDefinition.h"
 #include "ui/StackScreens.h"
 #include "util/URLMonitor.h"
+#include "platform/core/ResetRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@
 
 namespace zarrow::test {
 
-// The build folder: tests/zarrow_app_tests lives one level below it.
+// The build folder: the test programs live in its tests/ folder.
 inline std::filesystem::path buildDirectory() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
@@ -96,6 +97,7 @@ inline void resetGame() {
     PushNotifications::install(nullptr);
     ZarrowTracker::install(nullptr);
     TavuAnalytics::resetForTests();
+    platform::ResetRegistry::resetAll();
 }
 
 class AppFixture : public ::testing::Test {
