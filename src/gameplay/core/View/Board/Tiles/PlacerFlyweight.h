@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace zarrow {
+
+class TilePlacer;
+
+// One placer per placer type for the running level, built together on the first request.
+class PlacerFlyweight {
+public:
+    PlacerFlyweight();
+    ~PlacerFlyweight();
+
+    // The running level's registry, or null.
+    static PlacerFlyweight* current();
+
+    // Throws std::invalid_argument "Unexpected TilePlacer type: " for a type not in the registry.
+    TilePlacer& getPlacer(const std::string& type);
+    void update();
+    void dispose();
+
+private:
+    std::map<std::string, std::unique_ptr<TilePlacer>> m_placers;
+};
+
+} // namespace zarrow
