@@ -22,6 +22,7 @@
 #include "logic/LogicServices.h"
 #include "logic/PlayerPowerupsVO.h"
 #include "logic/TreasureChestsVO.h"
+#include "logic/TreasureRewardVO.h"
 #include "platform/display/Scheduler.h"
 
 #include <algorithm>
@@ -70,6 +71,13 @@ public:
         for (int32_t id : openedChests) entries.push_back({id, true});
         chests.init(entries);
         callback(chests);
+    }
+    // A chest gives one hammer.
+    void openChest(const std::string&, int32_t, int32_t chest, int32_t, RewardCallback callback) override {
+        openedChests.push_back(chest);
+        TreasureRewardVO reward;
+        reward.init(chest, "hammer", ++account["hammer"], 1);
+        if (callback) callback(reward);
     }
     std::vector<int32_t> openedChests;
     std::vector<std::string> consumed;

@@ -42,6 +42,8 @@ public:
     int32_t height() const { return m_height; }
 
 private:
+    size_t index(int32_t x, int32_t y) const { return static_cast<size_t>(x) * static_cast<size_t>(m_height) + y; }
+
     int32_t m_width = 0;
     int32_t m_height = 0;
     // [x][y], column-major as the board model indexes.

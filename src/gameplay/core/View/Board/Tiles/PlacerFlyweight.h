@@ -17,12 +17,16 @@ public:
     // The running level's registry, or null.
     static PlacerFlyweight* current();
 
-    // Throws std::invalid_argument "Unexpected TilePlacer type: " for a type not in the registry.
+    // Builds the registry on first use; throws std::invalid_argument "Unexpected TilePlacer type: " for a type not
+    // in it.
     TilePlacer& getPlacer(const std::string& type);
     void update();
     void dispose();
 
 private:
+    // The whole registry, from the level's atlases and layers.
+    void build();
+
     std::map<std::string, std::unique_ptr<TilePlacer>> m_placers;
 };
 
