@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -28,11 +29,12 @@ namespace {
 
 void usage() {
     std::puts(
-        "usage: zarrow [--content DIR] [--cache DIR] [--data DIR] [--screenshot FILE] [--help]\n"
+        "usage: zarrow [--content DIR] [--cache DIR] [--data DIR] [--screenshot FILE] [--level N] [--help]\n"
         "  --content DIR      the application folder holding the shipped content (default: the build folder)\n"
         "  --cache DIR        the downloaded-content cache (default: $XDG_CACHE_HOME/zarrow)\n"
         "  --data DIR         the player's local stores (default: $XDG_DATA_HOME/zarrow)\n"
-        "  --screenshot FILE  draw the publisher's logo offscreen into a PNG file and exit");
+        "  --screenshot FILE  draw the publisher's logo offscreen into a PNG file and exit\n"
+        "  --level N          test hook: play level N of the current book once the map mode is up (no life taken)");
 }
 
 // The build folder the executable belongs to (build/app/zarrow gives build/), when it holds the content.
@@ -63,7 +65,13 @@ int screenshot(const std::string& file) {
     return 0;
 }
 
-int windowed() {
+// The map mode is shown and ready for the player (its loading screen gone).
+bool mapModeUp() {
+    zarrow::Zarrow& z = zarrow::Zarrow::i();
+    return z.displayState() == zarrow::Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
+}
+
+int windowed(int level) {
     zarrow::platform::SdlWindow window("Zarrow", 1136, 640);
     bool running = true;
     zarrow::Main main(window.nativeStage(), [&running] { running = false; });
@@ -75,6 +83,15 @@ int windowed() {
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         zarrow::Main::frame(window.nativeStage(), dt);
+        if (level > 0 && mapModeUp()) {
+            // The book's level definitions first, when the map has not read them.
+            zarrow::Zarrow& z = zarrow::Zarrow::i();
+            if (z.playerProgress())
+                z.playLevel(level);
+            else
+                z.resetProgressFile([level] { zarrow::Zarrow::i().playLevel(level); });
+            level = 0;
+        }
         window.renderFrame();
         const auto spent = clock::now() - now;
         if (spent < std::chrono::milliseconds(16)) std::this_thread::sleep_for(std::chrono::milliseconds(16) - spent);
@@ -87,6 +104,7 @@ int windowed() {
 int main(int argc, char** argv) {
     fs::path content, cache, data;
     std::string shot;
+    int level = 0;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
@@ -94,7 +112,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         bool takesValue = std::strcmp(a, "--content") == 0 || std::strcmp(a, "--cache") == 0 ||
-                          std::strcmp(a, "--data") == 0 || std::strcmp(a, "--screenshot") == 0;
+                          std::strcmp(a, "--data") == 0 || std::strcmp(a, "--screenshot") == 0 ||
+                          std::strcmp(a, "--level") == 0;
         if (!takesValue) {
             std::fprintf(stderr, "zarrow: unknown option '%s'\n", a);
             usage();
@@ -109,6 +128,15 @@ int main(int argc, char** argv) {
         if (std::strcmp(a, "--cache") == 0) cache = value;
         if (std::strcmp(a, "--data") == 0) data = value;
         if (std::strcmp(a, "--screenshot") == 0) shot = value;
+        if (std::strcmp(a, "--level") == 0) {
+            char* end = nullptr;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || n < 1 || n > 100000) {
+                std::fprintf(stderr, "zarrow: --level needs a level number from 1, not '%s'\n", value.c_str());
+                return 2;
+            }
+            level = static_cast<int>(n);
+        }
     }
     try {
         auto& files = zarrow::platform::FileSystem::i();
@@ -117,7 +145,7 @@ int main(int argc, char** argv) {
                                               : fs::absolute(cache));
         zarrow::platform::LocalDatabase::install(zarrow::platform::LocalDatabase::open(
             data.empty() ? zarrow::platform::LocalDatabase::defaultDataDirectory() : fs::absolute(data)));
-        return shot.empty() ? windowed() : screenshot(shot);
+        return shot.empty() ? windowed(level) : screenshot(shot);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zarrow: %s\n", e.what());
         return 1;
