@@ -30,14 +30,20 @@ Camera* Camera::current() {
 
 double Camera::nearest(double value) { return std::floor(value + 0.5); }
 
-double Camera::stageWidth() {
+const platform::Stage* Camera::stage() const {
+    if (const platform::Stage* own = m_board ? m_board->stage() : nullptr) return own;
     platform::DisplayEngine* engine = platform::DisplayEngine::current();
-    return engine && engine->stage() ? engine->stage()->stageWidth() : DESIGN_WIDTH;
+    return engine ? engine->stage().get() : nullptr;
 }
 
-double Camera::stageHeight() {
-    platform::DisplayEngine* engine = platform::DisplayEngine::current();
-    return engine && engine->stage() ? engine->stage()->stageHeight() : DESIGN_HEIGHT;
+double Camera::stageWidth() const {
+    const platform::Stage* s = stage();
+    return s ? s->stageWidth() : DESIGN_WIDTH;
+}
+
+double Camera::stageHeight() const {
+    const platform::Stage* s = stage();
+    return s ? s->stageHeight() : DESIGN_HEIGHT;
 }
 
 Camera::Camera(std::shared_ptr<platform::Container> board)

@@ -13,6 +13,7 @@
 
 namespace zarrow::platform {
 class Container;
+class Stage;
 class Tween;
 } // namespace zarrow::platform
 
@@ -43,9 +44,10 @@ public:
     static Camera* current();
     // The nearest integer, halves going up (toward positive infinity).
     static double nearest(double value);
-    // The stage the board shows on: the running display engine's, else the design stage (1136 × 640).
-    static double stageWidth();
-    static double stageHeight();
+    // The stage the board shows on: the board's own, else the running display engine's, else the design stage
+    // (1136 × 640).
+    double stageWidth() const;
+    double stageHeight() const;
 
     explicit Camera(std::shared_ptr<platform::Container> board);
     ~Camera() override;
@@ -92,6 +94,7 @@ public:
     const std::vector<Waypoint>& visitedWaypoints() const { return m_visited; }
 
 private:
+    const platform::Stage* stage() const;
     void placeBoard();
     void moved();
     platform::Point snap(const platform::Point& p) const;

@@ -15,6 +15,8 @@ SimpleTilePlacer::SimpleTilePlacer(platform::Container* layer, const platform::T
 
 std::shared_ptr<platform::DisplayObject> SimpleTilePlacer::getTile(const TileVO&) {
     auto image = std::make_shared<platform::Image>(m_texture);
+    // Drawn unscaled on whole pixels: nearest sampling shows the same and costs less.
+    image->setSmoothing(false);
     image->setPivotX(m_texture->width() / 2);
     image->setPivotY(m_texture->height() / 2);
     return image;
