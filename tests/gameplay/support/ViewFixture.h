@@ -58,6 +58,8 @@ public:
         m_view = std::make_unique<GameView>();
         GameResolver::registerLevel(&model(), &controller, m_view.get());
         m_view->init();
+        // The frame clock starts from here, not from the board's build.
+        Time::i().update();
         return *m_view;
     }
     // The camera over the whole board, centred on its middle cell, as the model's window.
