@@ -21,6 +21,7 @@
 #include "util/PlatformUtils.h"
 
 #include <any>
+#include <iostream>
 #include <exception>
 
 namespace zarrow {
@@ -36,6 +37,15 @@ platform::LoaderItem::Options optionalItem() {
     platform::LoaderItem::Options options;
     options.optional = true;
     options.onError = [](platform::LoaderItem&, const std::string&) {};
+    return options;
+}
+
+// A required item names its file when it fails; the loader's error road follows.
+platform::LoaderItem::Options required(const std::string& path) {
+    platform::LoaderItem::Options options;
+    options.onError = [path](platform::LoaderItem&, const std::string& message) {
+        std::cerr << "zarrow: level asset " << path << ": " << message << "\n";
+    };
     return options;
 }
 
@@ -67,13 +77,17 @@ void LevelAssetsLoader::load(std::function<void()> onComplete) {
 void LevelAssetsLoader::loadAtlas() {
     m_queue = platform::LoaderQueue::make("atlasQueue");
     platform::LoaderQueue& q = *m_queue;
-    q.append(platform::LoaderKind::Xml, PlatformUtils::expand(P + "gameplay.xml", true), Atlas::GAMEPLAY_XML);
-    q.append(platform::LoaderKind::Image, PlatformUtils::expand(P + "gameplay.png", true), Atlas::GAMEPLAY);
+    auto add = [&q](platform::LoaderKind kind, const std::string& path, const std::string& name) {
+        q.append(kind, path, name, required(path));
+    };
+    add(platform::LoaderKind::Xml, PlatformUtils::expand(P + "gameplay.xml", true), Atlas::GAMEPLAY_XML);
+    add(platform::LoaderKind::Image, PlatformUtils::expand(P + "gameplay.png", true), Atlas::GAMEPLAY);
     for (int32_t i = 0; i < OBSTACLE_PAGES; ++i) {
         const std::string page = std::to_string(i);
-        q.append(platform::LoaderKind::Xml, PlatformUtils::expand(P + "obstacles_" + page + ".xml", true),
-                 Atlas::OBSTACLES_XML + page);
-        ImageUtil::getLoader(q, PlatformUtils::expand(P + "obstacles_" + page, true), Atlas::OBSTACLES + page);
+        add(platform::LoaderKind::Xml, PlatformUtils::expand(P + "obstacles_" + page + ".xml", true),
+            Atlas::OBSTACLES_XML + page);
+        const std::string texture = PlatformUtils::expand(P + "obstacles_" + page, true);
+        ImageUtil::getLoader(q, texture, Atlas::OBSTACLES + page, required(texture + ImageUtil::EXTENSION));
     }
     m_loader->partialLoad(0, 0.3);
     m_loader->load(m_queue, m_lifetime.guard(std::function<void()>([this] { parseAtlas(); })), false);
@@ -114,8 +128,11 @@ void LevelAssetsLoader::loadIngame() {
     m_queue = platform::LoaderQueue::make("viewQueue");
     platform::LoaderQueue& q = *m_queue;
     Zarrow& z = Zarrow::i();
-    q.append(platform::LoaderKind::Xml, V + "/viewConfig.xml", ViewConfig::ITEM);
-    q.append(platform::LoaderKind::Text, PlatformUtils::expand(P + "deprecated/PieceScoreFont.fnt", true), "pieceScoreFont");
+    auto add = [&q](platform::LoaderKind kind, const std::string& path, const std::string& name) {
+        q.append(kind, path, name, required(path));
+    };
+    add(platform::LoaderKind::Xml, V + "/viewConfig.xml", ViewConfig::ITEM);
+    add(platform::LoaderKind::Text, PlatformUtils::expand(P + "deprecated/PieceScoreFont.fnt", true), "pieceScoreFont");
     q.append(platform::LoaderKind::Image, PlatformUtils::expand(P + "deprecated/PieceScoreFont_0.png", true),
              "pieceScoreFontImage", optionalItem());
     // The region's pictures; the weekly challenge shows the first region of the first book.
@@ -133,8 +150,8 @@ void LevelAssetsLoader::loadIngame() {
                                      std::pair{region + ".png", "CountryTopBar"}})
         q.append(platform::LoaderKind::Image, PlatformUtils::expand(header + tail), name, optionalItem());
     q.append(platform::LoaderKind::Image, PlatformUtils::expand(P + "star.png", true), "StarImage", optionalItem());
-    q.append(platform::LoaderKind::Xml, PlatformUtils::expand(P + "fonts.xml"), "FontsFnt");
-    q.append(platform::LoaderKind::Image, PlatformUtils::expand(P + "fonts.png"), "FontsTx");
+    add(platform::LoaderKind::Xml, PlatformUtils::expand(P + "fonts.xml"), "FontsFnt");
+    add(platform::LoaderKind::Image, PlatformUtils::expand(P + "fonts.png"), "FontsTx");
     // The in-screen loading indicator's items are the tester app's, the mouse cursors the web build's.
     GameAtlasPack::i().queueAssets(q);
     // The booster decorations', ready-go's and the prize atlas's items come with those views.
@@ -143,7 +160,7 @@ void LevelAssetsLoader::loadIngame() {
     if (Constants::IS_MOBILE)
         q.append(platform::LoaderKind::Image, PlatformUtils::expand(P + "deprecated/completed/en_US_portrait.png", true),
                  "LevelCompleteMessagePortrait", optionalItem());
-    q.append(platform::LoaderKind::Xml, V + "/progress/Books/" + z.book() + "/tutorial.xml", "tutorialXML");
+    add(platform::LoaderKind::Xml, V + "/progress/Books/" + z.book() + "/tutorial.xml", "tutorialXML");
     if (Jukebox* jukebox = Jukebox::i()) jukebox->queueLevelSounds(q, m_levelXML);
     LevelAssetsCacheHelper::queueLevelAssets(m_level, "", q, false);
     m_loader->partialLoad(0.4, 0.5);

@@ -15,10 +15,7 @@ constexpr std::array<uint8_t, 8> PNG_SIGNATURE{0x89, 'P', 'N', 'G', '\r', '\n', 
 }
 
 platform::LoaderItem& ImageUtil::getLoader(platform::LoaderQueue& queue, const std::string& pathWithoutExtension,
-                                          const std::string& name, bool optional) {
-    platform::LoaderItem::Options options;
-    options.optional = optional;
-    if (optional) options.onError = [](platform::LoaderItem&, const std::string&) {};
+                                          const std::string& name, platform::LoaderItem::Options options) {
     return queue.append(platform::LoaderKind::Bytes, pathWithoutExtension + EXTENSION, name, std::move(options));
 }
 

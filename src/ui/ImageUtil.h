@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/device/LoaderQueue.h"
+
 #include <memory>
 #include <string>
 
 namespace zarrow::platform {
-class LoaderItem;
-class LoaderQueue;
-struct LoaderContent;
 class Texture;
 } // namespace zarrow::platform
 
@@ -18,9 +17,9 @@ class ImageUtil {
 public:
     static inline const std::string EXTENSION = ".etc";
 
-    // Appends a raw-bytes loader of path + ".etc" under the name; optional items fail quietly.
+    // Appends a raw-bytes loader of path + ".etc" under the name, with the options as given.
     static platform::LoaderItem& getLoader(platform::LoaderQueue& queue, const std::string& pathWithoutExtension,
-                                           const std::string& name, bool optional = false);
+                                           const std::string& name, platform::LoaderItem::Options options = {});
     // A texture from the loaded content, without mipmaps. Throws platform::ResourceError naming the source when the
     // content holds no PNG picture.
     static std::shared_ptr<platform::Texture> getTexture(const platform::LoaderContent& content,
