@@ -179,11 +179,13 @@ void LevelRunner::swipe(const RunnerSwap& swap) {
 void LevelRunner::tap(int32_t x, int32_t y) { m_controller->handleUserInput(x, y); }
 
 std::vector<CandidateSwap> LevelRunner::legalSwaps() const {
+    return legalSwaps(m_model->board(), m_controller->userInputProcessor());
+}
+
+std::vector<CandidateSwap> LevelRunner::legalSwaps(const GameBoard& board, const UserInputProcessor& input) {
     std::vector<CandidateSwap> out;
-    GameBoard& board = m_model->board();
     const int32_t w = board.boardWidth();
     const int32_t h = board.boardHeight();
-    UserInputProcessor& input = m_controller->userInputProcessor();
     auto pieceAt = [&](int32_t x, int32_t y) -> const BoardPiece* {
         if (x < 0 || y < 0 || x >= w || y >= h) return nullptr;
         return board.tile(x, y)->piece();

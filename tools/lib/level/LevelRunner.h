@@ -17,6 +17,8 @@ namespace zarrow {
 class AnimatedPieceValidator;
 class BinaryLevelData;
 class ControllerManager;
+class GameBoard;
+class UserInputProcessor;
 class ModelManager;
 
 namespace platform {
@@ -116,6 +118,8 @@ public:
 
     // The swaps that make a match on the current board.
     std::vector<CandidateSwap> legalSwaps() const;
+    // The same for any board, with the cells the input takes.
+    static std::vector<CandidateSwap> legalSwaps(const GameBoard& board, const UserInputProcessor& input);
 
     ModelManager& model() { return *m_model; }
     ControllerManager& controller() { return *m_controller; }
