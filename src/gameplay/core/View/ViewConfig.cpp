@@ -74,10 +74,9 @@ constexpr double LONG = 60; // no tuned duration comes near a minute
 
 void ViewConfig::config() {
     std::shared_ptr<const AssetsLoaderContent> content = Assets::getLoaderContent(ITEM);
-    if (!content || !content->bytes) {
-        std::cerr << "zarrow: " << ITEM << ": not loaded; keeping the view timings in force\n";
-        return;
-    }
+    // Without the item (a level played outside the game's loader) the timings in force hold; the game's level
+    // loader never gets this far without it.
+    if (!content || !content->bytes) return;
     try {
         platform::XmlDocument doc = platform::XmlDocument::parse(*content->bytes, ITEM);
         config(doc.root());

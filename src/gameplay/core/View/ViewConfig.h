@@ -12,8 +12,8 @@ class ViewConfig {
 public:
     static inline const char* const ITEM = "viewXML";
 
-    // Reads the loaded "viewXML" item. A missing or unreadable file, or a missing or malformed value, is logged by
-    // name and the value in force (the built-in one at first) holds.
+    // Reads the loaded "viewXML" item. An unreadable file, or a missing or malformed value, is logged by name and the
+    // value in force (the built-in one at first) holds; without the item every value in force holds.
     static void config();
     // The same from the document's root element ("view-config").
     static void config(const platform::XmlElement& root, const char* source = ITEM);
