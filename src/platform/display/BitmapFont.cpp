@@ -105,7 +105,10 @@ BitmapFont::BitmapFont(std::string face, double size, double lineHeight, double 
 
 std::string BitmapFont::registeredName() const {
     double rounded = std::round(m_size);
-    std::string size = rounded == m_size ? std::to_string(static_cast<int64_t>(rounded)) : std::to_string(m_size);
+    // A whole size is written without a fraction; one too large for an integer (content may say anything) keeps
+    // the real number's text.
+    const bool whole = rounded == m_size && std::fabs(rounded) < 0x1p53;
+    std::string size = whole ? std::to_string(static_cast<int64_t>(rounded)) : std::to_string(m_size);
     return m_face + "_" + size;
 }
 

@@ -154,6 +154,19 @@ TEST(TextLayout, SeveralFontsOverOneTexture) {
     EXPECT_FALSE(texture->disposed()) << "a font does not free the texture it shares";
 }
 
+TEST(TextLayout, RegisteredNameOfAnySize) {
+    struct Case {
+        const char* size;
+        const char* name;
+    };
+    for (const Case& c : {Case{"12.5", "A_12.500000"}, Case{"1e15", "A_1000000000000000"},
+                          Case{"77777777777777777773", "A_77777777777777770496.000000"}}) {
+        const std::string xml =
+            std::string("<font><info face=\"A\" size=\"") + c.size + "\"/><common lineHeight=\"14\"/></font>";
+        EXPECT_EQ(BitmapFont::fromXml(test::solidTexture(8, 8), xml, "fonts.xml").at(0)->registeredName(), c.name);
+    }
+}
+
 TEST(TextLayout, Utf8DecodingReplacesMalformedBytes) {
     EXPECT_EQ(decodeUtf8("a\xc3\xa9\xe2\x82\xac"), (std::vector<int32_t>{'a', 0xe9, 0x20ac}));
     EXPECT_EQ(decodeUtf8("\xff\xc3"), (std::vector<int32_t>{0xfffd, 0xfffd}));
