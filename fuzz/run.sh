@@ -4,9 +4,10 @@
 #   fuzz/run.sh [SECONDS] [TARGET...]      (default: 180 seconds, every target; a target is named without "fuzz_")
 #
 # Targets that read a shipped format start from the shipped files: the default build's content folder
-# (ZARROW_CONTENT, default build/contentAndroid/v1.65; built first when missing) and the level sources. What a
+# (ZARROW_CONTENT, default build/contentAndroid/v1.65; built first when missing), the embedded layouts beside it
+# and the level sources; fuzz/seeds/<target> holds hand-written seeds of formats nothing ships yet. What a
 # target learns stays in build-fuzz/corpus/<target> for the next run; inputs that fail land in
-# build-fuzz/findings/. Prints each target's runs and covered edges; exits 1 when anything was found.
+# build-fuzz/findings/. Prints each target's runs and covered edges; exits non-zero when anything was found.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -20,7 +21,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
 if [ ! -d "$content" ]; then
   cmake --preset default >/dev/null
-  cmake --build --preset default -j"$jobs" --target zarrow_content
+  cmake --build --preset default -j"$jobs" --target zarrow_content zarrow_embedded
 fi
 
 # The shipped files each target reads; a target not listed starts from nothing.
@@ -29,7 +30,7 @@ seeds_for() {
     atlas_xml) find "$content" -path '*/atlas/*' -name '*.xml' ;;
     bmfont_xml) find "$content" -name '*.fnt' ;;
     emitter_xml) find "$content" -name '*.pex' ;;
-    layout_descriptor | object_value) find "$content" -name '*.sym' -o -name '*.swfpck' ;;
+    layout_descriptor | object_value) find "$content" "$content/../../embedded" -name '*.sym' -o -name '*.swfpck' ;;
     level_file) find "$content" -name '*.bel' ;;
     level_source) find "$root/content/levels" -name '*.lvl' ;;
     language_file) find "$content" -name '*.lng' ;;
@@ -62,7 +63,8 @@ run() {
   seed "$target"
   set +e
   "$out/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 -rss_limit_mb=4096 \
-    -artifact_prefix="$out/findings/$target-" "$out/corpus/$target" "$out/seeds/$target" >"$log" 2>&1
+    -artifact_prefix="$out/findings/$target-" "$out/corpus/$target" "$out/seeds/$target" \
+    $([ -d "$root/fuzz/seeds/$target" ] && echo "$root/fuzz/seeds/$target") >"$log" 2>&1
   local status=$?
   set -e
   local runs edges
