@@ -31,7 +31,7 @@ seeds_for() {
     bmfont_xml) find "$content" -name '*.fnt' ;;
     emitter_xml) find "$content" -name '*.pex' ;;
     layout_descriptor | object_value) find "$content" "$content/../../embedded" -name '*.sym' -o -name '*.swfpck' ;;
-    level_file) find "$content" -name '*.bel' ;;
+    level_file | level_play) find "$content" -name '*.bel' ;;
     level_source) find "$root/content/levels" -name '*.lvl' ;;
     language_file) find "$content" -name '*.lng' ;;
     progress_xml) find "$content" -name 'progress.xml' ;;
