@@ -53,7 +53,8 @@ TEST_F(ModelManagerTest, EntryPointsRefuseCellsTheyCannotActOn) {
     ModelManager& model = f.model();
     GameBoard& board = f.board();
     const std::vector<Case> cases = {
-        {[&] { model.executeRegularSwap(0, 0, -1, 0); }, "executeRegularSwap: (-1, 0) lies off the board of 3 × 3 cells"},
+        {[&] { model.executeRegularSwap(0, 0, -1, 0); },
+         "executeRegularSwap: (-1, 0) lies off the board of 3 × 3 cells"},
         {[&] { model.executeRegularSwap(2, 2, 3, 2); }, "(3, 2) lies off the board"},
         {[&] { model.executeRegularSwap(0, 1, 1, 1); }, "(1, 1) is hollow"},
         {[&] { model.executeRegularSwap(1, 2, 0, 2); }, "(1, 2) holds no piece"},

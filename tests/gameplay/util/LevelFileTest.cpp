@@ -435,7 +435,8 @@ TEST(LevelFile, MessagesShowAtMostTheStartOfAText) {
     const std::string shown = LevelFileValidator::quote(huge);
     EXPECT_EQ(shown, "\"" + std::string(LevelFileValidator::MAX_SHOWN, 'z') + "\"… (10000000 bytes)");
     // Cut before a character of several bytes, not inside it.
-    EXPECT_EQ(LevelFileValidator::quote(std::string(39, 'e') + "é and more"), "\"" + std::string(39, 'e') + "\"… (50 bytes)");
+    EXPECT_EQ(LevelFileValidator::quote(std::string(39, 'e') + "é and more"),
+              "\"" + std::string(39, 'e') + "\"… (50 bytes)");
 
     BinaryLevelData level = fullLevel();
     level.setMode(huge);

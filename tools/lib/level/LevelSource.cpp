@@ -478,8 +478,8 @@ void printPlaced(std::ostream& out, const char* keyword, const std::optional<Bin
 
 BinaryLevelData LevelSource::parse(const std::string& text, const std::string& name) {
     if (text.size() > MAX_BYTES) {
-        throw LevelSourceError(name + ": " + std::to_string(text.size()) + " bytes is more than a level source may hold (" +
-                               std::to_string(MAX_BYTES) + ")");
+        throw LevelSourceError(name + ": " + std::to_string(text.size()) +
+                               " bytes is more than a level source may hold (" + std::to_string(MAX_BYTES) + ")");
     }
     return Parser(text, name).run();
 }

@@ -108,7 +108,9 @@ std::shared_ptr<SwapCommand> GameBoard::swap(int32_t x1, int32_t y1, int32_t x2,
 }
 
 void GameBoard::floodTile(int32_t row, int32_t column) {
-    if (std::string refusal = cellRefusal(column, row); !refusal.empty()) throw ModelInputError("floodTile: " + refusal);
+    if (std::string refusal = cellRefusal(column, row); !refusal.empty()) {
+        throw ModelInputError("floodTile: " + refusal);
+    }
     BoardTile* t = tile(column, row);
     BoardTileState* state = t->state();
     switch (state->kind()) {
@@ -132,7 +134,9 @@ void GameBoard::floodTile(int32_t row, int32_t column) {
 }
 
 std::shared_ptr<BubbleTileCommand> GameBoard::bubbleTile(int32_t x, int32_t y) {
-    if (std::string refusal = cellRefusal(x, y); !refusal.empty()) throw ModelInputError("bubbleTile: " + refusal);
+    if (std::string refusal = cellRefusal(x, y); !refusal.empty()) {
+        throw ModelInputError("bubbleTile: " + refusal);
+    }
     BoardTile* t = tile(x, y);
     const bool ground = t->state()->kind() == TileStateKind::Ground;
     if (ground) t->switchToState(makePooled<BubbleState>());

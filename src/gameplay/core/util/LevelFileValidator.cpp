@@ -22,7 +22,6 @@ std::string boardText(int32_t rows, int32_t columns) {
     return "the board of " + std::to_string(columns) + " columns and " + std::to_string(rows) + " rows";
 }
 
-
 bool contains(std::span<const std::string_view> names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -207,7 +206,9 @@ std::vector<LevelFileError> LevelFileValidator::structureProblems(const BinaryLe
         for (size_t i = 0; i < level.potions()->size(); ++i) {
             const auto& potion = (*level.potions())[i];
             id(indexed("POTIONS", i, ".id"), potion.id());
-            rule([&] { checkPlacement(indexed("POTIONS", i, ""), potion.x(), potion.y(), POTION_SIZE, rows, columns); });
+            rule([&] {
+                checkPlacement(indexed("POTIONS", i, ""), potion.x(), potion.y(), POTION_SIZE, rows, columns);
+            });
         }
     }
     if (level.treasureChests()) {
