@@ -136,11 +136,13 @@ void LevelFileValidator::checkMusicId(const std::string& field, const std::strin
     const bool name = std::all_of(id.begin(), id.end(), [](unsigned char c) {
         return std::isalnum(c) || c == '_' || c == '-';
     });
-    if (!name || id.size() > MAX_MUSIC_ID) {
-        // The id is not echoed: it may be anything, of any length.
-        throw LevelFileError(field, field + ": a music id is a name of at most " + std::to_string(MAX_MUSIC_ID) +
-                                        " letters, digits, '_' or '-', not a text of " + std::to_string(id.size()) +
-                                        " bytes with other characters");
+    if (!name) {
+        throw LevelFileError(field, field + ": a music id is a name of letters, digits, '_' and '-', not " +
+                                        quote(id));
+    }
+    if (id.size() > MAX_MUSIC_ID) {
+        throw LevelFileError(field, field + ": a music id has at most " + std::to_string(MAX_MUSIC_ID) +
+                                        " characters, not " + std::to_string(id.size()));
     }
 }
 
