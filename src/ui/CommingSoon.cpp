@@ -26,7 +26,11 @@ void CommingSoon::onAssetsLoaded() {
     if (m_disposed) return;
     MapAtlasPack& pack = MapAtlasPack::i();
     try {
-        auto* node = pack.descriptor() ? ClipParser::getObjectByPath((*pack.descriptor())["pos"], "comingSoon") : nullptr;
+        platform::ObjectValue* node = nullptr;
+        if (pack.descriptor()) {
+            auto& symbols = (*pack.descriptor())["pos"];
+            if (auto it = symbols.find("comingSoon"); it != symbols.end() && it->is_object()) node = &*it;
+        }
         if (!node || !pack.atlas()) throw LayoutError("ZRWmap.swfpck: the map pack has no \"comingSoon\" clip");
         auto tree = ClipParser::parseFromObject(*node, pack.atlas().get());
         if (!tree || !tree->asContainer()) throw LayoutError("ZRWmap.swfpck: \"comingSoon\" is not a group");
