@@ -49,7 +49,9 @@ public:
     bool connected = false;
     int connects = 0;
     Callback pendingSuccess;
+    MeCallback pendingMe;
     bool ConnectedToSocialPlatform() const override { return connected; }
+    void getMe(bool, MeCallback callback) override { pendingMe = std::move(callback); }
     bool connectAtInitialization() const override { return connectedBefore; }
     void connectToPlatform(Callback onSuccess, Callback onCancel, ErrorCallback onError) override {
         ++connects;
