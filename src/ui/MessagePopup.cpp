@@ -6,6 +6,7 @@
 #include "foundation/Time.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/device/FileSystem.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/DisplayEvent.h"
@@ -27,8 +28,43 @@ std::vector<std::weak_ptr<MessagePopup>>& livePopups() {
     static std::vector<std::weak_ptr<MessagePopup>> popups;
     return popups;
 }
-const bool registered = platform::ResetRegistry::add("MessagePopup", [] { MessagePopup::resetForTests(); },
-                                                     platform::ResetRegistry::GAME);
+// The built-in layout and picture, read and decoded once: every popup makes its own texture and tree from them.
+struct BuiltIn {
+    bool read = false;
+    platform::ObjectValue descriptor;
+    std::shared_ptr<platform::Bitmap> picture;
+    std::string error;
+};
+BuiltIn& builtIn() {
+    static BuiltIn b;
+    return b;
+}
+const BuiltIn& readBuiltIn() {
+    BuiltIn& b = builtIn();
+    if (b.read) return b;
+    b.read = true;
+    const auto dir = platform::FileSystem::i().appDirectory();
+    const auto symPath = dir / Constants::CONFIRMATION_ATLAS;
+    try {
+        b.descriptor = LayoutDescriptor::read(platform::FileSystem::i().readBytes(symPath), symPath.string(),
+                                              LayoutDescriptor::Kind::Symbol);
+        auto texture = platform::Texture::fromPngFile((dir / Constants::CONFIRMATION_IMAGE).string());
+        if (!texture || !texture->bitmap()) throw std::runtime_error(Constants::CONFIRMATION_IMAGE + ": no picture");
+        b.picture = std::make_shared<platform::Bitmap>(*texture->bitmap());
+        texture->dispose();
+    } catch (const std::exception& e) {
+        b.error = e.what();
+    }
+    return b;
+}
+
+const bool registered = platform::ResetRegistry::add(
+    "MessagePopup",
+    [] {
+        MessagePopup::resetForTests();
+        builtIn() = BuiltIn{};
+    },
+    platform::ResetRegistry::GAME);
 
 void stageSize(double& width, double& height) {
     width = 1136;
@@ -55,12 +91,11 @@ MessagePopup::~MessagePopup() { disposeContents(); }
 
 void MessagePopup::build() {
     m_layout = std::make_shared<platform::Container>();
-    const auto dir = platform::FileSystem::i().appDirectory();
-    const auto symPath = dir / Constants::CONFIRMATION_ATLAS;
     try {
-        m_descriptor = LayoutDescriptor::read(platform::FileSystem::i().readBytes(symPath), symPath.string(),
-                                              LayoutDescriptor::Kind::Symbol);
-        m_texture = platform::Texture::fromPngFile((dir / Constants::CONFIRMATION_IMAGE).string());
+        const BuiltIn& built = readBuiltIn();
+        if (!built.picture) throw std::runtime_error(built.error);
+        m_descriptor = built.descriptor;
+        m_texture = platform::Texture::fromBitmap(*built.picture);
         m_atlas = std::make_shared<platform::TextureAtlas>(m_texture, m_descriptor["atlases"].at(0).get<std::string>(),
                                                            Constants::CONFIRMATION_ATLAS);
         if (auto tree = ClipParser::parseFromObject(m_descriptor["pos"], m_atlas.get()); tree && tree->asContainer())
