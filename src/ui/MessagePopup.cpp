@@ -18,6 +18,7 @@
 #include "uiparser/FrameButton.h"
 #include "uiparser/LayoutDescriptor.h"
 
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -28,9 +29,11 @@ std::vector<std::weak_ptr<MessagePopup>>& livePopups() {
     static std::vector<std::weak_ptr<MessagePopup>> popups;
     return popups;
 }
-// The built-in layout and picture, read and decoded once: every popup makes its own texture and tree from them.
+// The built-in layout and picture, read and decoded once per app directory: every popup makes its own texture and
+// tree from them.
 struct BuiltIn {
     bool read = false;
+    std::filesystem::path from;
     platform::ObjectValue descriptor;
     std::shared_ptr<platform::Bitmap> picture;
     std::string error;
@@ -41,9 +44,11 @@ BuiltIn& builtIn() {
 }
 const BuiltIn& readBuiltIn() {
     BuiltIn& b = builtIn();
-    if (b.read) return b;
-    b.read = true;
     const auto dir = platform::FileSystem::i().appDirectory();
+    if (b.read && b.from == dir) return b;
+    b = BuiltIn{};
+    b.read = true;
+    b.from = dir;
     const auto symPath = dir / Constants::CONFIRMATION_ATLAS;
     try {
         b.descriptor = LayoutDescriptor::read(platform::FileSystem::i().readBytes(symPath), symPath.string(),
