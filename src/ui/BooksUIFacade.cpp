@@ -2,7 +2,6 @@
 
 #include "Constants.h"
 #include "Zarrow.h"
-#include "foundation/Assets.h"
 #include "foundation/Locale.h"
 #include "foundation/SfxMgr.h"
 #include "loading/Loader.h"
@@ -13,11 +12,9 @@
 #include "platform/display/Scheduler.h"
 #include "ui/BooksUILayers.h"
 #include "ui/MessagePopup.h"
+#include "ui/ModeFonts.h"
 #include "ui/NewBooksScreen.h"
 #include "ui/PreMapMenuScreen.h"
-#include "util/PlatformUtils.h"
-
-#include <iostream>
 
 namespace zarrow {
 
@@ -86,9 +83,7 @@ void BooksUIFacade::checkReady() {
     m_started = true;
     m_loader->forceProgress(0.15);
     m_queue = platform::LoaderQueue::make("bookQueue");
-    const std::string dir = "content/v" + Constants::VERSION + "/atlas/[PLATFORM]/";
-    m_queue->append(platform::LoaderKind::Xml, PlatformUtils::expand(dir + "fonts.xml"), "FontsFnt");
-    m_queue->append(platform::LoaderKind::Image, PlatformUtils::expand(dir + "fonts.png"), "FontsTx");
+    ModeFonts::queue(*m_queue);
     if (Constants::IS_MOBILE) PreMapMenuScreen::QueueInitializationAssets(*m_queue);
     m_loader->partialLoad(0.15, 0.85);
     m_loader->load(m_queue, [this] { onQueueLoaded(); }, false);
@@ -97,12 +92,7 @@ void BooksUIFacade::checkReady() {
 void BooksUIFacade::onQueueLoaded() {
     if (m_disposed) return;
     m_loader->partialLoad(0, 1);
-    try {
-        Assets::loadAndRegisterFonts("Fonts");
-    } catch (const std::exception& e) {
-        // Text falls back to the system face.
-        std::cerr << "zarrow: fonts: " << e.what() << "\n";
-    }
+    ModeFonts::registerLoaded();
     m_loader->forceProgress(1);
     if (Constants::IS_MOBILE && m_showButtons && !showPreMapMenu) {
         m_preMapMenu = std::make_shared<PreMapMenuScreen>([this] {

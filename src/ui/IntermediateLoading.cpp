@@ -15,7 +15,6 @@
 #include "util/PlatformUtils.h"
 
 #include <iostream>
-#include <numbers>
 
 namespace zarrow {
 
@@ -39,10 +38,6 @@ const bool registered = platform::ResetRegistry::add(
 
 constexpr double kHandlePivotX = Constants::IS_MOBILE ? 7 : 5;
 constexpr double kHandlePivotY = Constants::IS_MOBILE ? 16 : 12;
-
-double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
-double localWidth(const platform::DisplayObject& o) { return o.scaleX() != 0 ? o.width() / o.scaleX() : 0; }
-double localHeight(const platform::DisplayObject& o) { return o.scaleY() != 0 ? o.height() / o.scaleY() : 0; }
 
 std::string assetPath(const std::string& file) {
     return PlatformUtils::expand("content/v" + Constants::VERSION + "/atlas/[PLATFORM]/" + file);
@@ -86,37 +81,15 @@ IntermediateLoading::IntermediateLoading(platform::ObjectValue layout, std::shar
     if (auto tree = ClipParser::parseFromObject(m_layout["pos"], m_atlas.get())) m_ui->addChild(tree);
     m_ui->setTouchable(false);
 
-    m_clock1 = part("clock1");
-    m_clock2 = part("clock2");
-    m_clock3 = part("clock3");
-    m_clock5 = part("clock5");
-    m_handle = part("Handle");
     m_cancelButton = std::dynamic_pointer_cast<FrameButton>(part("cancellBtn"));
     if (m_cancelButton) {
         m_cancelListener = m_cancelButton->addEventListener(FrameButton::CLICK, [this](platform::Event&) { onCancel(); });
         m_cancelButton->setVisible(false);
     }
-    if (m_clock1) {
-        m_clock1->setPivotX(0);
-        m_clock1->setPivotY(localHeight(*m_clock1) / 2);
-        m_clock1->setY(m_clock1->y() + localHeight(*m_clock1) / 2);
-    }
-    if (m_clock3) {
-        m_clock3->setPivotX(localWidth(*m_clock3));
-        m_clock3->setPivotY(localHeight(*m_clock3) / 2);
-        m_clock3->setX(m_clock3->x() + localWidth(*m_clock3));
-        m_clock3->setY(m_clock3->y() + localHeight(*m_clock3) / 2);
-    }
+    m_clock.setUp([this](const char* name) { return part(name); }, kHandlePivotX, kHandlePivotY);
     if (Constants::IS_MOBILE) {
-        if (m_clock2) m_clock2->setX(m_clock2->x() - 0.5);
-        if (m_clock5) m_clock5->setX(m_clock5->x() - 0.5);
-    }
-    if (m_clock5) m_clock5->setAlpha(0);
-    if (m_handle) {
-        m_handle->setPivotX(kHandlePivotX);
-        m_handle->setPivotY(kHandlePivotY);
-        m_handle->setX(m_handle->x() + kHandlePivotX);
-        m_handle->setY(m_handle->y() + kHandlePivotY);
+        if (auto& c2 = m_clock.clock2()) c2->setX(c2->x() - 0.5);
+        if (auto& c5 = m_clock.clock5()) c5->setX(c5->x() - 0.5);
     }
     m_orientationListener = RotationManager::makeListener([this](bool landscape) { applyOrientation(landscape); });
     draw(0);
@@ -215,18 +188,7 @@ void IntermediateLoading::onCancel() {
     hide();
 }
 
-void IntermediateLoading::draw(double p) {
-    if (p < 0.5) {
-        if (m_clock3) m_clock3->setRotation(0);
-        if (m_clock1) m_clock1->setRotation(radians(p * 360));
-        if (m_clock5) m_clock5->setAlpha(0);
-    } else {
-        if (m_clock1) m_clock1->setRotation(radians(180));
-        if (m_clock3) m_clock3->setRotation(radians((p - 0.5) * 360));
-        if (m_clock5) m_clock5->setAlpha(1);
-    }
-    if (m_handle) m_handle->setRotation(radians(p * 360 - 90));
-}
+void IntermediateLoading::draw(double p) { m_clock.draw(p); }
 
 void IntermediateLoading::applyOrientation(bool landscape) {
     // Every Android device counts as wide screen.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/RotationManager.h"
+#include "loading/ClockFace.h"
 #include "platform/core/EventListener.h"
 #include "platform/object/ObjectValue.h"
 
@@ -61,7 +62,7 @@ private:
     std::shared_ptr<platform::Texture> m_texture;
     std::shared_ptr<platform::TextureAtlas> m_atlas;
     std::shared_ptr<platform::Container> m_ui;
-    std::shared_ptr<platform::DisplayObject> m_clock1, m_clock2, m_clock3, m_clock5, m_handle;
+    ClockFace m_clock;
     std::shared_ptr<FrameButton> m_cancelButton;
     double m_progress = 0;
     double m_lastProgress = 0;

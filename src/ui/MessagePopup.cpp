@@ -348,15 +348,8 @@ void MessagePopup::setButtonVisibility(bool visible) {
 
 void MessagePopup::destroyScreen(bool fromBackKey) {
     CMDScreen::destroyScreen(fromBackKey);
-    if (fromBackKey && m_xBtn && m_xBtn->visible() && !m_critical) {
-        // A back press closes like the plain close, without any button's callback.
-        removeButtonListeners();
-        if (m_disposed || m_closing) return;
-        m_cancelled = false;
-        m_closing = true;
-        keepAlive();
-        closeStep();
-    }
+    // A back press closes like the plain close, without any button's callback.
+    if (fromBackKey && m_xBtn && m_xBtn->visible()) startClose(false);
 }
 
 void MessagePopup::disposeContents() {

@@ -2,7 +2,6 @@
 
 #include "Constants.h"
 #include "Zarrow.h"
-#include "foundation/Assets.h"
 #include "loading/AtlasPack.h"
 #include "loading/Loader.h"
 #include "platform/core/ResetRegistry.h"
@@ -10,10 +9,8 @@
 #include "platform/display/Container.h"
 #include "ui/EmptyModeScreen.h"
 #include "ui/IntermediateLoading.h"
+#include "ui/ModeFonts.h"
 #include "ui/PreMapMenuScreen.h"
-#include "util/PlatformUtils.h"
-
-#include <iostream>
 
 namespace zarrow {
 
@@ -34,9 +31,7 @@ UIFacade::~UIFacade() { dispose(); }
 void UIFacade::displayMapUI(Loader& loader) {
     m_loader = &loader;
     m_queue = platform::LoaderQueue::make("mapQueue");
-    const std::string dir = "content/v" + Constants::VERSION + "/atlas/[PLATFORM]/";
-    m_queue->append(platform::LoaderKind::Xml, PlatformUtils::expand(dir + "fonts.xml"), "FontsFnt");
-    m_queue->append(platform::LoaderKind::Image, PlatformUtils::expand(dir + "fonts.png"), "FontsTx");
+    ModeFonts::queue(*m_queue);
     MapAtlasPack::i().queueAssets(*m_queue);
     IntermediateLoading::QueueInitializationAssets(*m_queue);
     if (Constants::IS_MOBILE && !Zarrow::i().displayBooks()) PreMapMenuScreen::QueueInitializationAssets(*m_queue);
@@ -48,12 +43,7 @@ void UIFacade::displayMapUI(Loader& loader) {
 void UIFacade::onQueueLoaded() {
     if (m_disposed) return;
     m_loader->partialLoad(0, 1);
-    try {
-        Assets::loadAndRegisterFonts("Fonts");
-    } catch (const std::exception& e) {
-        // Text falls back to the system face.
-        std::cerr << "zarrow: fonts: " << e.what() << "\n";
-    }
+    ModeFonts::registerLoaded();
     MapAtlasPack::i().registerAtlas([this] {
         if (!m_disposed) onPackRegistered();
     });

@@ -193,8 +193,10 @@ TEST_F(LeaderboardSaverTest, UpdateMeKeepsTiesOlderAndNeverLowersTheScore) {
     for (const Case& c : {Case{300, {"a", "me", "b", "c"}}, Case{250, {"a", "me", "b", "c"}}, Case{300, {"a", "me", "b", "c"}},
                           Case{301, {"a", "me", "b", "c"}}, Case{900, {"a", "me", "b", "c"}}, Case{901, {"me", "a", "b", "c"}}}) {
         LeaderboardSaver::updateMe(5, c.score, me);
+        const auto stored = LeaderboardSaver::loadLeaderboard("Vellumar", 5);
+        ASSERT_TRUE(stored);
         std::vector<std::string> order;
-        for (const auto& e : *LeaderboardSaver::loadLeaderboard("Vellumar", 5)) order.push_back(e.id());
+        for (const auto& e : *stored) order.push_back(e.id());
         EXPECT_EQ(order, c.order) << c.score;
     }
     EXPECT_EQ(LeaderboardSaver::loadLeaderboard("Vellumar", 5)->front().score(), 901);
