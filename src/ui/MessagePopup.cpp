@@ -392,7 +392,7 @@ std::shared_ptr<MessagePopup> MessagePopup::current() {
     return openCount() > 0 ? livePopups().back().lock() : nullptr;
 }
 
-void MessagePopup::resetForTests() {
+void MessagePopup::disposeAll() {
     auto popups = std::move(livePopups());
     livePopups().clear();
     for (auto& weak : popups) {

@@ -83,8 +83,9 @@ public:
     // Popups on screen now, and the newest of them.
     static int32_t openCount();
     static std::shared_ptr<MessagePopup> current();
-    // Takes every popup off the screen without calling back.
-    static void resetForTests();
+    // Takes every popup off the screen without calling back; a change of display mode leaves none.
+    static void disposeAll();
+    static void resetForTests() { disposeAll(); }
 
 private:
     void build();

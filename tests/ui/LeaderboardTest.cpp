@@ -127,6 +127,21 @@ TEST_F(LeaderboardTest, ALaterAnswerKeepsTheRowsAndOnlyScrolls) {
     EXPECT_TRUE(board->rows(1).empty()) << "nothing after the screen closed";
 }
 
+TEST_F(LeaderboardTest, APhotoIsDrawnAtTheHoldersSizeAndTheWindowsRedrawn) {
+    connect();
+    auto board = make();
+    const std::string picture = (buildDirectory() / "embedded" / "publisherLogo.png").string();
+    m_logic->lastRanking({FriendSummaryVO(picture, "Ann", 10, 3, "1"), FriendSummaryVO("/no/such/photo.png", "Bo", 5, 3, "2")}, 0);
+    auto& holder = *board->rows(1)[0]->photoHolder();
+    EXPECT_EQ(holder.numChildren(), 0) << "the placeholder goes at once";
+    runFor(1.5);
+    ASSERT_EQ(holder.numChildren(), 1);
+    EXPECT_DOUBLE_EQ(holder.getChildAt(0)->width(), 50);
+    EXPECT_DOUBLE_EQ(holder.getChildAt(0)->height(), 50);
+    EXPECT_EQ(board->rows(1)[1]->photoHolder()->numChildren(), 0) << "a failed photo leaves the holder empty";
+    board->disposeContents();
+}
+
 TEST_F(LeaderboardTest, AnEmptyRankingSaysSo) {
     connect();
     auto board = make();

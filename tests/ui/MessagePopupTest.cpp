@@ -196,6 +196,16 @@ TEST_F(MessagePopupTest, ACriticalErrorIsOpaqueAtOnceAndNothingCanBeTouched) {
     EXPECT_DOUBLE_EQ(popup->popupAlpha(), 1);
 }
 
+TEST_F(MessagePopupTest, NoPopupOutlivesAChangeOfDisplayMode) {
+    auto popup = notice("a");
+    popup->criticalError("never closes");
+    notice("b")->display();
+    Zarrow::i().dispose();
+    EXPECT_EQ(MessagePopup::openCount(), 0);
+    EXPECT_TRUE(popup->isDisposed());
+    EXPECT_EQ(closes, 0) << "no callback";
+}
+
 TEST_F(MessagePopupTest, ClosingTheNewerOfTwoPopupsLeavesTheOlderDrawn) {
     auto older = notice("older");
     shown(*older);
