@@ -5,7 +5,8 @@
 namespace zarrow {
 
 // A person of the social network as its platform facade reports them.
-struct FriendVO {
+class FriendVO {
+public:
     // The plain social id.
     std::string id;
     std::string name;

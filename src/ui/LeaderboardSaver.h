@@ -9,7 +9,7 @@
 
 namespace zarrow {
 
-struct FriendVO;
+class FriendVO;
 
 // Each level's last friends ranking, kept on the device in a store per book ("zarrowLeaderboards" + book key), so a
 // screen can show it while the server's answer is on its way and a won level shows the new score at once.
