@@ -11,6 +11,7 @@
 #include "loading/Loader.h"
 #include "platform/core/ResetRegistry.h"
 #include "ui/Jukebox.h"
+#include "ui/LeaderboardSaver.h"
 
 #include <exception>
 
@@ -88,7 +89,7 @@ void ZarrowLevel::onModelInitiated() {
     m_controller->init(1, m_levelData.index(), *m_xml, m_validator.get(), m_view->camera());
     m_alive = true;
     if (std::function<void()> displayed = m_onLevelDisplayed) displayed();
-    // The friends leaderboard of the level is fetched by the leaderboard cache once it exists.
+    LeaderboardSaver::requestLeaderboard(m_levelData.index() + 1);
 }
 
 void ZarrowLevel::update(double step) {

@@ -17,6 +17,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
 #include "ui/ImageUtil.h"
+#include "ui/IntermediateLoading.h"
 #include "ui/Jukebox.h"
 #include "util/PlatformUtils.h"
 
@@ -152,7 +153,8 @@ void LevelAssetsLoader::loadIngame() {
     q.append(platform::LoaderKind::Image, PlatformUtils::expand(P + "star.png", true), "StarImage", optionalItem());
     add(platform::LoaderKind::Xml, PlatformUtils::expand(P + "fonts.xml"), "FontsFnt");
     add(platform::LoaderKind::Image, PlatformUtils::expand(P + "fonts.png"), "FontsTx");
-    // The in-screen loading indicator's items are the tester app's, the mouse cursors the web build's.
+    // The in-screen loading indicator's items are the tester app's; the mouse cursors are the web build's.
+    if (z.testerApp()) IntermediateLoading::QueueInitializationAssets(q);
     GameAtlasPack::i().queueAssets(q);
     // The booster decorations', ready-go's and the prize atlas's items come with those views.
     q.append(platform::LoaderKind::Image, PlatformUtils::expand(P + "deprecated/completed/en_US.png", true),

@@ -16,6 +16,7 @@
 #include "loading/Loader.h"
 #include "loading/QueueAssetsLoader.h"
 #include "logic/LogicFacade.h"
+#include "logic/FriendSummaryVO.h"
 #include "logic/PlayerPowerupsVO.h"
 #include "logic/TreasureChestsVO.h"
 #include "platform/core/Clock.h"
@@ -60,6 +61,11 @@ public:
     void addUpdateItemSecondaryHandler(SecondaryHandler) override {}
     void removeUpdateItemSecondaryHandler(SecondaryHandler) override {}
     void getPlayerPowerups(PowerupsCallback callback, LogicOptions) override { callback(PlayerPowerupsVO({})); }
+    void getLeaderboard(const std::string&, int32_t level, RankingCallback callback) override {
+        leaderboards.push_back(level);
+        callback({}, -1);
+    }
+    std::vector<int32_t> leaderboards;
     void getChestsData(const std::string&, int32_t, ChestsCallback callback) override {
         if (holdChests)
             chests = std::move(callback);
@@ -150,6 +156,7 @@ TEST_F(LevelAssetsTest, OfflineTheAssetsComeWithoutAnyPriceAndTheLevelStarts) {
     EXPECT_GE(until([&] { return zl.alive(); }), 0);
     EXPECT_TRUE(displayed);
     EXPECT_EQ(zl.mode(), "score");
+    EXPECT_EQ(m_facade->leaderboards, std::vector<int32_t>{8}) << "the friends leaderboard of level index + 1";
     EXPECT_TRUE(m_facade->store->asked.empty());
     EXPECT_TRUE(prices().empty()) << "an unknown price is absent, not free";
     auto obstacles = Assets::getAtlas(Atlas::OBSTACLES);
@@ -218,7 +225,8 @@ TEST_F(LevelAssetsTest, AnUndecodableLevelFileOrAMissingAssetTakesTheErrorRoadTo
         EXPECT_NE(log.find(fault == "level file" ? "level07.bel" : "viewConfig.xml"), std::string::npos) << log;
         EXPECT_FALSE(made->alive());
         MessagePopup::current()->close();
-        EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_MAP);
+        // The popup fades out, then leads to the map.
+        EXPECT_GE(until([] { return Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP; }, 3), 0);
         made->dispose();
         MessagePopup::resetForTests();
     }
