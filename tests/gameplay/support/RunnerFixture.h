@@ -23,6 +23,7 @@
 #include "logic/PlayerPowerupsVO.h"
 #include "logic/TreasureChestsVO.h"
 #include "logic/TreasureRewardVO.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/display/Scheduler.h"
 
 #include <algorithm>
@@ -89,6 +90,7 @@ public:
 class RunnerFixture {
 public:
     RunnerFixture() {
+        platform::ResetRegistry::resetAll();
         LogicServices::i().setPlayerIO(facade);
         SfxMgr::init();
     }

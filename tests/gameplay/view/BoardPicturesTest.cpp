@@ -52,10 +52,9 @@ void expectMatchesBoardGolden(const platform::Bitmap& actual, const std::string&
 }
 
 TEST(BoardPictures, ABombCascadeSeenBeforeAndAfter) {
-    platform::ResetRegistry::resetAll();
-    ShippedArt::registerGameplayAtlases(shippedContentDirectory(), true);
     {
         RunnerFixture fixture;
+        ShippedArt::registerGameplayAtlases(shippedContentDirectory(), true);
         LevelRunner::Options options;
         options.realView = true;
         options.contentDir = shippedContentDirectory().string();

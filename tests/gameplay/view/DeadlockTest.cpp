@@ -26,9 +26,8 @@ std::vector<uint8_t> shippedLevel(int32_t n) {
 class DeadlockTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::ResetRegistry::resetAll();
-        ShippedArt::registerGameplayAtlases(shippedContentDirectory(), false);
         fixture = std::make_unique<RunnerFixture>();
+        ShippedArt::registerGameplayAtlases(shippedContentDirectory(), false);
     }
     void TearDown() override {
         fixture.reset();

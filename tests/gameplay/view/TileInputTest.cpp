@@ -32,9 +32,8 @@ waypoint 0 24 24
 class TileInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::ResetRegistry::resetAll();
-        ShippedArt::registerGameplayAtlases(shippedContentDirectory(), false);
         fixture = std::make_unique<RunnerFixture>();
+        ShippedArt::registerGameplayAtlases(shippedContentDirectory(), false);
         LevelRunner::Options options;
         options.realView = true;
         options.contentDir = shippedContentDirectory().string();
