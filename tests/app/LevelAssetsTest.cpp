@@ -12,6 +12,8 @@
 #include "gameplay/core/View/Atlas.h"
 #include "gameplay/core/View/GameView.h"
 #include "gameplay/core/util/BinaryLevelData.h"
+#include "DynamicCache/CacheWriter.h"
+#include "DynamicCache/LevelAssetsCacheHelper.h"
 #include "loading/LevelAssetsLoader.h"
 #include "loading/Loader.h"
 #include "loading/QueueAssetsLoader.h"
@@ -26,6 +28,7 @@
 #include "progress/Progress.h"
 #include "services/GameServices.h"
 #include "ui/MessagePopup.h"
+#include "ui/NewBooksDefinition.h"
 
 #include <fstream>
 #include <iterator>
@@ -144,6 +147,7 @@ protected:
 };
 
 TEST_F(LevelAssetsTest, OfflineTheAssetsComeWithoutAnyPriceAndTheLevelStarts) {
+    const int32_t textures = platform::Texture::liveCount();
     LevelAssetsLoader::itemsPrice()[&StoreItem::POWERUP_HAMMER] = "1,99";
     auto made = ZarrowLevel::make(level(7));
     ZarrowLevel& zl = *made;
@@ -169,6 +173,10 @@ TEST_F(LevelAssetsTest, OfflineTheAssetsComeWithoutAnyPriceAndTheLevelStarts) {
     zl.dispose();
     EXPECT_FALSE(SfxMgr::i()->isResource("GemSwap"));
     EXPECT_FALSE(Assets::atlasIsRegister(Atlas::GAMEPLAY));
+    // The teardown of the level mode frees every texture the level made.
+    made.reset();
+    Zarrow::i().dispose();
+    EXPECT_EQ(platform::Texture::liveCount(), textures);
 }
 
 TEST_F(LevelAssetsTest, PricesComeOneAfterTheOtherAndOnesThatNeverComeStayUnknown) {
@@ -230,6 +238,66 @@ TEST_F(LevelAssetsTest, AnUndecodableLevelFileOrAMissingAssetTakesTheErrorRoadTo
         made->dispose();
         MessagePopup::resetForTests();
     }
+}
+
+// Records what is written to the content cache.
+class RecordingCache : public CacheWriter {
+public:
+    void cacheBinary(const std::string& path, std::span<const uint8_t> bytes) override {
+        written.emplace_back(path, bytes.size());
+    }
+    std::vector<std::pair<std::string, size_t>> written;
+};
+
+TEST_F(LevelAssetsTest, AStoryLevelsPicturesAreQueuedWhileConnectedAndCachedWithTheLevelFile) {
+    auto books = platform::LoaderQueue::make("books");
+    NewBooksDefinition::QueueXML(*books);
+    for (const auto& item : books->items()) item->setUrl(PathResolver::i().getPath(item->url()));
+    books->start();
+    for (int i = 0; i < 5; ++i) frame();
+    NewBooksDefinition::getNewBooksFromXML();
+    const LevelVO seven = level(7);
+    ASSERT_TRUE(seven.story());
+    auto names = [](const platform::LoaderQueue& q) {
+        std::vector<std::string> out;
+        for (const auto& item : q.items()) out.push_back(item->name());
+        return out;
+    };
+    // Offline only the level file; connected, the background downloader's suffix names every item of its level.
+    auto offline = platform::LoaderQueue::make("offline");
+    LevelAssetsCacheHelper::queueLevelAssets(seven, "12", *offline, true);
+    EXPECT_EQ(names(*offline), std::vector<std::string>{"level12"});
+    m_facade->online = true;
+    auto queue = platform::LoaderQueue::make("connected");
+    LevelAssetsCacheHelper::queueLevelAssets(seven, "12", *queue, true);
+    std::vector<std::string> expected{"level12", "storyBackground12"};
+    for (const std::string& object : seven.story()->objects()) expected.push_back("storyObject" + object + "12");
+    expected.push_back("storyUnlocked12");
+    EXPECT_EQ(names(*queue), expected);
+    EXPECT_NE(queue->items()[1]->url().find("/Iphone/"), std::string::npos) << "the device's picture folder";
+    // The weekly challenge queues no pictures.
+    Zarrow::i().setPlayingChallenge(true);
+    auto challenge = platform::LoaderQueue::make("challenge");
+    LevelAssetsCacheHelper::queueLevelAssets(seven, "", *challenge, false);
+    EXPECT_TRUE(challenge->items().empty());
+    Zarrow::i().setPlayingChallenge(false);
+
+    // Once loaded (here the level file only: the pictures do not ship), the file is cached under its path, the
+    // pictures that never came are skipped, and the queue goes.
+    auto cache = std::make_unique<RecordingCache>();
+    RecordingCache* written = cache.get();
+    CacheWriter::install(std::move(cache));
+    auto file = platform::LoaderQueue::make("file");
+    LevelAssetsCacheHelper::queueLevelAssets(seven, "3", *file, true);
+    for (const auto& item : file->items()) item->setUrl(PathResolver::i().getPath(item->url()));
+    file->start();
+    for (int i = 0; i < 5; ++i) frame();
+    LevelAssetsCacheHelper::cahceAndDisposeAllElements(seven, "3", *file);
+    ASSERT_EQ(written->written.size(), 1u);
+    EXPECT_EQ(written->written[0].first, seven.file());
+    EXPECT_GT(written->written[0].second, 0u);
+    EXPECT_TRUE(file->disposed());
+    CacheWriter::install(nullptr);
 }
 
 } // namespace
