@@ -12,6 +12,7 @@
 #include "platform/device/HttpTestServer.h"
 #include "platform/display/Image.h"
 #include "platform/display/NativeStage.h"
+#include "platform/display/WakeRequests.h"
 #include "ui/CloseScreenEvent.h"
 #include "ui/UIFacade.h"
 #include "ui/UILogo.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 namespace zarrow::test {
@@ -99,6 +101,23 @@ TEST_F(StartupTest, OfflineStartShowsTheLogoThenTheBrandedLoadingScreenThenTheMa
     ASSERT_TRUE(run.runUntil(onMap, 2));
     EXPECT_EQ(Zarrow::i().book(), Zarrow::INITIAL_BOOK);
     EXPECT_EQ(m_http->requestCount(), 0u) << "no network address is configured";
+}
+
+TEST_F(StartupTest, FramesFollowEachOtherWhileARequestIsInFlight) {
+    platform::NativeStage stage(1136, 640);
+    auto wakeAfterAFrame = [&stage] {
+        platform::WakeRequests::take();
+        Main::frame(stage, 0.02);
+        return platform::WakeRequests::take();
+    };
+    EXPECT_EQ(wakeAfterAFrame(), std::numeric_limits<double>::infinity());
+    platform::HttpRequest request;
+    request.url = "http://host.test/file";
+    auto call = platform::HttpClient::i().get(request, [](const platform::HttpResponse&) {},
+                                             [](const platform::HttpError&) {});
+    EXPECT_EQ(wakeAfterAFrame(), 0);
+    m_http->answer(0, "ok");
+    EXPECT_EQ(wakeAfterAFrame(), std::numeric_limits<double>::infinity()) << "answered in that frame";
 }
 
 TEST_F(StartupTest, ADamagedCachedFileGivesWayToTheShippedCopy) {

@@ -36,13 +36,13 @@ public:
 
     // 0xRRGGBB shown where the engine does not draw (the letterbox bars).
     uint32_t color() const { return m_color; }
-    void setColor(uint32_t rgb) { m_color = rgb & 0xffffff; }
+    void setColor(uint32_t rgb);
 
     // The mouse cursor by name: CURSOR_AUTO (the system's arrow) or CURSOR_BUTTON (a hand); the window shows it.
     static inline const std::string CURSOR_AUTO = "auto";
     static inline const std::string CURSOR_BUTTON = "button";
     const std::string& cursor() const { return m_cursor; }
-    void setCursor(std::string name) { m_cursor = std::move(name); }
+    void setCursor(std::string name);
 
     // Drawn above the engine, in pixels.
     const std::shared_ptr<Container>& overlay() const { return m_overlay; }

@@ -1,5 +1,6 @@
 #include "platform/display/TextField.h"
 
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/SystemFont.h"
 
@@ -179,6 +180,7 @@ void TextField::registerBitmapFont(std::shared_ptr<BitmapFont> font, const std::
     std::string key = name.empty() ? font->registeredName() : name;
     fonts()[key] = std::move(font);
     ++generation();
+    DisplayChanges::mark();
 }
 
 void TextField::unregisterBitmapFont(const std::string& name, bool dispose) {
@@ -187,6 +189,7 @@ void TextField::unregisterBitmapFont(const std::string& name, bool dispose) {
     if (dispose) it->second->dispose();
     fonts().erase(it);
     ++generation();
+    DisplayChanges::mark();
 }
 
 std::shared_ptr<BitmapFont> TextField::getBitmapFont(const std::string& name) {
@@ -200,6 +203,7 @@ void TextField::unregisterAllBitmapFonts(bool dispose) {
     }
     fonts().clear();
     ++generation();
+    DisplayChanges::mark();
 }
 
 } // namespace zarrow::platform
