@@ -4,10 +4,8 @@
 #include "Main.h"
 #include "OffscreenRun.h"
 #include "Zarrow.h"
-#include "platform/device/EncryptedLocalStore.h"
 #include "platform/device/FileSystem.h"
 #include "platform/device/LocalDatabase.h"
-#include "platform/device/NativeDialog.h"
 #include "platform/display/Image.h"
 #include "platform/display/PngCodec.h"
 #include "platform/display/SdlWindow.h"
@@ -23,8 +21,6 @@
 #include <string>
 
 namespace fs = std::filesystem;
-using Notice = zarrow::platform::NativeDialog::Notice;
-
 namespace {
 
 void usage() {
@@ -48,22 +44,14 @@ fs::path defaultAppDirectory() {
     return exe.parent_path();
 }
 
-// Opens the player's database and key before the game starts, so that a damaged database is told about and a key
-// file that cannot serve stops the start with its reason.
-void openStores(const fs::path& data) {
-    using zarrow::platform::LocalDatabase;
-    const fs::path directory = data.empty() ? LocalDatabase::defaultDataDirectory() : fs::absolute(data);
-    auto db = LocalDatabase::open(directory);
-    const auto setAside = db->setAside();
-    LocalDatabase::install(std::move(db));
-    if (setAside) zarrow::Main::tellPlayer(Notice::Warning, setAside->message(directory / LocalDatabase::FILE_NAME));
-    zarrow::platform::EncryptedLocalStore::i();
+fs::path dataDirectory(const fs::path& data) {
+    return data.empty() ? zarrow::platform::LocalDatabase::defaultDataDirectory() : fs::absolute(data);
 }
 
 int screenshot(const fs::path& data, const std::string& file) {
     // One picture needs no sound.
     zarrow::platform::AudioDevice::install(std::make_unique<zarrow::platform::SilentAudioDevice>());
-    openStores(data);
+    zarrow::Main::openStores(dataDirectory(data));
     zarrow::OffscreenRun run;
     // The first frame in which the logo is fully shown.
     const bool shown = run.runUntil(
@@ -94,17 +82,14 @@ int windowed(const fs::path& data) {
         return 1;
     }
     // From here on the window exists: whatever stops the game is told in its dialog too.
-    try {
-        openStores(data);
+    return zarrow::Main::runTellingFailures([&] {
+        zarrow::Main::openStores(dataDirectory(data));
         bool running = true;
         zarrow::Main main(window->nativeStage(), [&running] { running = false; });
         window->run([&window](double seconds) { zarrow::Main::frame(window->nativeStage(), seconds); },
                     [&running] { return running; });
         return 0;
-    } catch (const std::exception& e) {
-        zarrow::Main::tellPlayer(Notice::Error, std::string("The game had to stop: ") + e.what());
-        return 1;
-    }
+    });
 }
 
 } // namespace
@@ -140,7 +125,8 @@ int main(int argc, char** argv) {
         files.setAppDirectory(content.empty() ? defaultAppDirectory() : fs::absolute(content));
         files.setCacheDirectory(cache.empty() ? zarrow::platform::FileSystem::defaultCacheDirectory()
                                               : fs::absolute(cache));
-        return shot.empty() ? windowed(data) : screenshot(data, shot);
+        return shot.empty() ? windowed(data)
+                            : zarrow::Main::runTellingFailures([&] { return screenshot(data, shot); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zarrow: %s\n", e.what());
         return 1;

@@ -14,6 +14,7 @@
 #include "loading/QueueAssetsLoader.h"
 #include "logic/concrete/offline/OfflineLogicFacade.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/EncryptedLocalStore.h"
 #include "platform/device/HttpClient.h"
 #include "platform/device/LoaderQueue.h"
 #include "platform/device/LocalDatabase.h"
@@ -118,6 +119,26 @@ void Main::init() {
 void Main::tellPlayer(platform::NativeDialog::Notice kind, const std::string& message) {
     std::cerr << "zarrow: " << message << std::endl;
     platform::NativeDialog::i().tell(kind, message);
+}
+
+void Main::openStores(const std::filesystem::path& directory) {
+    auto db = platform::LocalDatabase::open(directory);
+    const auto setAside = db->setAside();
+    platform::LocalDatabase::install(std::move(db));
+    if (setAside) {
+        tellPlayer(platform::NativeDialog::Notice::Warning,
+                   setAside->message(directory / platform::LocalDatabase::FILE_NAME));
+    }
+    platform::EncryptedLocalStore::install(platform::EncryptedLocalStore::open(platform::LocalDatabase::i()));
+}
+
+int Main::runTellingFailures(const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        tellPlayer(platform::NativeDialog::Notice::Error, std::string("The game had to stop: ") + e.what());
+        return 1;
+    }
 }
 
 void Main::frame(platform::NativeStage& stage, double seconds) {

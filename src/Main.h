@@ -4,6 +4,7 @@
 #include "platform/core/EventListener.h"
 #include "platform/device/NativeDialog.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,11 @@ public:
     // Tells the player what the game cannot keep to itself: a line on stderr and, in a window, the native dialog
     // (which holds the frame until it is closed).
     static void tellPlayer(platform::NativeDialog::Notice kind, const std::string& message);
+    // Opens and installs the player's stores in `directory` before the game starts: a damaged database that was set
+    // aside (and perhaps restored from its good copy) is told about; a key file that cannot serve throws its reason.
+    static void openStores(const std::filesystem::path& directory);
+    // Runs `body` and gives its exit status; whatever stops it is told to the player and gives 1.
+    static int runTellingFailures(const std::function<int()>& body);
 
     AndroidExitHelper& exitHelper() { return m_exitHelper; }
     GameInitializer* initializer() const { return m_initializer.get(); }

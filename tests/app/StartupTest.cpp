@@ -9,6 +9,7 @@
 #include "loading/LoadingScreen.h"
 #include "platform/device/CurlHttpClient.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/EncryptedLocalStore.h"
 #include "platform/device/HttpTestServer.h"
 #include "platform/display/Image.h"
 #include "platform/display/NativeStage.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <sys/wait.h>
 #include <thread>
 
 namespace zarrow::test {
@@ -241,6 +243,98 @@ TEST_F(StartupTest, ScreenshotOptionWritesTheLogoAndExits) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     ASSERT_TRUE(std::filesystem::exists(shot));
     expectMatchesAppGolden(platform::PngCodec::readFile(shot.string()), "publisher_logo");
+}
+
+// Runs the game's executable with the arguments (and environment assignments put before it) and gives its exit
+// status and what it wrote to stderr.
+struct GameRun {
+    int status = -1;
+    std::string errors;
+};
+GameRun runGame(const std::string& environment, const std::string& arguments, const std::filesystem::path& scratch) {
+    const auto exe = buildDirectory() / "app" / "zarrow";
+    const auto errors = scratch / "stderr.txt";
+    const std::string command = "env " + environment + " \"" + exe.string() + "\" " + arguments + " 2>\"" +
+                                errors.string() + "\" >/dev/null";
+    const int status = std::system(command.c_str());
+    GameRun run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto bytes = TempDataDirectory::read(errors);
+    run.errors.assign(bytes.begin(), bytes.end());
+    return run;
+}
+
+TEST_F(StartupTest, WithoutADisplayTheGameSaysSoAndFailsInsteadOfRunningUnseen) {
+    const auto data = m_cache.path() / "d";
+    const GameRun run = runGame("-u DISPLAY -u WAYLAND_DISPLAY", "--cache \"" + (m_cache.path() / "c").string() +
+                                                                 "\" --data \"" + data.string() + "\"",
+                            m_cache.path());
+    EXPECT_EQ(run.status, 1) << run.errors;
+    EXPECT_NE(run.errors.find("no display"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("--screenshot"), std::string::npos) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(data)) << "nothing was started";
+}
+
+TEST_F(StartupTest, ADamagedDatabaseIsReplacedByTheCopyOfTheLastGoodStartAndThePlayerIsTold) {
+    const auto data = m_cache.path() / "d";
+    const std::string arguments = "--cache \"" + (m_cache.path() / "c").string() + "\" --data \"" + data.string() +
+                                  "\" --screenshot \"" + (m_cache.path() / "shot.png").string() + "\"";
+    GameRun run = runGame("", arguments, m_cache.path());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_TRUE(std::filesystem::exists(data / platform::LocalDatabase::GOOD_COPY_NAME)) << "kept after a good start";
+    const auto key = TempDataDirectory::read(data / platform::EncryptedLocalStore::KEY_FILE_NAME);
+
+    TempDataDirectory::write(data / platform::LocalDatabase::FILE_NAME, std::vector<uint8_t>(4096, 0x5a));
+    run = runGame("", arguments, m_cache.path());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("was damaged"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("kept as " + (data / "zarrow.db.damaged-").string()), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("was restored"), std::string::npos) << run.errors;
+    EXPECT_EQ(TempDataDirectory::read(data / platform::EncryptedLocalStore::KEY_FILE_NAME), key);
+
+    run = runGame("", arguments, m_cache.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors.find("damaged"), std::string::npos) << "the restored database serves: " << run.errors;
+}
+
+TEST_F(StartupTest, StoresThatCannotServeStopTheStartAndThePlayerReadsWhyInTheDialog) {
+    TempDataDirectory data;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Main::runTellingFailures([&] {
+                  Main::openStores(data.path());
+                  return 0;
+              }),
+              0);
+    EXPECT_TRUE(m_dialog->told().empty());
+    // A key file that others may read is refused before the game starts.
+    std::filesystem::permissions(data / platform::EncryptedLocalStore::KEY_FILE_NAME,
+                                 std::filesystem::perms::others_read, std::filesystem::perm_options::add);
+    EXPECT_EQ(Main::runTellingFailures([&] {
+                  Main::openStores(data.path());
+                  return 0;
+              }),
+              1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m_dialog->told().size(), 1u);
+    EXPECT_EQ(m_dialog->told()[0].kind, platform::NativeDialog::Notice::Error);
+    const std::string& told = m_dialog->told()[0].message;
+    EXPECT_NE(told.find("zarrow.key"), std::string::npos) << told;
+    EXPECT_NE(told.find("open to other users"), std::string::npos) << told;
+    EXPECT_NE(errors.find(told), std::string::npos) << "stderr has the same words: " << errors;
+
+    // A damaged database is told as a warning, and the game goes on.
+    TempDataDirectory damaged;
+    TempDataDirectory::write(damaged / platform::LocalDatabase::FILE_NAME, std::vector<uint8_t>(100, 1));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Main::runTellingFailures([&] {
+                  Main::openStores(damaged.path());
+                  return 0;
+              }),
+              0);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m_dialog->told().size(), 2u);
+    EXPECT_EQ(m_dialog->told()[1].kind, platform::NativeDialog::Notice::Warning);
+    EXPECT_NE(m_dialog->told()[1].message.find("A new game begins."), std::string::npos) << m_dialog->told()[1].message;
 }
 
 } // namespace
