@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <optional>
 #include <sys/wait.h>
 #include <thread>
 
@@ -243,6 +245,75 @@ TEST_F(StartupTest, ScreenshotOptionWritesTheLogoAndExits) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     ASSERT_TRUE(std::filesystem::exists(shot));
     expectMatchesAppGolden(platform::PngCodec::readFile(shot.string()), "publisher_logo");
+}
+
+// The build's application folder seen through links, with some shipped files replaced or missing (no content).
+class ShippedCopy {
+public:
+    using Overrides = std::map<std::string, std::optional<std::string>>;
+    explicit ShippedCopy(const Overrides& overrides) {
+        std::filesystem::create_directory_symlink(buildDirectory() / "embedded", m_dir / "embedded");
+        mirror(buildDirectory() / Constants::CONTENT, m_dir / Constants::CONTENT, overrides, "");
+    }
+    const std::filesystem::path& path() const { return m_dir.path(); }
+
+private:
+    static void mirror(const std::filesystem::path& from, const std::filesystem::path& to, const Overrides& overrides,
+                       const std::string& prefix) {
+        std::filesystem::create_directory(to);
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            const std::string name = prefix + entry.path().filename().string();
+            const auto exact = overrides.find(name);
+            if (exact != overrides.end()) {
+                if (exact->second) {
+                    TempDataDirectory::write(to / entry.path().filename(),
+                                             std::vector<uint8_t>(exact->second->begin(), exact->second->end()));
+                }
+                continue;
+            }
+            const auto inside = overrides.lower_bound(name + "/");
+            if (inside != overrides.end() && inside->first.rfind(name + "/", 0) == 0) {
+                mirror(entry.path(), to / entry.path().filename(), overrides, name + "/");
+            } else {
+                std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+            }
+        }
+    }
+    TempDataDirectory m_dir;
+};
+
+TEST_F(StartupTest, AMissingLanguageFileIsNamedWithTheFoldersThatWereSearched) {
+    const std::string version = "v" + Constants::VERSION;
+    ShippedCopy shipped({{version + "/Langs/en_US.lng", std::nullopt}});
+    platform::FileSystem::i().setAppDirectory(shipped.path());
+    testing::internal::CaptureStderr();
+    OffscreenRun run;
+    ASSERT_TRUE(run.runUntil(onMap, 8)) << "the game goes on with its built-in texts";
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m_dialog->told().size(), 1u) << errors;
+    const std::string& told = m_dialog->told()[0].message;
+    EXPECT_NE(told.find("content/" + version + "/Langs/en_US.lng is missing"), std::string::npos) << told;
+    EXPECT_NE(told.find((m_cache.path() / "content").string()), std::string::npos) << told;
+    EXPECT_NE(told.find((shipped.path() / Constants::CONTENT).string()), std::string::npos) << told;
+    EXPECT_EQ(told.find("no location serves"), std::string::npos) << told;
+    EXPECT_NE(errors.find(told), std::string::npos);
+}
+
+TEST_F(StartupTest, ADamagedBookCatalogueIsNamedWithItsFaultInsteadOfAskingForAConnection) {
+    const std::string version = "v" + Constants::VERSION;
+    ShippedCopy shipped({{version + "/progress/newbooks.xml", "<newbooks><book key=\"Vellumar\""}});
+    platform::FileSystem::i().setAppDirectory(shipped.path());
+    testing::internal::CaptureStderr();
+    OffscreenRun run;
+    ASSERT_TRUE(run.runUntil([] { return MessagePopup::openCount() > 0; }, 8));
+    testing::internal::GetCapturedStderr();
+    const std::string text = MessagePopup::current()->text();
+    EXPECT_EQ(text.rfind(Loader::DAMAGED_FILE_TEXT, 0), 0u) << text;
+    EXPECT_NE(text.find("progress/newbooks.xml: "), std::string::npos) << text;
+    EXPECT_GT(text.size(), Loader::DAMAGED_FILE_TEXT.size() + (shipped.path() / "newbooks.xml: ").string().size())
+        << "the fault follows the file: " << text;
+    MessagePopup::current()->close();
+    EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_MAP);
 }
 
 // Runs the game's executable with the arguments (and environment assignments put before it) and gives its exit
