@@ -14,6 +14,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/WakeRequests.h"
+#include "services/GameServices.h"
 #include "ui/CloseScreenEvent.h"
 #include "ui/UIFacade.h"
 #include "ui/UILogo.h"
@@ -406,6 +407,13 @@ TEST_F(StartupTest, StoresThatCannotServeStopTheStartAndThePlayerReadsWhyInTheDi
     ASSERT_EQ(m_dialog->told().size(), 2u);
     EXPECT_EQ(m_dialog->told()[1].kind, platform::NativeDialog::Notice::Warning);
     EXPECT_NE(m_dialog->told()[1].message.find("A new game begins."), std::string::npos) << m_dialog->told()[1].message;
+
+    // So is an account record that could not be used.
+    testing::internal::CaptureStderr();
+    GameLogicServices().accountSetAside({"damaged", "zarrowDataSetAside.17"});
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m_dialog->told().size(), 3u);
+    EXPECT_NE(m_dialog->told()[2].message.find("kept as zarrowDataSetAside.17"), std::string::npos);
 }
 
 } // namespace

@@ -293,6 +293,12 @@ std::unique_ptr<LocalDatabase> LocalDatabase::open(const std::filesystem::path& 
     bool restored = false;
     for (;;) {
         try {
+            // SQLite takes an empty file for a new database; ours is never empty once made, so with a copy to go
+            // back to, an emptied file is damage.
+            if (!setAside && std::filesystem::exists(goodCopy, ec) && std::filesystem::is_regular_file(file, ec) &&
+                std::filesystem::file_size(file, ec) == 0) {
+                throw DamagedDatabase("the file is empty");
+            }
             std::unique_ptr<LocalDatabase> db = openChecked(directory);
             db->m_setAside = setAside;
             return db;

@@ -160,6 +160,7 @@ TEST(LocalDatabase, ADamagedFileGivesWayToTheCopyOfTheLastGoodStart) {
         {"not a database", [](const std::filesystem::path& file) {
              TempDataDirectory::write(file, std::vector<uint8_t>(5000, 0x5a));
          }},
+        {"emptied", [](const std::filesystem::path& file) { TempDataDirectory::write(file, {}); }},
         {"cut short", [](const std::filesystem::path& file) {
              auto bytes = TempDataDirectory::read(file);
              bytes.resize(bytes.size() / 3);
