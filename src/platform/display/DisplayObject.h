@@ -109,16 +109,17 @@ protected:
     // The bounds of the object's own content in its own space.
     virtual Rectangle localBounds() const { return {}; }
     void markAsStage() { m_isStage = true; }
-    // Marks the transform for recomputing and the display as changed.
-    void transformed() {
-        m_matrixDirty = true;
-        DisplayChanges::mark();
-    }
     // Sets the scale along one axis so that the size in the parent's space becomes `size`.
     void scaleToSize(bool horizontal, double size);
 
 private:
     friend class Container;
+
+    // Marks the transform for recomputing and the display as changed.
+    void transformed() {
+        m_matrixDirty = true;
+        DisplayChanges::mark();
+    }
 
     std::string m_name;
     double m_x = 0, m_y = 0, m_pivotX = 0, m_pivotY = 0, m_scaleX = 1, m_scaleY = 1, m_rotation = 0, m_alpha = 1;

@@ -16,11 +16,7 @@ void FrameLoop::step() {
     const uint64_t changesBefore = DisplayChanges::count();
     m_host.pollEvents();
     if (m_frame) m_frame(passed);
-    ++m_frames;
-    if (m_host.needsRedraw()) {
-        m_host.present();
-        ++m_presents;
-    }
+    if (m_host.needsRedraw()) m_host.present();
     double due = WakeRequests::take();
     if (DisplayChanges::count() != changesBefore) due = 0;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
 namespace zarrow::platform {
@@ -21,7 +20,7 @@ public:
         // A monotonic time in seconds.
         virtual double now() = 0;
         virtual void pollEvents() = 0;
-        // Waits up to `seconds` for input and returns early when some arrives; the input stays for pollEvents.
+        // Waits up to `seconds` for input and returns early when some arrives (taken in now or by pollEvents).
         virtual void waitForEvents(double seconds) = 0;
         virtual void sleep(double seconds) = 0;
         // True when the display differs from what was presented last (or the window lost its picture).
@@ -37,15 +36,10 @@ public:
     // Steps while running() is true.
     void run(const std::function<bool()>& running);
 
-    int64_t frames() const { return m_frames; }
-    int64_t presents() const { return m_presents; }
-
 private:
     Host& m_host;
     std::function<void(double)> m_frame;
     double m_last = -1;
-    int64_t m_frames = 0;
-    int64_t m_presents = 0;
 };
 
 } // namespace zarrow::platform
