@@ -314,7 +314,7 @@ TEST_F(StartupTest, ADamagedBookCatalogueIsNamedWithItsFaultInsteadOfAskingForAC
     EXPECT_GT(text.size(), Loader::DAMAGED_FILE_TEXT.size() + (shipped.path() / "newbooks.xml: ").string().size())
         << "the fault follows the file: " << text;
     MessagePopup::current()->close();
-    EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_MAP);
+    EXPECT_TRUE(run.runUntil([] { return Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP; }, 3));
 }
 
 // Runs the game's executable with the arguments (and environment assignments put before it) and gives its exit
