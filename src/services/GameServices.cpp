@@ -4,6 +4,7 @@
 #include "DynamicCache/LevelAssetsQueue.h"
 #include "DynamicCache/PathResolver.h"
 #include "LevelAssetsResolver.h"
+#include "Main.h"
 #include "Zarrow.h"
 #include "logic/LogicFacade.h"
 #include "platform/device/LoaderQueue.h"
@@ -107,5 +108,11 @@ bool GameLogicServices::isMapDisplayed() const {
     return Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP && !Zarrow::i().isLoadingScreen();
 }
 bool GameLogicServices::isNetworkConnected() const { return URLMonitor::i().isConnected(); }
+
+void GameLogicServices::accountSetAside(const AccountSetAside& report) {
+    Main::tellPlayer(platform::NativeDialog::Notice::Warning,
+                     "The saved player data could not be used (" + report.reason + "). It was kept as " +
+                         report.keptAs + " and a new account starts.");
+}
 
 } // namespace zarrow

@@ -54,6 +54,36 @@ std::string output(const std::string& command) {
     return out;
 }
 
+// Share of the pixels of `shown` that no pixel of `expected` within `reach` pixels matches (every channel within
+// `far`). Without a GPU the window draws with SDL's own renderer, which rounds a scaled image to whole pixels and
+// samples its nearest texel: outlines move by a pixel or two, while a wrong piece, layer or position still shows.
+double unmatchedShare(const platform::Bitmap& shown, const platform::Bitmap& expected, int32_t reach, int32_t far) {
+    auto close = [far](uint32_t p, uint32_t q) {
+        p = platform::Bitmap::unpremultiply(p);
+        q = platform::Bitmap::unpremultiply(q);
+        for (int s = 0; s < 32; s += 8) {
+            if (std::abs(int32_t((p >> s) & 0xff) - int32_t((q >> s) & 0xff)) > far) return false;
+        }
+        return true;
+    };
+    size_t unmatched = 0;
+    for (int32_t y = 0; y < shown.height(); ++y) {
+        for (int32_t x = 0; x < shown.width(); ++x) {
+            bool matched = y < expected.height() && x < expected.width() && close(shown.row(y)[x], expected.row(y)[x]);
+            for (int32_t dy = -reach; dy <= reach && !matched; ++dy) {
+                const int32_t ey = y + dy;
+                if (ey < 0 || ey >= expected.height()) continue;
+                for (int32_t dx = -reach; dx <= reach && !matched; ++dx) {
+                    const int32_t ex = x + dx;
+                    if (ex >= 0 && ex < expected.width()) matched = close(shown.row(y)[x], expected.row(ey)[ex]);
+                }
+            }
+            if (!matched) ++unmatched;
+        }
+    }
+    return double(unmatched) / (double(shown.width()) * shown.height());
+}
+
 class LevelWindowTest : public AppFixture {
 protected:
     // Real frames: the window's events, the game's frame and the window's drawing.
@@ -77,7 +107,7 @@ protected:
 TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFrame) {
     if (!platform::SdlWindow::displayAvailable()) GTEST_SKIP() << "no display";
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
-    SystemLibraryLeaksIgnored pause;
+    [[maybe_unused]] SystemLibraryLeaksIgnored pause;
     std::unique_ptr<platform::SdlWindow> window;
     try {
         window = std::make_unique<platform::SdlWindow>(TITLE, 1136, 640);
@@ -147,10 +177,9 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
         window->renderer().present();
         platform::SoftwareRenderer software;
         software.render(list);
-        const auto d = platform::test::compare(shown, software.picture());
-        ASSERT_TRUE(d.sizeMatches);
-        EXPECT_LT(d.mean, 2.5);
-        EXPECT_LT(d.farShare, 0.02);
+        ASSERT_EQ(shown.width(), software.picture().width());
+        ASSERT_EQ(shown.height(), software.picture().height());
+        EXPECT_LT(unmatchedShare(shown, software.picture(), 2, 40), 0.0005);
         EXPECT_LE(list.batches().size(), 10u);
         Zarrow::i().dispose();
     }
