@@ -14,6 +14,7 @@
 #include "ui/UILogo.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -25,11 +26,12 @@ namespace {
 
 void usage() {
     std::puts(
-        "usage: zarrow [--content DIR] [--cache DIR] [--data DIR] [--screenshot FILE] [--help]\n"
+        "usage: zarrow [--content DIR] [--cache DIR] [--data DIR] [--screenshot FILE] [--level N] [--help]\n"
         "  --content DIR      the application folder holding the shipped content (default: the build folder)\n"
         "  --cache DIR        the downloaded-content cache (default: $XDG_CACHE_HOME/zarrow)\n"
         "  --data DIR         the player's local stores (default: $XDG_DATA_HOME/zarrow)\n"
-        "  --screenshot FILE  draw the publisher's logo offscreen into a PNG file and exit");
+        "  --screenshot FILE  draw the publisher's logo offscreen into a PNG file and exit\n"
+        "  --level N          test hook: play level N of the current book once the map mode is up (no life taken)");
 }
 
 // The build folder the executable belongs to (build/app/zarrow gives build/), when it holds the content.
@@ -65,7 +67,13 @@ int screenshot(const fs::path& data, const std::string& file) {
     return 0;
 }
 
-int windowed(const fs::path& data) {
+// The map mode is shown and ready for the player (its loading screen gone).
+bool mapModeUp() {
+    zarrow::Zarrow& z = zarrow::Zarrow::i();
+    return z.displayState() == zarrow::Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
+}
+
+int windowed(const fs::path& data, int level) {
     using zarrow::platform::SdlWindow;
     // Without a display the game would run where nobody sees it.
     if (!SdlWindow::displayAvailable()) {
@@ -86,8 +94,20 @@ int windowed(const fs::path& data) {
         zarrow::Main::openStores(dataDirectory(data));
         bool running = true;
         zarrow::Main main(window->nativeStage(), [&running] { running = false; });
-        window->run([&window](double seconds) { zarrow::Main::frame(window->nativeStage(), seconds); },
-                    [&running] { return running; });
+        window->run(
+            [&window, &level](double seconds) {
+                zarrow::Main::frame(window->nativeStage(), seconds);
+                if (level > 0 && mapModeUp()) {
+                    // The book's level definitions first, when the map has not read them.
+                    zarrow::Zarrow& z = zarrow::Zarrow::i();
+                    if (z.playerProgress())
+                        z.playLevel(level);
+                    else
+                        z.resetProgressFile([level] { zarrow::Zarrow::i().playLevel(level); });
+                    level = 0;
+                }
+            },
+            [&running] { return running; });
         return 0;
     });
 }
@@ -97,6 +117,7 @@ int windowed(const fs::path& data) {
 int main(int argc, char** argv) {
     fs::path content, cache, data;
     std::string shot;
+    int level = 0;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
@@ -104,7 +125,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         bool takesValue = std::strcmp(a, "--content") == 0 || std::strcmp(a, "--cache") == 0 ||
-                          std::strcmp(a, "--data") == 0 || std::strcmp(a, "--screenshot") == 0;
+                          std::strcmp(a, "--data") == 0 || std::strcmp(a, "--screenshot") == 0 ||
+                          std::strcmp(a, "--level") == 0;
         if (!takesValue) {
             std::fprintf(stderr, "zarrow: unknown option '%s'\n", a);
             usage();
@@ -119,13 +141,22 @@ int main(int argc, char** argv) {
         if (std::strcmp(a, "--cache") == 0) cache = value;
         if (std::strcmp(a, "--data") == 0) data = value;
         if (std::strcmp(a, "--screenshot") == 0) shot = value;
+        if (std::strcmp(a, "--level") == 0) {
+            char* end = nullptr;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || n < 1 || n > 100000) {
+                std::fprintf(stderr, "zarrow: --level needs a level number from 1, not '%s'\n", value.c_str());
+                return 2;
+            }
+            level = static_cast<int>(n);
+        }
     }
     try {
         auto& files = zarrow::platform::FileSystem::i();
         files.setAppDirectory(content.empty() ? defaultAppDirectory() : fs::absolute(content));
         files.setCacheDirectory(cache.empty() ? zarrow::platform::FileSystem::defaultCacheDirectory()
                                               : fs::absolute(cache));
-        return shot.empty() ? windowed(data)
+        return shot.empty() ? windowed(data, level)
                             : zarrow::Main::runTellingFailures([&] { return screenshot(data, shot); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zarrow: %s\n", e.what());

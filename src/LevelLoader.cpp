@@ -1,6 +1,6 @@
 #include "LevelLoader.h"
 
-#include "DynamicCache/CacheWriter.h"
+#include "DynamicCache/LevelAssetsCacheHelper.h"
 #include "DynamicCache/PathResolver.h"
 #include "LevelAssetsResolver.h"
 #include "Zarrow.h"
@@ -26,6 +26,7 @@ LevelLoader::LevelLoader(int32_t levelIndex, std::shared_ptr<Loader> loader, boo
         level = z.playerProgress()->getLevel(levelIndex);
     }
     if (level) {
+        m_definition = level;
         m_levelFile = LevelAssetsResolver::getLevelFile(*level);
         m_level = ZarrowLevel::make(*level);
     }
@@ -49,16 +50,16 @@ void LevelLoader::loadAndDisplay(std::function<void()> onDisplayed) {
     options.noCache = true;
     options.onComplete = [this](platform::LoaderItem&) { initLevel(); };
     options.onError = [this](platform::LoaderItem&, const std::string& message) { onError(message); };
-    m_queue->append(platform::LoaderKind::Bytes, PathResolver::i().getPath(m_levelFile), LEVEL_BINARY,
-                    std::move(options));
+    m_queue->append(platform::LoaderKind::Bytes, PathResolver::i().getPath(m_levelFile),
+                    LevelAssetsCacheHelper::LEVEL_BINARY, std::move(options));
     m_queue->start();
 }
 
 void LevelLoader::initLevel() {
     if (!m_queue || !m_level || !m_loader) return;
-    auto content = m_queue->getContent(LEVEL_BINARY);
+    auto content = m_queue->getContent(LevelAssetsCacheHelper::LEVEL_BINARY);
     if (!content || !content->bytes) return;
-    if (auto* writer = CacheWriter::i()) writer->cacheBinary(m_levelFile, *content->bytes);
+    if (m_definition) LevelAssetsCacheHelper::cacheLevelBinary(*m_definition, "");
     m_level->init(*content->bytes, *m_loader, m_onDisplayed);
 }
 

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "progress/LevelVO.h"
 
 namespace zarrow::platform {
 class LoaderQueue;
@@ -19,7 +22,6 @@ class ZarrowLevel;
 // the map.
 class LevelLoader {
 public:
-    static inline const std::string LEVEL_BINARY = "level";
     static constexpr int32_t MAX_RETRIES = 3;
 
     LevelLoader(int32_t levelIndex, std::shared_ptr<Loader> loader, bool challenge);
@@ -40,6 +42,7 @@ private:
     std::shared_ptr<platform::LoaderQueue> m_queue;
     int32_t m_retries = 0;
     std::string m_levelFile;
+    std::optional<LevelVO> m_definition;
 };
 
 } // namespace zarrow

@@ -55,6 +55,7 @@ Main::Main(platform::NativeStage& stage, std::function<void()> exitAction) : m_s
     Zarrow::platformVariables()["android.subplatform"] = "android";
     ContentServices::install(std::make_unique<GameContentServices>());
     LogicServices::install(std::make_unique<GameLogicServices>());
+    ProgressContent::install(std::make_unique<GameProgressContent>());
     AssetsLoader::install(std::make_unique<QueueAssetsLoader>());
     GameInitializer::onApplicationCreated();
     registerLifecycle();

@@ -5,6 +5,8 @@
 #include "services/MailManager.h"
 #include "services/ZarrowAdsManager.h"
 
+#include <exception>
+#include <iostream>
 #include <stdexcept>
 
 #include "BasicController.h"
@@ -16,6 +18,8 @@
 #include "SecondEvent.h"
 #include "ZarrowLevel.h"
 #include "display/RotationManager.h"
+#include "gameplay/core/View/Board/Tiles/BoardTilesManager.h"
+#include "gameplay/core/View/GameView.h"
 #include "foundation/Assets.h"
 #include "foundation/SfxMgr.h"
 #include "foundation/Time.h"
@@ -144,7 +148,16 @@ void Zarrow::load(std::function<void()> onDone) {
 }
 
 void Zarrow::dispose() {
-    // The level's own views (its HUD and tiles) go with the level in step 5 until they exist as separate objects.
+    // The level's view first (its HUD with it, once there is one), then its tile views; a failure of the tiles'
+    // teardown does not stop the rest.
+    if (GameView* view = GameView::current()) view->dispose();
+    if (BoardTilesManager* tiles = BoardTilesManager::current()) {
+        try {
+            tiles->dispose();
+        } catch (const std::exception& e) {
+            std::cerr << "zarrow: tile views: " << e.what() << "\n";
+        }
+    }
     for (const char* atlas : {"PatchedPrizeAtlas", "GameUIAtlas", "ExtraModeAtlas"}) {
         if (Assets::atlasIsRegister(atlas)) Assets::disposeAtlas(atlas);
     }

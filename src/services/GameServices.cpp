@@ -1,7 +1,8 @@
 #include "services/GameServices.h"
 
-#include "DynamicCache/CacheWriter.h"
+#include "DynamicCache/LevelAssetsCacheHelper.h"
 #include "DynamicCache/LevelAssetsQueue.h"
+#include "DynamicCache/PathResolver.h"
 #include "LevelAssetsResolver.h"
 #include "Main.h"
 #include "Zarrow.h"
@@ -17,15 +18,13 @@ namespace zarrow {
 namespace {
 
 // A level's files on a loader queue of their own; the background downloader's unit of work.
-class LoaderLevelAssetsQueue : public LevelAssetsQueue {
+class CachedLevelQueue : public LevelAssetsQueue {
 public:
-    LoaderLevelAssetsQueue(const LevelVO& level, const std::string& name)
-        : m_queue(platform::LoaderQueue::make(name)), m_levelFile(LevelAssetsResolver::getLevelFile(level)) {
-        platform::LoaderItem::Options options;
-        options.noCache = true;
-        m_queue->append(platform::LoaderKind::Bytes, m_levelFile, "level", std::move(options));
+    CachedLevelQueue(const LevelVO& level, const std::string& name, std::string suffix)
+        : m_queue(platform::LoaderQueue::make(name)), m_level(level), m_suffix(std::move(suffix)) {
+        LevelAssetsCacheHelper::queueLevelAssets(m_level, m_suffix, *m_queue, true);
     }
-    ~LoaderLevelAssetsQueue() override { dispose(); }
+    ~CachedLevelQueue() override { dispose(); }
 
     void resolveUrls(const Resolve& resolve) override {
         for (const auto& item : m_queue->items()) item->setUrl(resolve(item->url()));
@@ -45,21 +44,45 @@ public:
     void pause() override { m_queue->pause(); }
     void resume() override { m_queue->resume(); }
     void cacheAndDisposeAll() override {
-        auto content = m_queue->getContent("level");
-        if (!content || !content->bytes) throw std::runtime_error(m_levelFile + ": not loaded");
-        if (auto* writer = CacheWriter::i()) writer->cacheBinary(m_levelFile, *content->bytes);
-        m_queue->unload();
+        const std::string item = LevelAssetsCacheHelper::LEVEL_BINARY + m_suffix;
+        auto content = m_queue->getContent(item);
+        if (!content || !content->bytes) throw std::runtime_error(LevelAssetsResolver::getLevelFile(m_level) + ": not loaded");
+        LevelAssetsCacheHelper::cahceAndDisposeAllElements(m_level, m_suffix, *m_queue);
     }
     void dispose() override { m_queue->dispose(); }
 
 private:
     std::shared_ptr<platform::LoaderQueue> m_queue;
-    std::string m_levelFile;
+    LevelVO m_level;
+    std::string m_suffix;
     platform::EventListener m_complete;
     platform::EventListener m_error;
 };
 
 } // namespace
+
+std::string GameProgressContent::getPath(const std::string& logicalPath) {
+    return PathResolver::i().getPath(logicalPath);
+}
+
+void GameProgressContent::loadText(const std::string& path, TextCallback onText, TextCallback onError) {
+    auto queue = platform::LoaderQueue::make("progressText");
+    platform::LoaderItem::Options options;
+    // The queue holds itself through its item until the item has answered; then it goes.
+    options.onComplete = [queue, onText](platform::LoaderItem& item) {
+        const std::shared_ptr<const platform::LoaderContent>& content = item.content();
+        std::string text = content && content->text ? *content->text : std::string();
+        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+        queue->dispose();
+        if (onText) onText(text);
+    };
+    options.onError = [queue, onError](platform::LoaderItem&, const std::string& message) {
+        queue->dispose();
+        if (onError) onError(message);
+    };
+    queue->append(platform::LoaderKind::Text, path, "progress", std::move(options));
+    queue->start();
+}
 
 bool GameContentServices::hasLogicFacade() const { return Zarrow::i().playerIO() != nullptr; }
 bool GameContentServices::connected() const {
@@ -69,8 +92,8 @@ bool GameContentServices::connected() const {
 std::string GameContentServices::book() const { return Zarrow::i().book(); }
 const Progress* GameContentServices::playerProgress() const { return Zarrow::i().playerProgress(); }
 std::unique_ptr<LevelAssetsQueue> GameContentServices::makeLevelQueue(const LevelVO& level, const std::string& name,
-                                                                      const std::string&) {
-    return std::make_unique<LoaderLevelAssetsQueue>(level, name);
+                                                                      const std::string& suffix) {
+    return std::make_unique<CachedLevelQueue>(level, name, suffix);
 }
 
 std::string GameLogicServices::book() const { return Zarrow::i().book(); }

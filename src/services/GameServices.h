@@ -2,6 +2,7 @@
 
 #include "DynamicCache/ContentServices.h"
 #include "logic/LogicServices.h"
+#include "progress/ProgressContent.h"
 
 namespace zarrow {
 
@@ -15,6 +16,14 @@ public:
     const Progress* playerProgress() const override;
     std::unique_ptr<LevelAssetsQueue> makeLevelQueue(const LevelVO& level, const std::string& name,
                                                      const std::string& suffix) override;
+};
+
+// The book records' files through the content path resolver (cache, shipped copy or remote store) and the loader
+// queue.
+class GameProgressContent : public ProgressContent {
+public:
+    std::string getPath(const std::string& logicalPath) override;
+    void loadText(const std::string& path, TextCallback onText, TextCallback onError) override;
 };
 
 // What the logic facade and the account read of the running game: the central object's values.

@@ -176,7 +176,7 @@ TEST_F(LoaderTest, LevelFilesAreRetriedOnlyWhileConnectedThenLeadToTheMap) {
         struct Level : ZarrowLevel {
             LevelVO vo;
             std::vector<uint8_t>* fed;
-            Level(LevelVO v, std::vector<uint8_t>* f) : vo(std::move(v)), fed(f) {}
+            Level(LevelVO v, std::vector<uint8_t>* f) : ZarrowLevel(v, Bare{}), vo(std::move(v)), fed(f) {}
             const LevelVO& levelData() const override { return vo; }
             bool alive() const override { return false; }
             void update(double) override {}

@@ -53,6 +53,17 @@ inline std::filesystem::path buildDirectory() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
+// The shipped content folder of the build, as the cache path resolver serves it ("content/v..." paths); a path
+// holding `failing` resolves to nothing.
+class ShippedContentResolver : public PathResolver {
+public:
+    std::string failing;
+    std::string getPath(const std::string& path) override {
+        if (!failing.empty() && path.find(failing) != std::string::npos) return ERROR_PATH;
+        return (buildDirectory() / "contentAndroid" / path.substr(std::string("content/").size())).string();
+    }
+};
+
 inline std::string appDataDir() {
     const char* dir = std::getenv("ZARROW_TEST_DATA");
     return std::string(dir ? dir : "tests/data") + "/app";

@@ -268,17 +268,22 @@ void LoaderQueue::fail(const std::string& itemName, const std::string& message) 
         fn(*item, message);
     }
     if (m_disposed) return;
-    LoaderQueueEvent error(ERROR, itemName, message);
-    dispatchEvent(error);
-    if (m_disposed) return;
+    const bool optional = item->optional();
+    if (!optional) {
+        LoaderQueueEvent error(ERROR, itemName, message);
+        dispatchEvent(error);
+        if (m_disposed) return;
+    }
     LoaderQueueEvent progressEvent(PROGRESS, {});
     dispatchEvent(progressEvent);
+    if (optional) checkComplete();
 }
 
 void LoaderQueue::checkComplete() {
     if (!m_running || m_completeSent || m_disposed) return;
     for (const auto& item : m_items) {
-        if (item->m_state != LoaderItem::State::Loaded) return;
+        const bool optionalFailed = item->m_state == LoaderItem::State::Failed && item->optional();
+        if (item->m_state != LoaderItem::State::Loaded && !optionalFailed) return;
     }
     m_completeSent = true;
     m_running = false;

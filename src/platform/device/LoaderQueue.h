@@ -39,6 +39,8 @@ public:
     struct Options {
         // Asks caches between here and the server for a fresh copy.
         bool noCache = false;
+        // A failure of this item is its own affair: it calls onError, sends no ERROR and counts as finished.
+        bool optional = false;
         OnComplete onComplete;
         OnError onError;
     };
@@ -51,6 +53,7 @@ public:
     const std::string& url() const { return m_url; }
     void setUrl(std::string url) { m_url = std::move(url); }
     bool noCache() const { return m_options.noCache; }
+    bool optional() const { return m_options.optional; }
     State state() const { return m_state; }
     bool loaded() const { return m_state == State::Loaded; }
     // Null until loaded, and again after unload.

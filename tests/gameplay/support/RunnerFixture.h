@@ -22,6 +22,8 @@
 #include "logic/LogicServices.h"
 #include "logic/PlayerPowerupsVO.h"
 #include "logic/TreasureChestsVO.h"
+#include "logic/TreasureRewardVO.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/display/Scheduler.h"
 
 #include <algorithm>
@@ -71,6 +73,13 @@ public:
         chests.init(entries);
         callback(chests);
     }
+    // A chest gives one hammer.
+    void openChest(const std::string&, int32_t, int32_t chest, int32_t, RewardCallback callback) override {
+        openedChests.push_back(chest);
+        TreasureRewardVO reward;
+        reward.init(chest, "hammer", ++account["hammer"], 1);
+        if (callback) callback(reward);
+    }
     std::vector<int32_t> openedChests;
     std::vector<std::string> consumed;
     std::map<std::string, int32_t> account;
@@ -81,6 +90,7 @@ public:
 class RunnerFixture {
 public:
     RunnerFixture() {
+        platform::ResetRegistry::resetAll();
         LogicServices::i().setPlayerIO(facade);
         SfxMgr::init();
     }

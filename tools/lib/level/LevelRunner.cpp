@@ -18,6 +18,7 @@
 #include "gameplay/core/util/JewelType.h"
 #include "gameplay/core/util/TileType.h"
 #include "gameplay/core/util/Random.h"
+#include "level/ShippedArt.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RuntimeRandom.h"
 #include "platform/display/Scheduler.h"
@@ -38,9 +39,11 @@ LevelRunner::LevelRunner(std::vector<uint8_t> levelFile, Options options)
 
 LevelRunner::~LevelRunner() {
     if (m_controller) m_controller->dispose();
+    if (m_gameView) m_gameView->dispose();
     GameResolver::clear();
     m_controller.reset();
     m_view.reset();
+    m_gameView.reset();
     m_model.reset();
     m_validator.reset();
     if (m_started) {
@@ -67,21 +70,37 @@ void LevelRunner::start() {
         BoostersStock::getInstance().setStock(BoosterType::fromXML(key), count);
 
     m_model = std::make_unique<ModelManager>();
-    m_view = std::make_unique<RecordingGameView>(m_options.timings, m_options.recordCalls);
+    if (m_options.realView) {
+        if (!m_options.contentDir.empty()) ShippedArt::applyViewConfig(m_options.contentDir);
+        m_gameView = std::make_unique<RunnerGameView>();
+        m_viewApi = m_gameView.get();
+    } else {
+        m_view = std::make_unique<RecordingGameView>(m_options.timings, m_options.recordCalls);
+        m_viewApi = m_view.get();
+    }
     m_controller = std::make_unique<ControllerManager>();
     m_validator = std::make_unique<AnimatedPieceValidator>();
-    GameResolver::registerLevel(m_model.get(), m_controller.get(), m_view.get());
+    GameResolver::registerLevel(m_model.get(), m_controller.get(), m_viewApi);
     GameResolver::setFlow(&m_flow);
-    m_view->setFlow(&m_flow);
-    // The HUD's pets widget registers before the board is set up.
-    m_controller->pets().setWidget(&m_view->petsWidget());
+    if (m_view) {
+        m_view->setFlow(&m_flow);
+        // The HUD's pets widget registers before the board is set up.
+        m_controller->pets().setWidget(&m_view->petsWidget());
+    }
 
     // As the level root does: the model learns the level's opened chests before the board is built. An account
     // that answers later leaves every chest closed for this run.
     m_model->asyncInit(1, [] {});
     const BinaryLevelData data(m_levelFile);
-    m_controller->init(1, 1, data, m_validator.get(), m_view.get());
-    m_startFrame = m_frame + m_options.startFrames;
+    if (m_gameView) {
+        // The level view is built before the controller's set-up, which places the board through it; the end of
+        // the board intro then starts play.
+        m_gameView->init();
+        m_controller->init(1, 1, data, m_validator.get(), m_gameView->camera());
+    } else {
+        m_controller->init(1, 1, data, m_validator.get(), m_view.get());
+        m_startFrame = m_frame + m_options.startFrames;
+    }
 }
 
 void LevelRunner::step(const Player* player) {
@@ -94,18 +113,25 @@ void LevelRunner::step(const Player* player) {
     m_clock->setWallTimeMs(1'700'000'000'000 + elapsedMs);
     Time::i().update();
     platform::Scheduler::i().advanceTime(dt);
-    m_view->beginFrame(m_frame);
+    if (m_view) m_view->beginFrame(m_frame);
     m_flow.advance(dt, m_model->board(), *m_controller);
-    // The end of the start animation.
-    if (m_frame == m_startFrame) m_controller->activateController();
+    // The end of the start animation (the game's view starts play itself).
+    if (m_view && m_frame == m_startFrame) m_controller->activateController();
     if (player && *player && readyForInput()) {
         if (std::optional<RunnerSwap> swap = (*player)(*this)) swipe(*swap);
     }
     m_controller->update(dt);
-    m_view->update(dt);
+    // Both with the frame clock's step, as the level root does.
+    m_viewApi->update(Time::i().elapsedTime());
 }
 
-bool LevelRunner::ended() const { return m_view && m_view->ending() != RecordingGameView::Ending::None; }
+bool LevelRunner::ended() const { return ending() != RecordingGameView::Ending::None; }
+
+RecordingGameView::Ending LevelRunner::ending() const {
+    if (m_view) return m_view->ending();
+    if (m_gameView) return m_gameView->ending();
+    return RecordingGameView::Ending::None;
+}
 
 void LevelRunner::stepUntil(const std::function<bool()>& condition, const Player* player) {
     if (!m_started) start();
@@ -124,23 +150,23 @@ LevelRunner::Result LevelRunner::run(const Player& player) {
 LevelRunner::Result LevelRunner::result() const {
     Result r;
     if (!m_started) return r;
-    r.won = m_view->ending() == RecordingGameView::Ending::Won;
-    r.goalReached = m_view->ending() == RecordingGameView::Ending::LostGoalReached;
+    r.won = ending() == RecordingGameView::Ending::Won;
+    r.goalReached = ending() == RecordingGameView::Ending::LostGoalReached;
     ScoreManager& score = m_model->scoreManager();
     r.score = static_cast<int32_t>(score.totalScore());
     r.stars = score.starsObtained();
     LoseCondition* condition = m_controller->loseCondition();
     r.movesUsed = condition && condition->name() == LoseCondition::MOVES ? condition->getCount() : m_playerSwaps;
     r.frames = m_frame;
-    r.calls = m_view->calls();
+    if (m_view) r.calls = m_view->calls();
     return r;
 }
 
 bool LevelRunner::readyForInput() const {
     if (!m_started) return false;
+    const bool thought = !m_view || m_frame - m_view->lastTouchFrame() >= m_options.thinkFrames;
     return m_controller->running() && m_controller->gameState() == ControllerManager::GAME_ACTIVE &&
-           m_controller->queuedInstructions() == 0 && m_view->allPiecesStatic() &&
-           m_frame - m_view->lastTouchFrame() >= m_options.thinkFrames;
+           m_controller->queuedInstructions() == 0 && m_viewApi->allPiecesStatic() && thought;
 }
 
 void LevelRunner::swipe(const RunnerSwap& swap) {
@@ -153,11 +179,13 @@ void LevelRunner::swipe(const RunnerSwap& swap) {
 void LevelRunner::tap(int32_t x, int32_t y) { m_controller->handleUserInput(x, y); }
 
 std::vector<CandidateSwap> LevelRunner::legalSwaps() const {
+    return legalSwaps(m_model->board(), m_controller->userInputProcessor());
+}
+
+std::vector<CandidateSwap> LevelRunner::legalSwaps(const GameBoard& board, const UserInputProcessor& input) {
     std::vector<CandidateSwap> out;
-    GameBoard& board = m_model->board();
     const int32_t w = board.boardWidth();
     const int32_t h = board.boardHeight();
-    UserInputProcessor& input = m_controller->userInputProcessor();
     auto pieceAt = [&](int32_t x, int32_t y) -> const BoardPiece* {
         if (x < 0 || y < 0 || x >= w || y >= h) return nullptr;
         return board.tile(x, y)->piece();

@@ -2,6 +2,7 @@
 
 #include "level/RecordingGameView.h"
 #include "level/RunnerFlow.h"
+#include "level/RunnerGameView.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,8 @@ namespace zarrow {
 class AnimatedPieceValidator;
 class BinaryLevelData;
 class ControllerManager;
+class GameBoard;
+class UserInputProcessor;
 class ModelManager;
 
 namespace platform {
@@ -67,6 +70,11 @@ public:
         uint32_t runtimeSeed = 1;
         // The booster counts of the player before the level starts, by booster key (an unknown key throws).
         std::vector<std::pair<std::string, int32_t>> boosterStock;
+        // The game's level view with its animations instead of the recording view: the board intro starts play,
+        // and the board takes input only once every piece view is still. Needs the gameplay atlases registered
+        // (ShippedArt) and applies the view configuration of contentDir when one is given.
+        bool realView = false;
+        std::string contentDir;
     };
 
     struct Result {
@@ -97,6 +105,7 @@ public:
     void start();
     void step(const Player* player = nullptr);
     bool ended() const;
+    RecordingGameView::Ending ending() const;
     Result result() const;
     // Frames until the condition holds; throws LevelRunnerTimeout after the frame cap.
     void stepUntil(const std::function<bool()>& condition, const Player* player = nullptr);
@@ -109,10 +118,16 @@ public:
 
     // The swaps that make a match on the current board.
     std::vector<CandidateSwap> legalSwaps() const;
+    // The same for any board, with the cells the input takes.
+    static std::vector<CandidateSwap> legalSwaps(const GameBoard& board, const UserInputProcessor& input);
 
     ModelManager& model() { return *m_model; }
     ControllerManager& controller() { return *m_controller; }
+    // The recording view (not in real-view mode).
     RecordingGameView& view() { return *m_view; }
+    // The game's level view (real-view mode only, else null).
+    RunnerGameView* gameView() { return m_gameView.get(); }
+    IGameView& viewApi() { return *m_viewApi; }
     RunnerFlow& flow() { return m_flow; }
     int32_t frame() const { return m_frame; }
     const Options& options() const { return m_options; }
@@ -129,6 +144,8 @@ private:
     platform::ManualClock* m_clock = nullptr;
     std::unique_ptr<ModelManager> m_model;
     std::unique_ptr<RecordingGameView> m_view;
+    std::unique_ptr<RunnerGameView> m_gameView;
+    IGameView* m_viewApi = nullptr;
     std::unique_ptr<ControllerManager> m_controller;
     std::unique_ptr<AnimatedPieceValidator> m_validator;
     RunnerFlow m_flow;

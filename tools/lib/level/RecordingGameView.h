@@ -2,7 +2,7 @@
 
 #include "gameplay/core/Controller/IBoostersView.h"
 #include "gameplay/core/Controller/IPipesView.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/View/ICamera.h"
 #include "gameplay/core/Controller/View/IModeViews.h"
 #include "gameplay/core/Controller/View/IPiecesManager.h"
@@ -22,7 +22,7 @@ class RunnerFlow;
 // A level view without a screen, for playing levels headless: every piece view it is told about stays busy for a
 // set number of frames after its last call; bombs arm, bubbles land, rocks open the flow and flooded brooms sweep
 // after fixed delays. With recording on, every call is kept as one line of text ("name arg arg ...").
-class RecordingGameView : public GameView,
+class RecordingGameView : public IGameView,
                           public IPiecesManager,
                           public ICamera,
                           public ITutorialManager,
@@ -61,7 +61,7 @@ public:
     // The tutorial step shown, none by default.
     void setTutorial(std::optional<std::string> id) { m_tutorial = std::move(id); }
 
-    // GameView.
+    // IGameView.
     void init() override {}
     void update(double) override {}
     void dispose() override {}

@@ -1,13 +1,13 @@
 #include "gameplay/core/Controller/AnimatedPieceValidator.h"
 
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/View/IPiecesManager.h"
 
 namespace zarrow {
 
 namespace {
 IPiecesManager* pieces() {
-    GameView* view = GameView::current();
+    IGameView* view = IGameView::current();
     return view ? view->piecesManager() : nullptr;
 }
 } // namespace

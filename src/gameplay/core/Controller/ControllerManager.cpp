@@ -49,7 +49,7 @@
 #include "gameplay/core/Controller/Instructions/PurchaseBoosterInstruction.h"
 #include "gameplay/core/Controller/Instructions/SerializedCommandInstruction.h"
 #include "gameplay/core/Controller/Instructions/SwapInstruction.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/View/ILevelFlow.h"
 #include "gameplay/core/Model/GameResolver.h"
 #include "gameplay/core/Model/LoseCondition.h"
@@ -158,7 +158,7 @@ void ControllerManager::update(double dt) {
         updateLoseCondition(dt);
         m_pavinaStars.update(dt);
     }
-    GameView* view = GameView::current();
+    IGameView* view = IGameView::current();
     if (!m_instructions.empty()) {
         std::shared_ptr<Instruction> next = std::move(m_instructions.front());
         m_instructions.pop_front();
@@ -171,7 +171,7 @@ void ControllerManager::update(double dt) {
 }
 
 void ControllerManager::updateLoseCondition(double dt) {
-    GameView* view = GameView::current();
+    IGameView* view = IGameView::current();
     if (!view || !view->hasGui() || !m_loseCondition) return;
     ModelCommandList commands;
     m_loseCondition->update(dt, commands);
@@ -269,7 +269,7 @@ void ControllerManager::setInputMask(const std::optional<std::vector<GridPoint>>
 }
 
 IPipesView* ControllerManager::pipesView() {
-    GameView* view = GameView::current();
+    IGameView* view = IGameView::current();
     return view ? view->pipesView() : nullptr;
 }
 

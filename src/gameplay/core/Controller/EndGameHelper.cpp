@@ -2,7 +2,7 @@
 
 #include "foundation/Time.h"
 #include "gameplay/core/Controller/ControllerManager.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/View/ILevelFlow.h"
 #include "gameplay/core/Controller/View/ITutorialManager.h"
 #include "gameplay/core/Model/ModelManager.h"
@@ -19,7 +19,7 @@ void EndGameHelper::restart() {
 
 bool EndGameHelper::gameEnded(ControllerManager& controller) {
     ModelManager& model = ModelManager::current();
-    GameView* view = GameView::current();
+    IGameView* view = IGameView::current();
     ILevelFlow* flow = ILevelFlow::current();
     const std::string& mode = model.gameMode().mode();
     const bool flowMoving = mode != "pets" && mode != "score" && flow && flow->isMoving();

@@ -2,7 +2,7 @@
 
 #include "foundation/SfxMgr.h"
 #include "gameplay/core/Controller/ControllerManager.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/View/ICamera.h"
 #include "gameplay/core/Controller/View/IModeViews.h"
 #include "gameplay/core/Model/BoardPiece.h"
@@ -62,7 +62,7 @@ bool Pets::atBottom(const BoardPiece& pet) const {
 bool Pets::checkPieces() {
     if (!m_initialized) return false;
     ModelManager& model = ModelManager::current();
-    GameView* view = GameView::current();
+    IGameView* view = IGameView::current();
     ICamera* camera = view ? view->camera() : nullptr;
     bool any = false;
     for (size_t i = 0; i < m_pets.size(); ++i) {
@@ -100,7 +100,7 @@ void Pets::freeObject_() {
 }
 
 void Pets::displayEndGame_() {
-    if (GameView* view = GameView::current())
+    if (IGameView* view = IGameView::current())
         view->informPetLocation(static_cast<int32_t>(widgetX()), static_cast<int32_t>(widgetY()));
     setWidget(nullptr);
 }

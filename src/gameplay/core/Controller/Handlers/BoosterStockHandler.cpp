@@ -1,6 +1,6 @@
 #include "gameplay/core/Controller/Handlers/BoosterStockHandler.h"
 
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/Commands/BoosterStockCommand.h"
 #include "gameplay/core/util/BoosterType.h"
 

@@ -1,7 +1,7 @@
 #include "gameplay/core/Controller/Handlers/BubblePopHandler.h"
 
 #include "gameplay/core/Controller/Handlers/LevelCounters.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/Commands/BubblePopCommand.h"
 #include "gameplay/core/Model/ModelManager.h"
 

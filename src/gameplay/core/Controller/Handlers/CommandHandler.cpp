@@ -2,7 +2,7 @@
 
 #include "gameplay/core/Controller/ClassName.h"
 #include "gameplay/core/Controller/ControllerManager.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/ModelManager.h"
 
 #include <stdexcept>
@@ -21,8 +21,8 @@ bool CommandHandler::handleCommandImpl(const ModelCommand&) {
     throw std::logic_error(toString() + " must override method handleCommand()");
 }
 
-GameView& CommandHandler::view() {
-    GameView* view = GameView::current();
+IGameView& CommandHandler::view() {
+    IGameView* view = IGameView::current();
     if (!view) throw std::logic_error("CommandHandler: the running level has no view");
     return *view;
 }

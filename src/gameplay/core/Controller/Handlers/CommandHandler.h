@@ -5,7 +5,7 @@
 namespace zarrow {
 
 class ControllerManager;
-class GameView;
+class IGameView;
 class ModelCommand;
 class ModelManager;
 
@@ -22,7 +22,7 @@ protected:
     virtual bool handleCommandImpl(const ModelCommand& record);
 
     // The running level's parts.
-    static GameView& view();
+    static IGameView& view();
     static ControllerManager& controller();
     static ModelManager& model();
 };

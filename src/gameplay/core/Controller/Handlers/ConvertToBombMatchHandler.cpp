@@ -1,7 +1,7 @@
 #include "gameplay/core/Controller/Handlers/ConvertToBombMatchHandler.h"
 
 #include "gameplay/core/Controller/Handlers/LevelCounters.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/BoardPiece.h"
 #include "gameplay/core/Model/Commands/ConvertToBombMatchPowerupCommand.h"
 #include "gameplay/core/Model/ModelManager.h"

@@ -1,7 +1,7 @@
 #include "gameplay/core/Controller/Handlers/ExecuteHammerHandler.h"
 
 #include "gameplay/core/Controller/BoostersLocalAuthorization.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/Commands/ExecuteHammerCommand.h"
 #include "gameplay/core/util/BoosterType.h"
 #include "logic/LogicFacade.h"
@@ -27,7 +27,7 @@ bool ExecuteHammerHandler::handleCommandImpl(const ModelCommand& record) {
 
 void ExecuteHammerHandler::onServerNotified(bool) {
     if (!m_lastCell) return;
-    if (GameView* v = GameView::current()) v->displayHammerAnimation(m_lastCell->first, m_lastCell->second);
+    if (IGameView* v = IGameView::current()) v->displayHammerAnimation(m_lastCell->first, m_lastCell->second);
 }
 
 } // namespace zarrow

@@ -1,7 +1,7 @@
 #include "gameplay/core/Controller/Handlers/ExecuteMachineHandler.h"
 
 #include "gameplay/core/Controller/BoostersLocalAuthorization.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/Commands/ExecuteMachineCommand.h"
 #include "gameplay/core/util/BoosterType.h"
 #include "logic/LogicFacade.h"

@@ -1,6 +1,6 @@
 #include "gameplay/core/Controller/Handlers/FallHandler.h"
 
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/Commands/FallCommand.h"
 #include "gameplay/core/Model/Fall/FallTrajectory.h"
 
@@ -9,7 +9,7 @@ namespace zarrow {
 bool FallHandler::handleCommandImpl(const ModelCommand& record) {
     const FallCommand* c = record.as<FallCommand>();
     if (!c) return false;
-    GameView& v = view();
+    IGameView& v = view();
     for (const FallTrajectory& t : c->pieceTrajectories()) v.makePieceFall(t.pieceId(), t.trajectory());
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "foundation/SfxMgr.h"
 #include "gameplay/core/Controller/ControllerManager.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/View/ICamera.h"
 #include "gameplay/core/Controller/View/IModeViews.h"
 #include "gameplay/core/Model/BoardPiece.h"
@@ -26,7 +26,7 @@ int32_t goals(const std::optional<std::string>& parameter) {
 bool InitializationHandler::handleCommandImpl(const ModelCommand& record) {
     const InitializationCommand* c = record.as<InitializationCommand>();
     if (!c) return false;
-    GameView& v = view();
+    IGameView& v = view();
     ModelManager& m = model();
     ControllerManager& ctrl = controller();
 

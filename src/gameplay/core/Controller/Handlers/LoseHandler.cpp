@@ -1,7 +1,7 @@
 #include "gameplay/core/Controller/Handlers/LoseHandler.h"
 
 #include "gameplay/core/Controller/ControllerManager.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/Commands/LoseCommand.h"
 #include "gameplay/core/Model/LoseCondition.h"
 #include "gameplay/core/Model/ModelManager.h"
@@ -14,7 +14,7 @@ bool LoseHandler::handleCommandImpl(const ModelCommand& record) {
     const int32_t stars = model().scoreManager().starsObtained();
     LoseCondition* condition = controller().loseCondition();
     const int32_t left = condition ? condition->getLeft() : 0;
-    GameView& v = view();
+    IGameView& v = view();
     if (c->magicObjectFeed())
         v.displayLoseAnimationFailedScore(c->targetScore(), stars, left, c->condition());
     else

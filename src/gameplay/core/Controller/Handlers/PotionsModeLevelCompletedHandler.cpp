@@ -1,6 +1,6 @@
 #include "gameplay/core/Controller/Handlers/PotionsModeLevelCompletedHandler.h"
 
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/View/IModeViews.h"
 #include "gameplay/core/Model/Commands/PotionsModeLevelCompletedCommand.h"
 #include "gameplay/core/Model/ModelManager.h"
@@ -11,7 +11,7 @@ bool PotionsModeLevelCompletedHandler::handleCommandImpl(const ModelCommand& rec
     const PotionsModeLevelCompletedCommand* c = record.as<PotionsModeLevelCompletedCommand>();
     if (!c) return false;
     const ScoreManager& score = model().scoreManager();
-    GameView& v = view();
+    IGameView& v = view();
     if (IPotionsGameModeView* overlay = v.potionsGameModeView())
         overlay->displayWinAnimation(score.baseScore(), score.comboScore(), score.starsObtained(), c->left(),
                                      c->cleared(), c->condition());

@@ -1,6 +1,6 @@
 #include "gameplay/core/Controller/Handlers/QuorGraniteBlockHandler.h"
 
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/Commands/BreakQuorGraniteBlockCommand.h"
 
 namespace zarrow {

@@ -3,7 +3,7 @@
 #include "foundation/Time.h"
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/Controller/Input/UserInputProcessor.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/Commands/ReshufleCommand.h"
 
 #include <functional>
@@ -26,7 +26,7 @@ void ReshufleHandler::schedulePoll() {
 }
 
 void ReshufleHandler::restoreUserInputIfAllPiecesStatic() {
-    GameView* v = GameView::current();
+    IGameView* v = IGameView::current();
     ControllerManager* ctrl = ControllerManager::currentOrNull();
     if (!v || !ctrl) return;
     if (!v->allPiecesStatic()) {

@@ -1,6 +1,6 @@
 #include "gameplay/core/Controller/Handlers/ScoreModeLevelCompletedHandler.h"
 
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/View/IModeViews.h"
 #include "gameplay/core/Model/Commands/ScoreModeLevelCompletedCommand.h"
 #include "gameplay/core/Model/ModelManager.h"
@@ -11,7 +11,7 @@ bool ScoreModeLevelCompletedHandler::handleCommandImpl(const ModelCommand& recor
     const ScoreModeLevelCompletedCommand* c = record.as<ScoreModeLevelCompletedCommand>();
     if (!c) return false;
     const ScoreManager& score = model().scoreManager();
-    GameView& v = view();
+    IGameView& v = view();
     if (IScoreGameModeView* overlay = v.scoreGameModeView())
         overlay->displayWinAnimation(score.baseScore(), score.comboScore(), score.starsObtained(), c->condition());
     v.disableSettings();

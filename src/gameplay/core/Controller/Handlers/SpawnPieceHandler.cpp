@@ -1,6 +1,6 @@
 #include "gameplay/core/Controller/Handlers/SpawnPieceHandler.h"
 
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/View/IPiecesManager.h"
 #include "gameplay/core/Model/Commands/SpawnPieceCommand.h"
 

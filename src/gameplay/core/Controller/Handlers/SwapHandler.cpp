@@ -1,6 +1,6 @@
 #include "gameplay/core/Controller/Handlers/SwapHandler.h"
 
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/Commands/SwapCommand.h"
 
 namespace zarrow {

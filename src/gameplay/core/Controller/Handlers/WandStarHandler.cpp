@@ -2,7 +2,7 @@
 
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/Controller/Handlers/LevelCounters.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/Commands/MatchWandStarCommand.h"
 #include "gameplay/core/Model/ModelManager.h"
 

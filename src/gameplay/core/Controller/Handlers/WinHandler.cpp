@@ -1,6 +1,6 @@
 #include "gameplay/core/Controller/Handlers/WinHandler.h"
 
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/Commands/WinCommand.h"
 #include "gameplay/core/Model/ModelManager.h"
 
@@ -14,7 +14,7 @@ bool WinHandler::handleCommandImpl(const ModelCommand& record) {
         counters->setData(AchivementsManager::LEVEL_DATA_TILESCLEARED, c->cleared());
     }
     const ScoreManager& score = model().scoreManager();
-    GameView& v = view();
+    IGameView& v = view();
     v.displayWinAnimation(score.baseScore(), score.comboScore(), score.starsObtained(), c->left(), c->cleared(),
                           c->condition());
     v.disableSettings();

@@ -1,7 +1,7 @@
 #include "gameplay/core/Controller/Input/PowerupInputProcessor.h"
 
 #include "gameplay/core/Controller/ControllerManager.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/BoardPiece.h"
 #include "gameplay/core/Model/BoardTile.h"
 #include "gameplay/core/Model/IPiecesValidator.h"
@@ -62,7 +62,7 @@ bool PowerupInputProcessor::powerupExecuted(int32_t x, int32_t y) {
     ControllerManager& controller = ControllerManager::current();
     if (m_hammerActivated) {
         controller.activateHammer(x, y);
-        if (GameView* view = GameView::current()) view->hideBoostersUsageHelpers();
+        if (IGameView* view = IGameView::current()) view->hideBoostersUsageHelpers();
         return true;
     }
     if (m_machineActivated) {
@@ -70,7 +70,7 @@ bool PowerupInputProcessor::powerupExecuted(int32_t x, int32_t y) {
         const BoardPiece* piece = tile ? tile->piece() : nullptr;
         if (!piece || !piece->color()) return false;
         controller.activateMachine(*piece->color());
-        if (GameView* view = GameView::current()) view->hideBoostersUsageHelpers();
+        if (IGameView* view = IGameView::current()) view->hideBoostersUsageHelpers();
         return true;
     }
     return false;

@@ -2,7 +2,7 @@
 
 #include "foundation/Time.h"
 #include "gameplay/core/Controller/ControllerManager.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/View/ICamera.h"
 #include "gameplay/core/Model/BoardPiece.h"
 #include "gameplay/core/Model/BoardTile.h"
@@ -42,7 +42,7 @@ void UserInputProcessor::handleUserInput(int32_t x, int32_t y) {
 void UserInputProcessor::dropSelection() {
     m_firstPositionX = -1;
     m_firstPositionY = -1;
-    if (GameView* view = GameView::current()) view->setHighlighted(-1, -1, -1);
+    if (IGameView* view = IGameView::current()) view->setHighlighted(-1, -1, -1);
 }
 
 void UserInputProcessor::select(int32_t x, int32_t y) {
@@ -57,7 +57,7 @@ void UserInputProcessor::select(int32_t x, int32_t y) {
     }
     BoardTile* tile = ModelManager::current().board().tileAt(x, y);
     if (tile && tile->piece())
-        if (GameView* view = GameView::current()) view->setHighlighted(x, y, tile->piece()->id());
+        if (IGameView* view = IGameView::current()) view->setHighlighted(x, y, tile->piece()->id());
 }
 
 bool UserInputProcessor::isNeighbour(int32_t x, int32_t y) const {
@@ -88,7 +88,7 @@ bool UserInputProcessor::selectable(int32_t x, int32_t y) const {
 }
 
 std::optional<ModelCommandList> UserInputProcessor::updateHint() {
-    GameView* view = GameView::current();
+    IGameView* view = IGameView::current();
     ICamera* camera = view ? view->camera() : nullptr;
     if (camera && camera->cameraStillTime() < 0.5)
         m_userInactiveTime = 0;

@@ -1,7 +1,7 @@
 #include "gameplay/core/Controller/Instructions/BubbleTileInstruction.h"
 
 #include "gameplay/core/Controller/ControllerManager.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/ModelManager.h"
 
 namespace zarrow {

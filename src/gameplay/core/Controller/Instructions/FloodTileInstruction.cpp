@@ -1,7 +1,7 @@
 #include "gameplay/core/Controller/Instructions/FloodTileInstruction.h"
 
 #include "gameplay/core/Controller/ControllerManager.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/View/ICamera.h"
 #include "gameplay/core/Model/BoardTile.h"
 #include "gameplay/core/Model/GameModes/PotionsModelGameMode.h"
@@ -15,7 +15,7 @@ namespace zarrow {
 void FloodTileInstruction::execute() {
     ModelManager& model = ModelManager::current();
     ControllerManager& controller = ControllerManager::current();
-    GameView* view = GameView::current();
+    IGameView* view = IGameView::current();
     if (ICamera* camera = view ? view->camera() : nullptr) camera->checkTriggers(m_row, m_column);
     model.board().floodTile(m_row, m_column);
     BoardTile* tile = model.board().tileAt(m_column, m_row);

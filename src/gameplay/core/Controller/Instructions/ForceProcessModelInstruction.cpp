@@ -2,7 +2,7 @@
 
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/Controller/Input/UserInputProcessor.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/View/ICamera.h"
 #include "gameplay/core/Controller/View/ILevelFlow.h"
 #include "gameplay/core/Model/Commands/DebugCommand.h"
@@ -20,7 +20,7 @@ void ForceProcessModelInstruction::execute() {
     model.processBoard(commands);
     if (model.makePiecesFall(commands)) controller.endGameHelper().adviceActivity();
     const bool ended = controller.gameFinished() && controller.endGameHelper().gameEnded(controller);
-    GameView* view = GameView::current();
+    IGameView* view = IGameView::current();
     ILevelFlow* flow = ILevelFlow::current();
     ICamera* camera = view ? view->camera() : nullptr;
     const std::string& mode = model.gameMode().mode();

@@ -1,7 +1,7 @@
 #include "gameplay/core/Controller/Instructions/HammerInstruction.h"
 
 #include "gameplay/core/Controller/ControllerManager.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/Input/UserInputProcessor.h"
 #include "gameplay/core/Model/ModelManager.h"
 
@@ -13,7 +13,7 @@ void HammerInstruction::execute() {
     controller.processCommands(commands);
     // Disarmed whether or not the use was granted.
     controller.userInputProcessor().powerupInputProcessor().deactivatePowerups();
-    if (GameView* view = GameView::current()) view->deactivateHighlightning();
+    if (IGameView* view = IGameView::current()) view->deactivateHighlightning();
     controller.recordInstruction(type(), {{"xGrid", std::to_string(m_xGrid)}, {"yGrid", std::to_string(m_yGrid)}},
                                  commands);
 }

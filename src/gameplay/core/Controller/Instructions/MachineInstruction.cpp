@@ -2,7 +2,7 @@
 
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/Controller/Input/UserInputProcessor.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/util/JewelColor.h"
 
 namespace zarrow {
@@ -13,7 +13,7 @@ void MachineInstruction::execute() {
     controller.processCommands(commands);
     // Disarmed whether or not the use was granted.
     controller.userInputProcessor().powerupInputProcessor().deactivatePowerups();
-    if (GameView* view = GameView::current()) view->deactivateHighlightning();
+    if (IGameView* view = IGameView::current()) view->deactivateHighlightning();
     controller.recordInstruction(type(), {{"color", m_color->name()}}, commands);
 }
 

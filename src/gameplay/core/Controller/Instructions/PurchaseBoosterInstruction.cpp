@@ -5,7 +5,7 @@
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/Controller/Store/PIOPayments.h"
 #include "gameplay/core/Controller/Store/StoreItem.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/util/BoosterType.h"
 #include "logic/LogicFacade.h"
 #include "logic/LogicServices.h"
@@ -52,7 +52,7 @@ void PurchaseBoosterInstruction::onPowerupsObtained(const PlayerPowerupsVO& stoc
     BoostersSyncHelper::onPowerupsObtained(stocks);
     std::shared_ptr<PurchaseBoosterInstruction> self = shared();
     if (!AccoladesHandler::getInstance().compareSnapshot([self] { self->onBoosterPurchased(); })) return;
-    if (GameView* view = GameView::current()) {
+    if (IGameView* view = IGameView::current()) {
         for (const BoosterType* type : {&BoosterType::PAVINA_MACHINE, &BoosterType::HAMMER, &BoosterType::MOVES_POWERUP})
             view->boosterStock(*type, stocks.getPowerupCount(type->name()));
     }

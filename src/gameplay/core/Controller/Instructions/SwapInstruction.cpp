@@ -1,7 +1,7 @@
 #include "gameplay/core/Controller/Instructions/SwapInstruction.h"
 
 #include "gameplay/core/Controller/ControllerManager.h"
-#include "gameplay/core/Controller/View/GameView.h"
+#include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Model/BoardTile.h"
 #include "gameplay/core/Model/ModelManager.h"
 

@@ -19,6 +19,8 @@ public:
     virtual bool isMoving() = 0;
     // The flow grid starts the magic at the tile (a filled source pipe).
     virtual void initMagic(int32_t row, int32_t column) = 0;
+    // Shows or hides the finished flow clip of the cell (camera culling); nothing where the cell has none.
+    virtual void setVisible(int32_t column, int32_t row, bool visible) {}
 };
 
 } // namespace zarrow

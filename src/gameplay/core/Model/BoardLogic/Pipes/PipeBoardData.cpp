@@ -1,11 +1,18 @@
 #include "gameplay/core/Model/BoardLogic/Pipes/PipeBoardData.h"
 
+#include "platform/core/ResetRegistry.h"
+
 #include "gameplay/core/util/PipeType.h"
 
 #include <array>
 #include <utility>
 
 namespace zarrow {
+
+namespace {
+// A level's pipes count their ids from 0; a set-up without a pipes controller must not shift the next level's.
+const bool registered = platform::ResetRegistry::add("Pipe ids", [] { PipeBoardData::resetIDs(); });
+} // namespace
 
 namespace {
 // By code; the elbows are not stored in the order of their angles.

@@ -26,10 +26,10 @@ class TileVO;
 
 // The running level's view facade: the controller and its handlers tell it what changed, and it queues the
 // animations. Parts it owns are reached through the getters; a part that does not exist yet answers null.
-class GameView : public ILevelView {
+class IGameView : public ILevelView {
 public:
     // The running level's view, or null while no level with a view is registered.
-    static GameView* current();
+    static IGameView* current();
 
     // Builds the level's layers, camera, managers, HUD and tutorial engine.
     virtual void init() = 0;

@@ -1,0 +1,218 @@
+#include "gameplay/core/View/GameView.h"
+
+#include "Zarrow.h"
+#include "display/RotationManager.h"
+#include "gameplay/core/Controller/ControllerManager.h"
+#include "gameplay/core/Model/GameResolver.h"
+#include "gameplay/core/Model/IMagicFlow.h"
+#include "gameplay/core/View/Board/Actions/AddNewPiece.h"
+#include "gameplay/core/View/Board/Actions/BoardIntroduction.h"
+#include "gameplay/core/View/Board/Actions/MakePieceFall.h"
+#include "gameplay/core/View/Board/Actions/MatchPiece.h"
+#include "gameplay/core/View/Board/Actions/PowerupHelper.h"
+#include "gameplay/core/View/Board/Actions/ReshuflePieces.h"
+#include "gameplay/core/View/Board/Actions/SwapPieces.h"
+#include "gameplay/core/View/Board/BoardPiecesIntroduced.h"
+#include "gameplay/core/View/Board/Camera.h"
+#include "gameplay/core/View/Board/CullManager.h"
+#include "gameplay/core/View/Board/Layers.h"
+#include "gameplay/core/View/Board/MatchReplacer.h"
+#include "gameplay/core/View/Board/PiecesManager.h"
+#include "gameplay/core/View/Board/Tiles/BoardTilesManager.h"
+#include "gameplay/core/View/Board/Tiles/MagicFlowEvent.h"
+#include "gameplay/core/View/Board/Tiles/VisualBoardTile.h"
+#include "gameplay/core/View/Board/Tiles/WaitForMatchTileAnimation.h"
+#include "gameplay/core/util/TileVO.h"
+#include "gameplay/core/View/ViewConfig.h"
+#include "platform/display/Container.h"
+
+namespace zarrow {
+
+namespace {
+
+// Gives a tile view the state of a model description at once, its art renewed without a fade; a broken rock also
+// opens the tile for the magic flow. Stands in for the obstacles' own break sequences.
+class ShowTileState : public TileAnimation {
+public:
+    ShowTileState(VisualBoardTile& tile, TileVO vo, bool opensFlow) : m_tile(tile), m_vo(std::move(vo)), m_opensFlow(opensFlow) {}
+    bool update(double) override {
+        m_tile.setTileVO(m_vo);
+        m_tile.renewAssetTilesInstantly();
+        if (m_opensFlow)
+            if (IMagicFlow* flow = GameResolver::flow()) flow->breakTile(m_vo.yPosition(), m_vo.xPosition());
+        return false;
+    }
+
+private:
+    VisualBoardTile& m_tile;
+    TileVO m_vo;
+    bool m_opensFlow;
+};
+
+} // namespace
+
+GameView::GameView() = default;
+
+GameView::~GameView() {
+    dispose();
+    if (IBoostersView::current() == this) IBoostersView::setCurrent(nullptr);
+}
+
+GameView* GameView::current() { return dynamic_cast<GameView*>(GameResolver::view()); }
+
+void GameView::init() {
+    ViewConfig::config();
+    const auto& holder = Zarrow::i().gameHolder();
+    if (m_layers && m_layers->parent()) m_layers->removeFromParent();
+    m_layers = std::make_shared<Layers>();
+    if (holder) holder->addChild(m_layers);
+    m_camera = std::make_unique<Camera>(std::static_pointer_cast<platform::Container>(
+        m_layers->board().shared_from_this()));
+    m_cullManager = std::make_unique<CullManager>();
+    m_matchReplacer = std::make_unique<MatchReplacer>();
+    if (RotationManager* rotation = Zarrow::i().rotationManager()) {
+        m_rotationListener = RotationManager::makeListener([camera = m_camera.get()](bool landscape) {
+            camera->onDeviceRotation(landscape);
+        });
+        rotation->addListener(m_rotationListener);
+    }
+    m_eventHub = std::make_unique<EventHub>();
+    m_tilesManager = std::make_unique<BoardTilesManager>();
+    m_piecesManager = std::make_unique<PiecesManager>();
+    // Until the level-start sequence exists, the end of the board intro starts play.
+    m_introducedListener = m_eventHub->addSingleCallEventListener(BoardPiecesIntroduced::BOARD_INTRODUCED,
+                                                                  [](const ViewEvent&) {
+                                                                      if (ControllerManager* c =
+                                                                              ControllerManager::currentOrNull())
+                                                                          c->activateController();
+                                                                      return true;
+                                                                  });
+    IBoostersView::setCurrent(this);
+    m_initialized = true;
+    m_disposed = false;
+}
+
+void GameView::update(double dt) {
+    if (m_piecesManager) m_piecesManager->update();
+    if (m_tilesManager) m_tilesManager->update(dt);
+    if (m_camera) m_camera->update(dt);
+}
+
+void GameView::dispose() {
+    if (m_disposed) return;
+    m_disposed = true;
+    if (m_layers) m_layers->removeFromParent();
+    if (m_rotationListener) {
+        if (RotationManager* rotation = Zarrow::i().rotationManager()) rotation->removeListener(m_rotationListener);
+        m_rotationListener.reset();
+    }
+    if (IBoostersView::current() == this) IBoostersView::setCurrent(nullptr);
+}
+
+bool GameView::allPiecesStatic() { return m_piecesManager && m_piecesManager->allPiecesStatic(); }
+bool GameView::noPieceAnimated() { return m_piecesManager && m_piecesManager->noPieceAnimated(); }
+
+void GameView::informBackground(int32_t) {}
+void GameView::informBoardFrame(const std::vector<const TileVO*>& tiles) {
+    if (m_tilesManager) m_tilesManager->placeTiles(tiles);
+}
+void GameView::setPieces(const std::vector<PieceVO>& pieces) {
+    if (!m_piecesManager) return;
+    m_piecesManager->init(pieces);
+    BoardIntroduction::introducePieces();
+}
+void GameView::informStarScores(const std::vector<int32_t>&, int32_t) {}
+void GameView::informPriceLocation(int32_t, int32_t) {}
+void GameView::informPetLocation(int32_t, int32_t) {}
+void GameView::informPotionLocation(int32_t, int32_t, int32_t) {}
+void GameView::informTreasureChestLocation(bool, int32_t, int32_t, int32_t) {}
+void GameView::informPipeLocation(int32_t, const PipeType&, int32_t, int32_t, int32_t) {}
+void GameView::setLoseCondition(const std::string&) {}
+void GameView::unlockBoosters() {}
+
+void GameView::swapPiece(int32_t idA, int32_t aStartX, int32_t aStartY, int32_t aEndX, int32_t aEndY, int32_t idB,
+                         int32_t bStartX, int32_t bStartY, int32_t bEndX, int32_t bEndY, bool valid) {
+    SwapPieces::performSwap(idA, aStartX, aStartY, aEndX, aEndY, idB, bStartX, bStartY, bEndX, bEndY, valid);
+}
+void GameView::createPiece(const PieceVO& piece) { AddNewPiece::addNewPiece(piece); }
+void GameView::makePieceFall(int32_t pieceId, const std::vector<GridPoint>& cells, int32_t fadeInRow) {
+    MakePieceFall::makePieceFall(pieceId, cells, fadeInRow);
+}
+void GameView::removePieceFromMatch(const PieceVO& piece) { MatchPiece::removePiece(piece); }
+void GameView::removePieceFromPowerupMatch(const PieceVO& piece, const GridPoint& destination) {
+    MatchPiece::mergePiece(piece, destination);
+}
+void GameView::removePet(const PieceVO& pet) { MatchPiece::removePet(pet); }
+void GameView::create4Powerup(const PieceVO& piece) { MatchPiece::convertTo4Powerup(piece); }
+void GameView::create5Powerup(const PieceVO& piece) { MatchPiece::convertTo5Powerup(piece); }
+void GameView::createPavinaMatch(const PieceVO& piece) { MatchPiece::convertToPavinaMatch(piece); }
+void GameView::bombMatchPowerup(const PieceVO& bomb, const std::vector<BombMatchMember>& cells) {
+    PowerupHelper::executeBombMatch(bomb, cells);
+}
+void GameView::swipeMatchPowerup(const PieceVO& bomb, const std::vector<SwipeMatchMember>& cells) {
+    PowerupHelper::executeSwipeMatch(bomb, cells);
+}
+void GameView::pavinaMatchPowerup(const PieceVO& bomb, const std::vector<int32_t>& pieceIds,
+                                  const std::vector<int32_t>& tileIds, const JewelColor* color) {
+    PowerupHelper::executePavinaMatch(bomb, pieceIds, tileIds, color);
+}
+// The reshuffle message comes with the decorations.
+void GameView::reshufle(const std::vector<ReshufleMoveVO>& moves) { ReshuflePieces::reshuflePieces(moves); }
+// Highlights and the score pop-ups come with their own views.
+void GameView::setHighlighted(int32_t, int32_t, int32_t) {}
+void GameView::hintPiece(int32_t, int32_t) {}
+void GameView::activateHighlightning() {}
+void GameView::deactivateHighlightning() {}
+void GameView::displayScore(int32_t, int32_t, int32_t, int32_t, int32_t, double, int32_t) {}
+
+void GameView::showTileState(const TileVO& tile, int32_t pieceId, bool opensFlow) {
+    VisualBoardTile* view = m_tilesManager ? m_tilesManager->getTileByID(tile.tileID()) : nullptr;
+    if (!view) return;
+    if (pieceId != -1) view->addAnimation(std::make_unique<WaitForMatchTileAnimation>(pieceId));
+    view->addAnimation(std::make_unique<ShowTileState>(*view, tile, opensFlow));
+}
+void GameView::breakRock(const TileVO& tile, int32_t pieceId) { showTileState(tile, pieceId, true); }
+void GameView::popBubble(const TileVO& tile, int32_t pieceId) { showTileState(tile, pieceId, false); }
+void GameView::openCage(const TileVO& tile, int32_t pieceId) { showTileState(tile, pieceId, false); }
+void GameView::matchWandStar(const TileVO& tile, int32_t pieceId) { showTileState(tile, pieceId, false); }
+void GameView::breakMetalBlock(const TileVO& tile) { showTileState(tile, -1, false); }
+void GameView::forceBreakGraniteBlock(const TileVO& tile, int32_t) { showTileState(tile, -1, false); }
+void GameView::bubbleTile(const TileVO& tile, bool success) {
+    if (success) showTileState(tile, -1, false);
+}
+void GameView::matchBroom(const GridPoint&, const TileVO& tile, const std::vector<SwipeMatchMember>&) {
+    showTileState(tile, -1, false);
+}
+// Flying bubbles come with their own view.
+void GameView::spawnBubble(int32_t, int32_t, int32_t, int32_t) {}
+
+void GameView::boosterStock(const BoosterType&, int32_t) {}
+void GameView::boosterUsed(const BoosterType&, double) {}
+void GameView::hideBoostersUsageHelpers() {}
+void GameView::disableSettings() {}
+void GameView::displayExtendLooseConditionAnimation(const std::string&, int32_t) {}
+void GameView::displayHammerAnimation(int32_t, int32_t) {}
+void GameView::displayMachineAnimation(const std::vector<int32_t>&, const std::vector<int32_t>&) {}
+void GameView::displayBonusScore(double, double, double, double, std::function<void()> done) {
+    if (done) done();
+}
+void GameView::displayWinAnimation(int32_t, int32_t, int32_t, int32_t, int32_t, const std::string&) {}
+void GameView::displayLoseAnimation(int32_t, int32_t, int32_t, const std::string&) {}
+void GameView::displayLoseAnimationFailedScore(int32_t, int32_t, int32_t, const std::string&) {}
+void GameView::processAchievementsDoneInLevel() {}
+
+void GameView::fireTileFlooded(int32_t tileId) {
+    if (m_eventHub) m_eventHub->fireEvent(MagicFlowEvent(tileId));
+}
+void GameView::setTimer(int32_t) {}
+void GameView::setMoves(int32_t, bool) {}
+void GameView::highlightExtraMovesPowerup(double) {}
+void GameView::makePotionFlyToCog(int32_t) {}
+void GameView::openChest(int32_t, const BoosterType&) {}
+
+void GameView::dispatchViewEvent(const std::string& type) {
+    if (m_eventHub) m_eventHub->fireEvent(ViewEvent(type));
+}
+void GameView::fireTutorialBoosterExecuted(const BoosterType&) {}
+
+} // namespace zarrow

@@ -1,0 +1,34 @@
+#include "ui/ImageUtil.h"
+
+#include "platform/device/LoaderQueue.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/ResourceError.h"
+#include "platform/display/Texture.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zarrow {
+
+namespace {
+constexpr std::array<uint8_t, 8> PNG_SIGNATURE{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+}
+
+platform::LoaderItem& ImageUtil::getLoader(platform::LoaderQueue& queue, const std::string& pathWithoutExtension,
+                                          const std::string& name, platform::LoaderItem::Options options) {
+    return queue.append(platform::LoaderKind::Bytes, pathWithoutExtension + EXTENSION, name, std::move(options));
+}
+
+std::shared_ptr<platform::Texture> ImageUtil::getTexture(const platform::LoaderContent& content,
+                                                         const std::string& source) {
+    if (content.bytes) {
+        const std::vector<uint8_t>& bytes = *content.bytes;
+        if (bytes.size() < PNG_SIGNATURE.size() || !std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), bytes.begin()))
+            throw platform::ResourceError(source, "the texture container holds no PNG picture");
+        return platform::Texture::fromPngBytes(bytes, source);
+    }
+    if (content.image) return platform::Texture::fromBitmap(*content.image);
+    throw platform::ResourceError(source, "nothing was loaded");
+}
+
+} // namespace zarrow

@@ -1,0 +1,189 @@
+// The game in a real window (a virtual X server in CI): a mouse drag from one piece to its neighbour, sent by
+// xdotool, swaps the two in the level's model, and the window shows what the software renderer draws.
+#include "support/AppFixture.h"
+
+#include "Main.h"
+#include "ZarrowLevel.h"
+#include "gameplay/core/Controller/ControllerManager.h"
+#include "gameplay/core/Controller/Input/UserInputProcessor.h"
+#include "gameplay/core/Model/BoardPiece.h"
+#include "gameplay/core/Model/BoardTile.h"
+#include "gameplay/core/Model/LoseCondition.h"
+#include "gameplay/core/Model/ModelManager.h"
+#include "gameplay/core/View/Board/Layers.h"
+#include "gameplay/core/View/GameView.h"
+#include "level/LevelRunner.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/display/RenderList.h"
+#include "platform/display/SdlRenderer.h"
+#include "platform/display/SdlWindow.h"
+#include "platform/display/SoftwareRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace zarrow::test {
+namespace {
+
+// The display libraries keep allocations for the life of the process; the leak check pauses while the window lives.
+struct SystemLibraryLeaksIgnored {
+#if defined(__SANITIZE_ADDRESS__)
+    SystemLibraryLeaksIgnored() { __lsan_disable(); }
+    ~SystemLibraryLeaksIgnored() { __lsan_enable(); }
+#endif
+};
+
+const char* const TITLE = "zarrow level window test";
+
+std::string output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[128];
+        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+// Share of the pixels of `shown` that no pixel of `expected` within `reach` pixels matches (every channel within
+// `far`). Without a GPU the window draws with SDL's own renderer, which rounds a scaled image to whole pixels and
+// samples its nearest texel: outlines move by a pixel or two, while a wrong piece, layer or position still shows.
+double unmatchedShare(const platform::Bitmap& shown, const platform::Bitmap& expected, int32_t reach, int32_t far) {
+    auto close = [far](uint32_t p, uint32_t q) {
+        p = platform::Bitmap::unpremultiply(p);
+        q = platform::Bitmap::unpremultiply(q);
+        for (int s = 0; s < 32; s += 8) {
+            if (std::abs(int32_t((p >> s) & 0xff) - int32_t((q >> s) & 0xff)) > far) return false;
+        }
+        return true;
+    };
+    size_t unmatched = 0;
+    for (int32_t y = 0; y < shown.height(); ++y) {
+        for (int32_t x = 0; x < shown.width(); ++x) {
+            bool matched = y < expected.height() && x < expected.width() && close(shown.row(y)[x], expected.row(y)[x]);
+            for (int32_t dy = -reach; dy <= reach && !matched; ++dy) {
+                const int32_t ey = y + dy;
+                if (ey < 0 || ey >= expected.height()) continue;
+                for (int32_t dx = -reach; dx <= reach && !matched; ++dx) {
+                    const int32_t ex = x + dx;
+                    if (ex >= 0 && ex < expected.width()) matched = close(shown.row(y)[x], expected.row(ey)[ex]);
+                }
+            }
+            if (!matched) ++unmatched;
+        }
+    }
+    return double(unmatched) / (double(shown.width()) * shown.height());
+}
+
+class LevelWindowTest : public AppFixture {
+protected:
+    // Real frames: the window's events, the game's frame and the window's drawing.
+    void pump(platform::SdlWindow& window, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            window.pollEvents();
+            Main::frame(window.nativeStage(), 1.0 / 60);
+            window.renderFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(8));
+        }
+    }
+    bool pumpUntil(platform::SdlWindow& window, const std::function<bool()>& done, int cap) {
+        for (int i = 0; i < cap; ++i) {
+            if (done()) return true;
+            pump(window, 1);
+        }
+        return done();
+    }
+};
+
+TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFrame) {
+    if (!platform::SdlWindow::displayAvailable()) GTEST_SKIP() << "no display";
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+    [[maybe_unused]] SystemLibraryLeaksIgnored pause;
+    std::unique_ptr<platform::SdlWindow> window;
+    try {
+        window = std::make_unique<platform::SdlWindow>(TITLE, 1136, 640);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    {
+        Main main(window->nativeStage(), [] {});
+        Zarrow& z = Zarrow::i();
+        ASSERT_TRUE(pumpUntil(*window, [&] {
+            return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
+        }, 900));
+        bool read = false;
+        z.resetProgressFile([&] { read = true; });
+        ASSERT_TRUE(pumpUntil(*window, [&] { return read; }, 300));
+        z.playLevel(7);
+        ASSERT_TRUE(pumpUntil(*window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
+        ZarrowLevel& level = *z.zarrowLevel();
+        ControllerManager& controller = *level.controller();
+        ASSERT_TRUE(pumpUntil(*window, [&] {
+            return controller.running() && controller.queuedInstructions() == 0 && level.view()->allPiecesStatic();
+        }, 900));
+
+        const std::vector<CandidateSwap> swaps =
+            LevelRunner::legalSwaps(level.model()->board(), controller.userInputProcessor());
+        ASSERT_FALSE(swaps.empty());
+        const RunnerSwap swap = swaps.front().swap;
+        GameBoard& board = level.model()->board();
+        const int32_t pieceA = board.tile(swap.x1, swap.y1)->piece()->id();
+
+        // Stage points of the two cells' centres, in the window's pixels.
+        platform::DisplayEngine& engine = *platform::DisplayEngine::current();
+        const platform::Rectangle port = engine.viewPort();
+        const double scale = port.width / engine.stage()->stageWidth();
+        const platform::Container& boardLayer = level.view()->layers()->board();
+        auto windowPoint = [&](int32_t x, int32_t y) {
+            const double sx = boardLayer.x() + x * Camera::TILE_WIDTH;
+            const double sy = boardLayer.y() + y * Camera::TILE_HEIGHT;
+            return std::to_string(static_cast<int>(port.x + sx * scale)) + " " +
+                   std::to_string(static_cast<int>(port.y + sy * scale));
+        };
+        const std::string id = output(std::string("xdotool search --name '^") + TITLE + "$' | head -1");
+        ASSERT_FALSE(id.empty());
+        const std::string to = "xdotool mousemove --window " + id + " ";
+        ASSERT_EQ(std::system((to + windowPoint(swap.x1, swap.y1)).c_str()), 0);
+        pump(*window, 5);
+        ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
+        pump(*window, 5);
+        ASSERT_EQ(std::system((to + windowPoint(swap.x2, swap.y2)).c_str()), 0);
+        pump(*window, 5);
+        ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+        pump(*window, 20);
+
+        // The swap was made: a move spent, and the first piece left its cell.
+        EXPECT_EQ(controller.loseCondition()->getCount(), 1);
+        const BoardPiece* now = board.tile(swap.x1, swap.y1)->piece();
+        EXPECT_TRUE(!now || now->id() != pieceA);
+
+        // At rest again, the window's picture is the software renderer's of the same draws.
+        ASSERT_TRUE(pumpUntil(*window, [&] {
+            return controller.queuedInstructions() == 0 && level.view()->noPieceAnimated();
+        }, 900));
+        platform::RenderList list;
+        engine.buildFrame(list);
+        window->renderer().render(list);
+        const platform::Bitmap shown = window->renderer().readPixels();
+        window->renderer().present();
+        platform::SoftwareRenderer software;
+        software.render(list);
+        ASSERT_EQ(shown.width(), software.picture().width());
+        ASSERT_EQ(shown.height(), software.picture().height());
+        EXPECT_LT(unmatchedShare(shown, software.picture(), 2, 40), 0.0005);
+        EXPECT_LE(list.batches().size(), 10u);
+        Zarrow::i().dispose();
+    }
+}
+
+} // namespace
+} // namespace zarrow::test

@@ -1,0 +1,108 @@
+// Touches on a cell's hot spot become the controller's taps and swap requests (the game's level view over a level
+// played by the runner).
+#include "gameplay/support/RunnerFixture.h"
+#include "gameplay/support/ViewFixture.h"
+
+#include "gameplay/core/View/Board/Tiles/BoardTilesManager.h"
+#include "gameplay/core/View/Board/Tiles/TileInput.h"
+#include "gameplay/core/View/Board/Tiles/VisualBoardTile.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/TouchEvent.h"
+
+#include <gtest/gtest.h>
+
+namespace zarrow::testing {
+namespace {
+
+const std::string LEVEL = RunnerFixture::scoreLevel(5, 5) + R"(tiles
+. . . . .
+. e e e e
+. e e e e
+. e e e e
+. e e e e
+gems
+. . . . .
+. r y c g
+. y c g r
+. c g r y
+. g r y c
+waypoint 0 24 24
+)";
+
+class TileInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture = std::make_unique<RunnerFixture>();
+        ShippedArt::registerGameplayAtlases(shippedContentDirectory(), false);
+        LevelRunner::Options options;
+        options.realView = true;
+        options.contentDir = shippedContentDirectory().string();
+        fixture->start(LEVEL, options);
+        fixture->settle();
+    }
+    void TearDown() override {
+        fixture.reset();
+        ShippedArt::disposeGameplayAtlases();
+        platform::ResetRegistry::resetAll();
+    }
+    // One touch sample at a point of the cell's hot spot (its own pixels, 0 to 88).
+    void touch(int32_t x, int32_t y, platform::TouchPhase phase, double localX, double localY) {
+        const VisualBoardTile* tile = fixture->runner->gameView()->tilesManager()->getTileByPosition(x, y);
+        std::shared_ptr<platform::DisplayObject> spot = tile->staticTiles().back();
+        const platform::Point global = spot->localToGlobal({localX, localY});
+        platform::Touch t(0, phase, global.x, global.y);
+        t.setTarget(spot);
+        platform::TouchEvent event({t});
+        spot->dispatchEvent(event);
+    }
+    GridPoint selection() { return fixture->controller().userInputProcessor().selection(); }
+    std::unique_ptr<RunnerFixture> fixture;
+};
+
+TEST_F(TileInputTest, ATouchThatStaysInItsSquareIsATapAndOneThatLeavesItAsksForOneSwap) {
+    ASSERT_EQ(TileInput::SWIPE_BUFFER, 10);
+    struct Case {
+        double beginX, beginY, moveX, moveY;
+        // The neighbour asked for, or none (a tap when the touch ends).
+        std::optional<GridPoint> neighbour;
+    };
+    const std::vector<Case> cases{
+        {40, 40, 50, 40, std::nullopt},      // on the square's edge
+        {40, 40, 51, 40, GridPoint{3, 2}},   // beyond it, to the right
+        {40.7, 40, 50.5, 40, GridPoint{3, 2}}, // the square's edges are whole pixels
+        {40, 40, 52, 53, GridPoint{2, 3}},   // further down than right
+        {40, 40, 53, 53, GridPoint{3, 2}},   // a tie counts as horizontal
+        {40, 40, 28, 40, GridPoint{1, 2}},
+        {40, 40, 40, 29, GridPoint{2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.moveX) + "," + std::to_string(c.moveY));
+        fixture->controller().handleUserInput(-1, -1);
+        touch(2, 2, platform::TouchPhase::Began, c.beginX, c.beginY);
+        touch(2, 2, platform::TouchPhase::Moved, c.moveX, c.moveY);
+        const size_t queued = fixture->controller().queuedInstructions();
+        // After a swap request further moves ask for nothing more.
+        if (c.neighbour) touch(2, 2, platform::TouchPhase::Moved, 0, 0);
+        touch(2, 2, platform::TouchPhase::Ended, c.moveX, c.moveY);
+        if (c.neighbour) {
+            EXPECT_EQ(queued, 1u) << "a swap with the neighbour was queued";
+            EXPECT_EQ(selection(), (GridPoint{-1, -1}));
+        } else {
+            EXPECT_EQ(fixture->controller().queuedInstructions(), 0u);
+            EXPECT_EQ(selection(), (GridPoint{2, 2})) << "a tap selects the cell";
+            EXPECT_EQ(SfxMgr::i()->lastSoundId().value_or(""), "GemClick");
+        }
+        fixture->settle();
+    }
+}
+
+TEST_F(TileInputTest, ASwipeOffTheBoardSelectsTheCellAndSwapsNothing) {
+    touch(4, 1, platform::TouchPhase::Began, 40, 40);
+    touch(4, 1, platform::TouchPhase::Moved, 80, 40);
+    touch(4, 1, platform::TouchPhase::Ended, 80, 40);
+    EXPECT_EQ(fixture->controller().queuedInstructions(), 0u);
+    EXPECT_EQ(selection(), (GridPoint{4, 1}));
+}
+
+} // namespace
+} // namespace zarrow::testing
