@@ -1,7 +1,12 @@
 #pragma once
 
 #include "DynamicCache/ContentServices.h"
+#include "DynamicCache/FileStoreClient.h"
 #include "logic/LogicServices.h"
+
+namespace zarrow::platform {
+class DisplayObject;
+}
 
 namespace zarrow {
 
@@ -9,6 +14,7 @@ namespace zarrow {
 // queues made over the loader queue.
 class GameContentServices : public ContentServices {
 public:
+    std::shared_ptr<const FileStoreClient> backendClient() const override;
     bool hasLogicFacade() const override;
     bool connected() const override;
     std::string book() const override;
@@ -31,6 +37,32 @@ public:
     void setTotalKeys(int32_t keys) override;
     bool isMapDisplayed() const override;
     bool isNetworkConnected() const override;
+    bool hasMapScreen() const override;
+    void useLocalContent() override;
+    void useBackendContent(std::shared_ptr<platform::BackendClient> client, std::function<void()> onOk,
+                           std::function<void()> onError) override;
+    bool canShowStatus() const override;
+    void showStatus(StatusPicture picture) override;
+    void setStatusAlpha(double alpha) override;
+    void hideStatus() override;
+
+    static inline const std::string STATUS_IMAGE = "embedded/status.png";
+    static inline const std::string STATUS_ATLAS = "embedded/status.xml";
+
+private:
+    std::shared_ptr<platform::DisplayObject> m_statusPictures[3];
+    std::shared_ptr<platform::DisplayObject> m_shownStatus;
+    bool m_statusPicturesMade = false;
+};
+
+// The backend client's file store as the content code reads it.
+class BackendFileStore : public FileStoreClient {
+public:
+    explicit BackendFileStore(std::shared_ptr<platform::BackendClient> client) : m_client(std::move(client)) {}
+    std::string downloadUrl(const std::string& path) const override;
+
+private:
+    std::shared_ptr<platform::BackendClient> m_client;
 };
 
 } // namespace zarrow

@@ -1,0 +1,39 @@
+#include "logic/concrete/pio/AccountPreparationHelper.h"
+
+#include "Constants.h"
+
+#include <iostream>
+
+namespace zarrow {
+
+void AccountPreparationHelper::prepareAccount(const std::shared_ptr<platform::RoomConnection>& room,
+                                              std::function<void()> completion) {
+    if (!room) return;
+    auto helper = std::shared_ptr<AccountPreparationHelper>(new AccountPreparationHelper());
+    helper->m_room = room;
+    helper->m_completion = std::move(completion);
+    // The room holds the helper through its handler until the reply comes.
+    helper->m_entry = std::make_shared<const std::function<void(const platform::GameMessage&)>>(
+        [helper](const platform::GameMessage& message) { helper->onReply(message); });
+    room->addMessageHandler("prepareAccountAck", helper->m_entry);
+    room->send(platform::GameMessage("prepareAccount"));
+}
+
+void AccountPreparationHelper::onReply(const platform::GameMessage& message) {
+    auto self = shared_from_this();
+    if (auto room = m_room.lock()) room->removeMessageHandler("prepareAccountAck", m_entry);
+    try {
+        platform::MessageReader reader(message);
+        Constants::SERVER_VERSION = reader.readText();
+    } catch (const platform::MessageFormatError& e) {
+        // The version is only shown; a reply without one still prepares the account.
+        std::cerr << "game server: " << e.what() << "\n";
+    }
+    auto completion = std::move(m_completion);
+    m_completion = nullptr;
+    // Breaks the cycle between the helper and its handler.
+    m_entry = nullptr;
+    if (completion) completion();
+}
+
+} // namespace zarrow

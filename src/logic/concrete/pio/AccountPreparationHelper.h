@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/backend/Backend.h"
+
+#include <functional>
+#include <memory>
+
+namespace zarrow {
+
+// Asks the server to prepare the player's account ("prepareAccount") and, on "prepareAccountAck", keeps the
+// server's version in SERVER_VERSION and calls the completion once. No answer, no completion.
+class AccountPreparationHelper : public std::enable_shared_from_this<AccountPreparationHelper> {
+public:
+    static void prepareAccount(const std::shared_ptr<platform::RoomConnection>& room, std::function<void()> completion);
+
+private:
+    void onReply(const platform::GameMessage& message);
+
+    std::weak_ptr<platform::RoomConnection> m_room;
+    std::function<void()> m_completion;
+    platform::RoomConnection::MessageHandler m_entry;
+};
+
+} // namespace zarrow
