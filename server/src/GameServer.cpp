@@ -141,6 +141,8 @@ struct GameServer::Impl {
 
     void startHttp(const Options& options) {
         http.set_payload_max_length(kMaxBody);
+        // Idle connections end soon, so stopping the server never waits long for them.
+        http.set_keep_alive_timeout(1);
         http.Post("/register", [this](const httplib::Request& req, httplib::Response& res) { logIn(req, res, true); });
         http.Post("/connect", [this](const httplib::Request& req, httplib::Response& res) { logIn(req, res, false); });
         http.Post("/errorlog", [this](const httplib::Request& req, httplib::Response& res) {

@@ -23,6 +23,8 @@ BackendError protocol(const std::string& what) {
 } // namespace
 
 std::variant<LoginSession, BackendError> readLoginAnswer(int32_t status, std::string_view body) {
+    // A server in trouble is no refusal of this account.
+    if (status >= 500) return BackendError{BackendError::Kind::Network, "server error " + std::to_string(status)};
     if (body.size() > kMaxAnswerBytes) return protocol("too large");
     ObjectValue answer = ObjectValue::parse(body.begin(), body.end(), nullptr, false);
     if (answer.is_discarded() || !answer.is_object()) return protocol("not a JSON object");

@@ -16,7 +16,8 @@ struct LoginSession {
 };
 
 // Reads an answer of "/register" or "/connect": status 200 with {"userId", "token"}, or an error status with
-// {"error": "UnknownUser" | "InvalidPassword" | other}. Anything else is a Protocol error. Never throws.
+// {"error": "UnknownUser" | "InvalidPassword" | other} (Refused); a status of 500 or more is a Network error.
+// Anything else is a Protocol error. Never throws.
 std::variant<LoginSession, BackendError> readLoginAnswer(int32_t status, std::string_view body);
 
 // The JSON body of a log-in or registration; the password travels only here.
