@@ -420,6 +420,8 @@ private:
 void GameServer::Impl::accept() {
     acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
         if (ec) return;
+        beast::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
         std::make_shared<RoomSession>(std::move(socket), *this)->run();
         accept();
     });

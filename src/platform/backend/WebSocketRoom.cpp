@@ -165,6 +165,9 @@ private:
     void onConnect(beast::error_code ec) {
         if (m_closing) return;
         if (ec) return failBeforeJoin(BackendError::Kind::Network, "cannot connect: " + ec.message());
+        // Small messages go at once instead of waiting for the last one's acknowledgement.
+        beast::error_code ignored;
+        beast::get_lowest_layer(m_ws).socket().set_option(tcp::no_delay(true), ignored);
         if constexpr (std::is_same_v<typename Stream::next_layer_type, beast::ssl_stream<beast::tcp_stream>>) {
             auto& tls = m_ws.next_layer();
             if (!SSL_set_tlsext_host_name(tls.native_handle(), m_address.host.c_str()))
