@@ -15,9 +15,10 @@ volatile std::sig_atomic_t s_stop = 0;
 void onSignal(int) { s_stop = 1; }
 
 void usage() {
-    std::cout << "usage: zarrow-server [--host ADDRESS] [--http-port N] [--room-port N] [--data DIR] [--files DIR]\n"
+    std::cout << "usage: zarrow-server [--host ADDRESS] [--http-port N] [--room-port N] [--data DIR] [--content DIR]\n"
                  "                     [--game-id ID] [--server-version TEXT]\n"
-                 "Ports default to free ones; without --data the accounts live in memory only.\n";
+                 "Ports default to free ones; without --data the accounts live in memory only; --content serves a content\n"
+                 "folder (the one holding v1.65) as the file store.\n";
 }
 
 } // namespace
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
         else if (arg == "--http-port") options.httpPort = std::stoi(value());
         else if (arg == "--room-port") options.roomPort = std::stoi(value());
         else if (arg == "--data") options.dataDirectory = value();
-        else if (arg == "--files") options.filesDirectory = value();
+        else if (arg == "--content") options.filesDirectory = value();
         else if (arg == "--game-id") options.gameId = value();
         else if (arg == "--server-version") options.serverVersion = value();
         else if (arg == "--help") {

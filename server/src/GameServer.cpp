@@ -157,7 +157,8 @@ struct GameServer::Impl {
             answerJson(res, 200, ObjectValue::object());
         });
         if (!options.filesDirectory.empty()) {
-            if (!http.set_mount_point("/files", options.filesDirectory.string()))
+            // The game asks for its content under "/<game name>/content/v<version>/...".
+            if (!http.set_mount_point("/files/ZarrowProd/content", options.filesDirectory.string()))
                 throw std::runtime_error("zarrow-server: no file store folder " + options.filesDirectory.string());
         }
         http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {

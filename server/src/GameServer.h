@@ -19,7 +19,8 @@ namespace zarrow::server {
 //
 // Log-in: POST /register and /connect with {gameId, userName, password, segments} answer {userId, token}, or an
 // error status with {"error": "UnknownUser" | "InvalidPassword" | "UserExists" | "WrongGame" | "BadRequest"}.
-// POST /errorlog with the token as "Authorization: Bearer". GET /files/... serves the file store folder.
+// POST /errorlog with the token as "Authorization: Bearer". GET /files/ZarrowProd/content/... serves the content
+// folder as the file store.
 // Rooms: the upgrade needs the token; the first message is "joinRoom" and a player may join only the room named by
 // their own user id.
 class GameServer {
@@ -30,7 +31,7 @@ public:
         int roomPort = 0;
         // The accounts' folder; empty keeps them in memory.
         std::filesystem::path dataDirectory;
-        // The file store's folder; empty serves no files.
+        // The content folder served as the file store (the one that holds v1.65); empty serves no files.
         std::filesystem::path filesDirectory;
         // Refuses log-ins of another game when set.
         std::string gameId;
