@@ -248,7 +248,7 @@ private:
         m_buffer.consume(m_buffer.size());
         if (!m_joined) join(message);
         else handle(message);
-        if (!m_closed) readNext();
+        if (!m_closed && !m_frozen) readNext();
     }
 
     void join(const GameMessage& message) {
@@ -289,6 +289,10 @@ private:
         const Fault f = fault(type);
         if (f == Fault::CutBeforeApply) return cut();
         if (f == Fault::Silent) return;
+        if (f == Fault::Freeze) {
+            m_frozen = true;
+            return;
+        }
 
         GameMessage reply;
         std::optional<GameMessage> previous;
@@ -412,6 +416,7 @@ private:
     std::string m_userId;
     bool m_joined = false;
     bool m_closed = false;
+    bool m_frozen = false;
     std::deque<std::vector<uint8_t>> m_out;
     bool m_writing = false;
 };

@@ -34,6 +34,8 @@ enum class Fault {
     OtherBook,
     // Refuses the step (an HTTP error status, a refused upgrade or join).
     Refuse,
+    // Stops reading the room after the request, answering nothing, not even pings: a network gone dead.
+    Freeze,
 };
 
 // Steps: "register", "connect", "upgrade", "joinRoom", and any request type ("prepareAccount", "sync",
