@@ -16,9 +16,9 @@ void onSignal(int) { s_stop = 1; }
 
 void usage() {
     std::cout << "usage: zarrow-server [--host ADDRESS] [--http-port N] [--room-port N] [--data DIR] [--content DIR]\n"
-                 "                     [--game-id ID] [--server-version TEXT]\n"
+                 "                     [--game-id ID] [--server-version TEXT] [--cert PEM --key PEM]\n"
                  "Ports default to free ones; without --data the accounts live in memory only; --content serves a content\n"
-                 "folder (the one holding v1.65) as the file store.\n";
+                 "folder (the one holding v1.65) as the file store; --cert and --key serve HTTPS and TLS rooms.\n";
 }
 
 } // namespace
@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
         else if (arg == "--data") options.dataDirectory = value();
         else if (arg == "--content") options.filesDirectory = value();
         else if (arg == "--game-id") options.gameId = value();
+        else if (arg == "--cert") options.certificateFile = value();
+        else if (arg == "--key") options.keyFile = value();
         else if (arg == "--server-version") options.serverVersion = value();
         else if (arg == "--help") {
             usage();
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     std::signal(SIGINT, onSignal);
     std::signal(SIGPIPE, SIG_IGN);
+    if (options.certificateFile.empty() != options.keyFile.empty()) {
+        std::cerr << "zarrow-server: --cert and --key go together\n";
+        return 2;
+    }
     try {
         zarrow::server::GameServer server(options);
         server.start();

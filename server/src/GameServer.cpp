@@ -6,7 +6,9 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <httplib.h>
 #include <sodium.h>
@@ -20,6 +22,7 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 namespace websocket = beast::websocket;
 namespace net = boost::asio;
+namespace ssl = net::ssl;
 using tcp = net::ip::tcp;
 using platform::GameMessage;
 using platform::ObjectValue;
@@ -75,7 +78,8 @@ struct GameServer::Impl {
     std::mutex storeMutex;
     std::map<std::string, std::string> tokens; // token -> user id
     std::map<std::string, size_t> handledCounts;
-    httplib::Server http;
+    std::unique_ptr<httplib::Server> httpServer;
+    std::unique_ptr<ssl::context> tls;
     std::thread httpThread;
     net::io_context io;
     tcp::acceptor acceptor{io};
@@ -140,6 +144,19 @@ struct GameServer::Impl {
     }
 
     void startHttp(const Options& options) {
+        if (!options.certificateFile.empty()) {
+            auto secure = std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
+            if (!secure->is_valid()) throw std::runtime_error("zarrow-server: cannot use the certificate or its key");
+            httpServer = std::move(secure);
+            tls = std::make_unique<ssl::context>(ssl::context::tls_server);
+            tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                             ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+            tls->use_certificate_chain_file(options.certificateFile.string());
+            tls->use_private_key_file(options.keyFile.string(), ssl::context::pem);
+        } else {
+            httpServer = std::make_unique<httplib::Server>();
+        }
+        httplib::Server& http = *httpServer;
         http.set_payload_max_length(kMaxBody);
         // Idle connections end soon, so stopping the server never waits long for them.
         http.set_keep_alive_timeout(1);
@@ -169,7 +186,7 @@ struct GameServer::Impl {
                                               : http.bind_to_any_port(options.host);
         if (port <= 0) throw std::runtime_error("zarrow-server: cannot bind the HTTP port on " + options.host);
         owner.m_httpPort = port;
-        httpThread = std::thread([this] { http.listen_after_bind(); });
+        httpThread = std::thread([this] { httpServer->listen_after_bind(); });
     }
 
     void startRooms(const Options& options) {
@@ -190,16 +207,32 @@ struct GameServer::Impl {
 
 namespace {
 
-class RoomSession : public std::enable_shared_from_this<RoomSession> {
+template <class Stream>
+class RoomSession : public std::enable_shared_from_this<RoomSession<Stream>> {
 public:
-    RoomSession(tcp::socket socket, GameServer::Impl& impl) : m_ws(std::move(socket)), m_impl(impl) {}
+    template <class... Args>
+    RoomSession(GameServer::Impl& impl, Args&&... args) : m_ws(std::forward<Args>(args)...), m_impl(impl) {}
 
     void run() {
-        auto self = shared_from_this();
+        auto self = this->shared_from_this();
         beast::get_lowest_layer(m_ws).expires_after(std::chrono::seconds(20));
+        if constexpr (std::is_same_v<typename Stream::next_layer_type, beast::ssl_stream<beast::tcp_stream>>) {
+            m_ws.next_layer().async_handshake(ssl::stream_base::server, [self](beast::error_code ec) {
+                if (!ec) self->readUpgrade();
+            });
+        } else {
+            readUpgrade();
+        }
+    }
+
+private:
+    void readUpgrade() {
+        auto self = this->shared_from_this();
         http::async_read(m_ws.next_layer(), m_buffer, m_request,
                          [self](beast::error_code ec, size_t) { self->onUpgradeRequest(ec); });
     }
+
+public:
 
 private:
     Fault fault(const std::string& step) { return m_impl.fault(step); }
@@ -208,7 +241,7 @@ private:
         auto response = std::make_shared<http::response<http::string_body>>(status, m_request.version());
         response->set(http::field::connection, "close");
         response->prepare_payload();
-        auto self = shared_from_this();
+        auto self = this->shared_from_this();
         http::async_write(m_ws.next_layer(), *response, [self, response](beast::error_code, size_t) { self->cut(); });
     }
 
@@ -223,14 +256,14 @@ private:
         m_ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         m_ws.read_message_max(platform::kMaxFrameBytes);
         m_ws.binary(true);
-        auto self = shared_from_this();
+        auto self = this->shared_from_this();
         m_ws.async_accept(m_request, [self](beast::error_code ec) {
             if (!ec) self->readNext();
         });
     }
 
     void readNext() {
-        auto self = shared_from_this();
+        auto self = this->shared_from_this();
         m_ws.async_read(m_buffer, [self](beast::error_code ec, size_t) { self->onRead(ec); });
     }
 
@@ -339,7 +372,7 @@ private:
         case Fault::CutMidReply: {
             auto bytes = std::make_shared<std::vector<uint8_t>>(platform::encodeFrame(reply));
             bytes->resize(bytes->size() / 2);
-            auto self = shared_from_this();
+            auto self = this->shared_from_this();
             m_ws.async_write_some(false, net::buffer(*bytes), [self, bytes](beast::error_code, size_t) { self->cut(); });
             m_closed = true;
             return;
@@ -390,7 +423,7 @@ private:
             return;
         }
         m_writing = true;
-        auto self = shared_from_this();
+        auto self = this->shared_from_this();
         m_ws.async_write(net::buffer(m_out.front()), [self](beast::error_code ec, size_t) {
             self->m_out.pop_front();
             if (ec) {
@@ -409,7 +442,7 @@ private:
         beast::get_lowest_layer(m_ws).socket().close(ignored);
     }
 
-    websocket::stream<beast::tcp_stream> m_ws;
+    Stream m_ws;
     GameServer::Impl& m_impl;
     beast::flat_buffer m_buffer;
     http::request<http::string_body> m_request;
@@ -428,7 +461,12 @@ void GameServer::Impl::accept() {
         if (ec) return;
         beast::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
-        std::make_shared<RoomSession>(std::move(socket), *this)->run();
+        if (tls) {
+            std::make_shared<RoomSession<websocket::stream<beast::ssl_stream<beast::tcp_stream>>>>(*this, std::move(socket), *tls)
+                ->run();
+        } else {
+            std::make_shared<RoomSession<websocket::stream<beast::tcp_stream>>>(*this, std::move(socket))->run();
+        }
         accept();
     });
 }
@@ -447,7 +485,7 @@ void GameServer::start() {
 
 void GameServer::stop() {
     if (!m_impl) return;
-    m_impl->http.stop();
+    m_impl->httpServer->stop();
     if (m_impl->httpThread.joinable()) m_impl->httpThread.join();
     m_impl->io.stop();
     if (m_impl->roomThread.joinable()) m_impl->roomThread.join();
@@ -464,9 +502,23 @@ Fault GameServer::fault(const std::string& step) {
 }
 
 std::string GameServer::backendUrl() const {
-    return "http://" + m_options.host + ":" + std::to_string(m_httpPort.load());
+    return (secure() ? "https://" : "http://") + m_options.host + ":" + std::to_string(m_httpPort.load());
 }
-std::string GameServer::roomUrl() const { return "ws://" + m_options.host + ":" + std::to_string(m_roomPort.load()) + "/room"; }
+std::string GameServer::roomUrl() const {
+    return (secure() ? "wss://" : "ws://") + m_options.host + ":" + std::to_string(m_roomPort.load()) + "/room";
+}
+
+#ifdef ZARROW_SERVER_TEST_SWITCH
+std::pair<std::string, std::string> GameServer::testSession(const std::string& userName) {
+    std::lock_guard lock(m_impl->storeMutex);
+    std::string userId;
+    if (m_impl->store.registerUser(userName, "password-" + userName, userId) != AccountStore::LoginResult::Ok)
+        throw std::logic_error("user exists: " + userName);
+    const std::string token = randomToken();
+    m_impl->tokens[token] = userId;
+    return {userId, token};
+}
+#endif
 std::string GameServer::fileStoreUrl() const { return backendUrl() + "/files"; }
 
 size_t GameServer::handled(const std::string& type) const {

@@ -33,6 +33,9 @@ public:
         std::filesystem::path dataDirectory;
         // The content folder served as the file store (the one that holds v1.65); empty serves no files.
         std::filesystem::path filesDirectory;
+        // With both, HTTPS and rooms over TLS with this certificate chain and key (PEM files).
+        std::filesystem::path certificateFile;
+        std::filesystem::path keyFile;
         // Refuses log-ins of another game when set.
         std::string gameId;
         std::string serverVersion = "1.0.0";
@@ -51,6 +54,7 @@ public:
 
     int httpPort() const { return m_httpPort; }
     int roomPort() const { return m_roomPort; }
+    bool secure() const { return !m_options.certificateFile.empty(); }
     std::string backendUrl() const;
     std::string roomUrl() const;
     std::string fileStoreUrl() const;
@@ -66,6 +70,8 @@ public:
 
 #ifdef ZARROW_SERVER_TEST_SWITCH
     TestSwitch& testSwitch() { return m_switch; }
+    // A registered user and a session token, without the HTTP road.
+    std::pair<std::string, std::string> testSession(const std::string& userName);
 #endif
 
     struct Impl;
