@@ -1,10 +1,16 @@
 #include "logic/concrete/pio/AccountPreparationHelper.h"
 
 #include "Constants.h"
+#include "platform/core/ResetRegistry.h"
 
 #include <iostream>
 
 namespace zarrow {
+
+namespace {
+// The server's version is known only once an account was prepared.
+const bool registered = platform::ResetRegistry::add("SERVER_VERSION", [] { Constants::SERVER_VERSION.clear(); });
+} // namespace
 
 void AccountPreparationHelper::prepareAccount(const std::shared_ptr<platform::RoomConnection>& room,
                                               std::function<void()> completion) {
