@@ -39,6 +39,7 @@ Main::Main(platform::NativeStage& stage, std::function<void()> exitAction) : m_s
     m_exitHelper.setExitAction(std::move(exitAction));
     Zarrow::platformVariables()["android.subplatform"] = "android";
     ContentServices::install(std::make_unique<GameContentServices>());
+    ProgressContent::install(std::make_unique<GameProgressContent>());
     LogicServices::install(std::make_unique<GameLogicServices>());
     AssetsLoader::install(std::make_unique<QueueAssetsLoader>());
     GameInitializer::onApplicationCreated();

@@ -160,6 +160,8 @@ struct GameServer::Impl {
         http.set_payload_max_length(kMaxBody);
         // Idle connections end soon, so stopping the server never waits long for them.
         http.set_keep_alive_timeout(1);
+        // What the game's connection monitor samples.
+        http.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
         http.Post("/register", [this](const httplib::Request& req, httplib::Response& res) { logIn(req, res, true); });
         http.Post("/connect", [this](const httplib::Request& req, httplib::Response& res) { logIn(req, res, false); });
         http.Post("/errorlog", [this](const httplib::Request& req, httplib::Response& res) {

@@ -19,7 +19,7 @@ namespace zarrow::server {
 //
 // Log-in: POST /register and /connect with {gameId, userName, password, segments} answer {userId, token}, or an
 // error status with {"error": "UnknownUser" | "InvalidPassword" | "UserExists" | "WrongGame" | "BadRequest"}.
-// POST /errorlog with the token as "Authorization: Bearer". GET /files/ZarrowProd/content/... serves the content
+// GET /ping answers "ok". POST /errorlog with the token as "Authorization: Bearer". GET /files/ZarrowProd/content/... serves the content
 // folder as the file store.
 // Rooms: the upgrade needs the token; the first message is "joinRoom" and a player may join only the room named by
 // their own user id.
@@ -58,6 +58,7 @@ public:
     std::string backendUrl() const;
     std::string roomUrl() const;
     std::string fileStoreUrl() const;
+    std::string pingUrl() const { return backendUrl() + "/ping"; }
 
     // Everything that reached the server: HTTP requests and room connections.
     size_t httpRequests() const { return m_httpRequests; }

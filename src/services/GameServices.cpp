@@ -14,6 +14,7 @@
 #include "logic/concrete/offline/OfflineLogicFacade.h"
 #include "platform/backend/Backend.h"
 #include "platform/device/FileSystem.h"
+#include "platform/device/HttpClient.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
@@ -102,6 +103,39 @@ std::shared_ptr<const FileStoreClient> GameContentServices::backendClient() cons
     if (!facade || !facade->onlineData().worker()) return nullptr;
     auto client = facade->onlineData().worker()->client();
     return client ? std::make_shared<BackendFileStore>(std::move(client)) : nullptr;
+}
+
+std::string GameProgressContent::getPath(const std::string& logicalPath) {
+    return PathResolver::i().getPath(logicalPath);
+}
+
+void GameProgressContent::loadText(const std::string& path, TextCallback onText, TextCallback onError) {
+    const auto dropMark = [](std::string text) {
+        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+        return text;
+    };
+    if (path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0) {
+        platform::HttpRequest request;
+        request.url = path;
+        request.maxBytes = 16u * 1024 * 1024;
+        platform::HttpClient::i().get(
+            request, [onText, dropMark](const platform::HttpResponse& response) {
+                if (onText) onText(dropMark(response.text()));
+            },
+            [onError, path](const platform::HttpError& error) {
+                if (onError) onError(path + ": " + error.message);
+            });
+        return;
+    }
+    std::string text;
+    try {
+        // The resolver hands out files of the cache or the shipped folder only.
+        text = platform::FileSystem::i().readText(path);
+    } catch (const std::exception& error) {
+        if (onError) onError(error.what());
+        return;
+    }
+    if (onText) onText(dropMark(std::move(text)));
 }
 
 std::string BackendFileStore::downloadUrl(const std::string& path) const { return m_client->fileStoreUrl(path); }

@@ -3,6 +3,7 @@
 #include "DynamicCache/ContentServices.h"
 #include "DynamicCache/FileStoreClient.h"
 #include "logic/LogicServices.h"
+#include "progress/ProgressContent.h"
 
 namespace zarrow::platform {
 class DisplayObject;
@@ -53,6 +54,14 @@ private:
     std::shared_ptr<platform::DisplayObject> m_statusPictures[3];
     std::shared_ptr<platform::DisplayObject> m_shownStatus;
     bool m_statusPicturesMade = false;
+};
+
+// The book's content files (progress, regions, achievements) from where the content path resolver finds them: the
+// cache, the shipped folder, or the backend's file store.
+class GameProgressContent : public ProgressContent {
+public:
+    std::string getPath(const std::string& logicalPath) override;
+    void loadText(const std::string& path, TextCallback onText, TextCallback onError) override;
 };
 
 // The backend client's file store as the content code reads it.
