@@ -19,15 +19,17 @@ void AccountPreparationHelper::prepareAccount(const std::shared_ptr<platform::Ro
     helper->m_room = room;
     helper->m_completion = std::move(completion);
     // The room holds the helper through its handler until the reply comes.
-    helper->m_entry = std::make_shared<const std::function<void(const platform::GameMessage&)>>(
+    auto entry = std::make_shared<const std::function<void(const platform::GameMessage&)>>(
         [helper](const platform::GameMessage& message) { helper->onReply(message); });
-    room->addMessageHandler("prepareAccountAck", helper->m_entry);
+    helper->m_entry = entry;
+    room->addMessageHandler("prepareAccountAck", entry);
     room->send(platform::GameMessage("prepareAccount"));
 }
 
 void AccountPreparationHelper::onReply(const platform::GameMessage& message) {
     auto self = shared_from_this();
-    if (auto room = m_room.lock()) room->removeMessageHandler("prepareAccountAck", m_entry);
+    auto entry = m_entry.lock();
+    if (auto room = m_room.lock(); room && entry) room->removeMessageHandler("prepareAccountAck", entry);
     try {
         platform::MessageReader reader(message);
         Constants::SERVER_VERSION = reader.readText();
@@ -37,8 +39,6 @@ void AccountPreparationHelper::onReply(const platform::GameMessage& message) {
     }
     auto completion = std::move(m_completion);
     m_completion = nullptr;
-    // Breaks the cycle between the helper and its handler.
-    m_entry = nullptr;
     if (completion) completion();
 }
 

@@ -18,7 +18,8 @@ private:
 
     std::weak_ptr<platform::RoomConnection> m_room;
     std::function<void()> m_completion;
-    platform::RoomConnection::MessageHandler m_entry;
+    // Weak: the room holds the handler, and the handler the helper, so a room that goes unanswered frees both.
+    std::weak_ptr<const std::function<void(const platform::GameMessage&)>> m_entry;
 };
 
 } // namespace zarrow
