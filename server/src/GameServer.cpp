@@ -1,5 +1,6 @@
 #include "GameServer.h"
 
+#include "logic/concrete/pio/messages/MessageTable.h"
 #include "platform/backend/GameMessage.h"
 #include "platform/object/ObjectValue.h"
 
@@ -316,11 +317,13 @@ private:
 
     void handle(const GameMessage& message) {
         const std::string& type = message.type();
-        if (type == "scheduleLifeNotification" || type == "scheduleNoPlayedDaysNotifications" || type == "log") {
+        const RequestRow* row = MessageTable::find(type);
+        // Requests the server does not know, or not in their layout, get nothing.
+        if (!row || !MessageTable::matches(*row, message)) return;
+        if (row->replyType.empty()) {
             m_impl.count(type);
             return;
         }
-        if (type != "prepareAccount" && type != "sync" && type != "getStats") return;
         const Fault f = fault(type);
         if (f == Fault::CutBeforeApply) return cut();
         if (f == Fault::Silent) return;

@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "Zarrow.h"
 #include "logic/concrete/pio/handlers/StatsHandler.h"
+#include "logic/concrete/pio/messages/MessageTable.h"
 
 using namespace zarrow;
 using platform::GameMessage;
@@ -176,4 +177,24 @@ TEST_F(Worker, GatesBlocks) {
     ASSERT_EQ(gates.size(), 1u);
     EXPECT_EQ(gates[0].firstLevelAfterGate(), 19);
     EXPECT_EQ(services->totalKeys(), 1);
+}
+
+TEST_F(Worker, EveryRequestFollowsItsRowOfTheTable) {
+    auto joined = start();
+    joined->deliver(GameMessage("prepareAccountAck").add("1"));
+    worker->getStats("Vellumar", [](const StatsVO&) {});
+    worker->scheduleLifeNotification(3, 20);
+    worker->scheduleNoPlayedNotifications();
+    worker->log("text");
+    std::vector<std::string> types;
+    for (const GameMessage& sent : joined->sent) {
+        const RequestRow* row = MessageTable::find(sent.type());
+        ASSERT_NE(row, nullptr) << sent.type();
+        EXPECT_TRUE(MessageTable::matches(*row, sent)) << sent.type();
+        types.push_back(sent.type());
+    }
+    EXPECT_EQ(types, (std::vector<std::string>{"prepareAccount", "getStats", "scheduleLifeNotification",
+                                               "scheduleNoPlayedDaysNotifications", "log"}));
+    EXPECT_THROW(worker->send(GameMessage("getStats").add(3)), std::logic_error) << "a layout the table does not hold";
+    EXPECT_THROW(worker->send(GameMessage("noSuchRequest")), std::logic_error);
 }

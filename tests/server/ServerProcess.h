@@ -14,9 +14,9 @@
 // process id.
 class ServerProcess {
 public:
+    // Beside the test programs: they live in the build folder's tests/ folder.
     static std::filesystem::path program() {
-        const char* build = std::getenv("ZARROW_BUILD_DIR");
-        return std::filesystem::path(build ? build : ".") / "server" / "zarrow-server";
+        return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "server" / "zarrow-server";
     }
 
     explicit ServerProcess(std::vector<std::string> args) {

@@ -6,10 +6,12 @@
 #include "logic/LogicServices.h"
 #include "logic/PlatformFacade.h"
 #include "logic/concrete/pio/AccountPreparationHelper.h"
+#include "logic/concrete/pio/messages/MessageTable.h"
 #include "services/PushNotifications.h"
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace zarrow {
 
@@ -242,6 +244,9 @@ void PIOLogicFacade::reportException(const std::string& source, const std::strin
 }
 
 void PIOLogicFacade::send(const GameMessage& message) {
+    const RequestRow* row = MessageTable::find(message.type());
+    if (!row || !MessageTable::matches(*row, message))
+        throw std::logic_error("\"" + message.type() + "\" does not have the layout of its request");
     if (m_serviceRoom && !m_destroyed) m_serviceRoom->send(message);
 }
 
