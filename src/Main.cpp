@@ -12,7 +12,7 @@
 #include "foundation/AssetsLoader.h"
 #include "foundation/SfxMgr.h"
 #include "loading/QueueAssetsLoader.h"
-#include "logic/PlatformFacade.h"
+#include "logic/concrete/platform/PlatformFacade.h"
 #include "logic/concrete/offline/OfflineLogicFacade.h"
 #include "logic/concrete/pio/authenticators/SimpleUsersAuthenticator.h"
 #include "platform/backend/Backend.h"

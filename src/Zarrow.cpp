@@ -29,6 +29,7 @@
 #include "progress/Progress.h"
 #include "ui/BooksUIFacade.h"
 #include "ui/Jukebox.h"
+#include "ui/MessagePopup.h"
 #include "ui/StackScreens.h"
 #include "ui/UIFacade.h"
 #include "ui/UILogo.h"
@@ -174,6 +175,8 @@ void Zarrow::dispose() {
         m_root->addChild(m_loadingHolder);
     }
 
+    // Popups live in the holders just torn down; none outlives its mode.
+    MessagePopup::disposeAll();
     Assets::unregisterAllFonts();
     Assets::disposeAllTextures();
     platform::Scheduler::i().purge();

@@ -12,7 +12,6 @@
 #include "uiparser/LayoutDescriptor.h"
 
 #include <iostream>
-#include <numbers>
 
 namespace zarrow {
 
@@ -21,9 +20,6 @@ constexpr double kHalfDesignWidth = 568;
 constexpr double kHandlePivotX = Constants::IS_MOBILE ? 15 : 10;
 constexpr double kHandlePivotY = Constants::IS_MOBILE ? 30 : 21;
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
-double localWidth(const platform::DisplayObject& o) { return o.scaleX() != 0 ? o.width() / o.scaleX() : 0; }
-double localHeight(const platform::DisplayObject& o) { return o.scaleY() != 0 ? o.height() / o.scaleY() : 0; }
 } // namespace
 
 LoadingScreen::LoadingScreen(bool visible) {
@@ -51,26 +47,10 @@ LoadingScreen::LoadingScreen(bool visible) {
         if (auto& holder = Zarrow::i().loadingHolder()) holder->addChild(m_ui);
         m_visible = true;
     }
-    m_clock1 = part("clock1");
-    m_clock2 = part("clock2");
-    m_clock3 = part("clock3");
-    m_clock5 = part("clock5");
-    m_handle = part("Handle");
-    if (m_clock1) {
-        m_clock1->setPivotX(0);
-        m_clock1->setPivotY(localHeight(*m_clock1) / 2);
-        m_clock1->setY(m_clock1->y() + localHeight(*m_clock1) / 2);
-    }
-    if (m_clock3) {
-        m_clock3->setPivotX(localWidth(*m_clock3));
-        m_clock3->setPivotY(localHeight(*m_clock3) / 2);
-        m_clock3->setX(m_clock3->x() + localWidth(*m_clock3));
-        m_clock3->setY(m_clock3->y() + localHeight(*m_clock3) / 2);
-    }
-    if (m_clock5) m_clock5->setAlpha(0);
+    m_clock.setUp([this](const char* name) { return part(name); }, kHandlePivotX, kHandlePivotY);
     if (Constants::IS_MOBILE) {
-        if (m_clock2) m_clock2->setX(m_clock2->x() - 0.5);
-        if (m_clock5) m_clock5->setX(m_clock5->x() - 0.5);
+        if (auto& c2 = m_clock.clock2()) c2->setX(c2->x() - 0.5);
+        if (auto& c5 = m_clock.clock5()) c5->setX(c5->x() - 0.5);
         m_text = part("text");
         m_availableOnFacebook = part("availableOnFacebook");
         m_logo = part("zarrowTheGame");
@@ -85,12 +65,6 @@ LoadingScreen::LoadingScreen(bool visible) {
         }
     }
     m_trademark = part("zarrowTheGame.tm");
-    if (m_handle) {
-        m_handle->setPivotX(kHandlePivotX);
-        m_handle->setPivotY(kHandlePivotY);
-        m_handle->setX(m_handle->x() + kHandlePivotX);
-        m_handle->setY(m_handle->y() + kHandlePivotY);
-    }
     m_progress = 0;
     m_lastShown = 0;
     draw(0);
@@ -163,18 +137,7 @@ void LoadingScreen::setProgress(double fraction) {
     draw(p);
 }
 
-void LoadingScreen::draw(double p) {
-    if (p < 0.5) {
-        if (m_clock3) m_clock3->setRotation(0);
-        if (m_clock1) m_clock1->setRotation(radians(p * 360));
-        if (m_clock5) m_clock5->setAlpha(0);
-    } else {
-        if (m_clock1) m_clock1->setRotation(radians(180));
-        if (m_clock3) m_clock3->setRotation(radians((p - 0.5) * 360));
-        if (m_clock5) m_clock5->setAlpha(1);
-    }
-    if (m_handle) m_handle->setRotation(radians(p * 360 - 90));
-}
+void LoadingScreen::draw(double p) { m_clock.draw(p); }
 
 void LoadingScreen::applyOrientation(bool landscape) {
     if (!m_ui) return;

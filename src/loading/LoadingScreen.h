@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/RotationManager.h"
+#include "loading/ClockFace.h"
 
 #include <memory>
 #include <string>
@@ -51,7 +52,7 @@ private:
     double m_factor = 1;
     bool m_visible = false;
     bool m_disposed = false;
-    std::shared_ptr<platform::DisplayObject> m_clock1, m_clock2, m_clock3, m_clock5, m_handle;
+    ClockFace m_clock;
     std::shared_ptr<platform::DisplayObject> m_text, m_logo, m_availableOnFacebook, m_trademark;
     double m_logoX = 0, m_logoY = 0, m_facebookX = 0, m_facebookY = 0;
     RotationManager::Listener m_orientationListener;

@@ -4,8 +4,9 @@
 
 namespace zarrow {
 
-// A person of the social network.
-struct FriendVO {
+// A person of the social network as its platform facade reports them.
+class FriendVO {
+public:
     // The plain social id.
     std::string id;
     std::string name;

@@ -7,6 +7,8 @@ class ZarrowAdsManager {
 public:
     virtual ~ZarrowAdsManager() = default;
     virtual void init() = 0;
+    // A page of the maker's other applications.
+    virtual void showMoreAppPage() {}
 };
 
 } // namespace zarrow

@@ -5,6 +5,7 @@
 #include "foundation/Time.h"
 #include "platform/device/FileSystem.h"
 #include "platform/display/Container.h"
+#include "platform/display/DisplayEngine.h"
 #include "platform/display/Image.h"
 #include "platform/display/Scheduler.h"
 #include "platform/display/Texture.h"
@@ -13,11 +14,6 @@
 #include <iostream>
 
 namespace zarrow {
-
-namespace {
-constexpr double kStageWidth = 1136;
-constexpr double kStageHeight = 640;
-} // namespace
 
 UILogo::UILogo(std::vector<std::string> completedBooks) : m_completedBooks(std::move(completedBooks)) {
     const auto path = platform::FileSystem::i().appDirectory() / Constants::PUBLISHER_LOGO_IMAGE;
@@ -32,15 +28,35 @@ UILogo::UILogo(std::vector<std::string> completedBooks) : m_completedBooks(std::
         scheduler.delayCall([this] { finish(); }, 0);
         return;
     }
-    m_picture->setPosition((kStageWidth - m_picture->width()) / 2, (kStageHeight - m_picture->height()) / 2);
     m_picture->setAlpha(0);
     Zarrow::i().uiHolder()->addChild(m_picture);
+    m_orientationListener = RotationManager::makeListener([this](bool) { place(); });
+    if (RotationManager* rotation = Zarrow::i().rotationManager()) {
+        rotation->addListener(m_orientationListener);
+        rotation->adviceOrientation(*m_orientationListener);
+    } else {
+        place();
+    }
     scheduler.tween(m_picture, FADE_IN)->fadeTo(1).onComplete([this] {
         platform::Scheduler::i().tween(m_picture, FADE_OUT)->fadeTo(0).setDelay(HOLD).onComplete([this] { finish(); });
     });
 }
 
 UILogo::~UILogo() = default;
+
+void UILogo::place() {
+    if (!m_picture) return;
+    double stageWidth = 1136, stageHeight = 640;
+    if (auto* engine = platform::DisplayEngine::current(); engine && engine->stage()) {
+        stageWidth = engine->stage()->stageWidth();
+        stageHeight = engine->stage()->stageHeight();
+    }
+    const double width = stageWidth * 4 / 5;
+    const double height = width * BOX_HEIGHT / BOX_WIDTH;
+    m_picture->setWidth(width);
+    m_picture->setHeight(height);
+    m_picture->setPosition((stageWidth - width) / 2, (stageHeight - height) / 2);
+}
 
 void UILogo::finish() {
     if (m_disposed) return;
@@ -59,8 +75,11 @@ void UILogo::dispose() {
     if (m_disposed) return;
     m_disposed = true;
     if (m_picture) {
-        if (auto* parent = m_picture->parent()) parent->removeChild(m_picture.get());
+        m_picture->removeFromParent();
         m_picture->dispose();
+    }
+    if (m_orientationListener) {
+        if (RotationManager* rotation = Zarrow::i().rotationManager()) rotation->removeListener(m_orientationListener);
     }
     platform::Scheduler::i().purge();
     Time::i().purge();

@@ -48,7 +48,17 @@ LayoutDescriptor::Kind LayoutWriter::kindOf(const std::string& path) {
 
 ObjectValue LayoutWriter::fromJson(std::string_view json, const std::string& baseDir, const std::string& source,
                                    LayoutDescriptor::Kind kind) {
-    ObjectValue descriptor = ObjectValue::parse(json, nullptr, false);
+    // The parse does not recurse, but the checks and the encoder after it do: a source nested deeper than a
+    // descriptor may be (the decoder's limit) is refused while it is read.
+    auto depthLimit = [&source](int depth, ObjectValue::parse_event_t event, ObjectValue&) {
+        const bool opens =
+            event == ObjectValue::parse_event_t::object_start || event == ObjectValue::parse_event_t::array_start;
+        if (opens && static_cast<size_t>(depth) >= platform::kMaxObjectDepth) {
+            throw LayoutError(source + ": nested deeper than " + std::to_string(platform::kMaxObjectDepth));
+        }
+        return true;
+    };
+    ObjectValue descriptor = ObjectValue::parse(json, depthLimit, false);
     if (descriptor.is_discarded()) throw LayoutError(source + ": not valid JSON");
     if (descriptor.is_object()) {
         inlineFiles(descriptor, "atlases", baseDir, source);

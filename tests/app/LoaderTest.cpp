@@ -12,6 +12,7 @@
 #include "platform/display/PngCodec.h"
 #include "platform/object/ObjectValue.h"
 #include "progress/Progress.h"
+#include "platform/core/Clock.h"
 #include "ui/MessagePopup.h"
 
 namespace zarrow::test {
@@ -54,6 +55,17 @@ protected:
     }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) platform::LoaderQueue::pollAll();
+    }
+    // OK on the newest popup, then the frames of its fade-out.
+    static void closePopup() {
+        auto popup = MessagePopup::current();
+        if (!popup) return;
+        platform::ScopedManualClock clock(platform::Clock::i().timerMs());
+        popup->close();
+        for (int i = 0; i < 40 && !popup->isDisposed(); ++i) {
+            clock->advance(40);
+            Time::i().update();
+        }
     }
 
     TempDataDirectory m_app;
@@ -99,7 +111,7 @@ TEST_F(LoaderTest, PackImagesFollowTheItemNameAndPlainLoadsTakeNoPackStep) {
     }));
     frames(1);
     EXPECT_NE(imageUrl.find("/other_0.png"), std::string::npos) << imageUrl;
-    if (auto popup = MessagePopup::current()) popup->close();
+    closePopup();
 
     auto plain = platform::LoaderQueue::make("plain");
     plain->append(platform::LoaderKind::Bytes, atlasDir() + "ZRWmap.swfpck", "plainPack");
@@ -126,7 +138,7 @@ TEST_F(LoaderTest, AnyItemErrorShowsOneMessageWhoseClosingShowsTheMap) {
     EXPECT_EQ(MessagePopup::current()->text(), Loader::CONNECTION_ERROR_TEXT);
     EXPECT_TRUE(queue->disposed());
     EXPECT_TRUE(Zarrow::i().isLoadingScreen()) << "the screen stays under the message";
-    MessagePopup::current()->close();
+    closePopup();
     EXPECT_EQ(MessagePopup::openCount(), 0);
     EXPECT_EQ(loader->loadingScreen(), nullptr);
     EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_MAP);
@@ -190,7 +202,7 @@ TEST_F(LoaderTest, LevelFilesAreRetriedOnlyWhileConnectedThenLeadToTheMap) {
             EXPECT_EQ(fed, (std::vector<uint8_t>{7, 8}));
         }
         if (c.popup) {
-            MessagePopup::current()->close();
+            closePopup();
             EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_MAP);
         }
         Zarrow::i().dispose();

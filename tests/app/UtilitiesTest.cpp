@@ -22,6 +22,7 @@
 #include "platform/object/ObjectValue.h"
 #include "services/ZarrowAdsManager.h"
 #include "ui/CommingSoon.h"
+#include "ui/StackScreens.h"
 
 namespace zarrow::test {
 namespace {
@@ -32,7 +33,6 @@ protected:
         AppFixture::SetUp();
         BoostersStock::resetForTests();
         AccoladesHandler::resetForTests();
-        CommingSoon::resetForTests();
     }
     void TearDown() override {
         AccoladesHandler::resetForTests();
@@ -199,25 +199,27 @@ TEST_F(UtilitiesTest, ComingSoonOpensOnceAfterTheLastLevelOfTheLastBook) {
         {"last level of the last book", Zarrow::BOOKS_AVAILABLE().back(), 19, true},
     };
     for (const Case& c : cases) {
-        CommingSoon::resetForTests();
+        const CommingSoon* before = last.commingSoon();
         z.setBookForTests(c.book);
         if (c.won != -2) last.handleWinLevel(c.won);
         last.handleStartMapScreen();
         EXPECT_EQ(last.isNeedRaiseCommingSoonPopup(), c.due) << c.what;
         advance(1.9);
-        EXPECT_EQ(CommingSoon::openCount(), 0) << c.what;
+        EXPECT_EQ(last.commingSoon(), before) << c.what;
         advance(0.2);
-        EXPECT_EQ(CommingSoon::openCount(), c.due ? 1 : 0) << c.what;
+        EXPECT_EQ(last.commingSoon() != before, c.due) << c.what;
     }
     ASSERT_NE(last.commingSoon(), nullptr);
     EXPECT_TRUE(last.commingSoon()->showMailEntry());
     EXPECT_FALSE(last.commingSoon()->alreadySubscribed());
 
     // Entering the map again without a new win does not reopen it and clears the flag.
+    const CommingSoon* opened = last.commingSoon();
     last.handleStartMapScreen();
     EXPECT_FALSE(last.isNeedRaiseCommingSoonPopup());
     advance(2.5);
-    EXPECT_EQ(CommingSoon::openCount(), 1);
+    EXPECT_EQ(last.commingSoon(), opened);
+    EXPECT_EQ(StackScreens::i().stackScreens(), (std::vector<std::string>{"commingSoon"}));
 }
 
 TEST_F(UtilitiesTest, OnlyOneAdsManagerCanBeSet) {

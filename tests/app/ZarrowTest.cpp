@@ -4,6 +4,9 @@
 #include "foundation/DeferredProcessManager.h"
 #include "loading/Loader.h"
 #include "loading/LoadingScreen.h"
+#include "DynamicCache/CachePathResolver.h"
+#include "DynamicCache/MobileCacheWriter.h"
+#include "loading/QueueAssetsLoader.h"
 #include "platform/core/Clock.h"
 #include "platform/device/LoaderQueue.h"
 #include "platform/display/Container.h"
@@ -21,6 +24,10 @@ class ZarrowTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        // The map mode loads shipped content, found as the game finds it.
+        CacheWriter::install(std::make_unique<MobileCacheWriter>());
+        PathResolver::install(std::make_unique<CachePathResolver>());
+        AssetsLoader::install(std::make_unique<QueueAssetsLoader>());
         m_root = startEngine();
         Zarrow::i().init(m_root, nullptr, nullptr);
     }
@@ -106,7 +113,8 @@ TEST_F(ZarrowTest, ModeChangesTearDownToFreshHoldersAndOnlyThoseModesDo) {
     z.displayMap();
     EXPECT_EQ(z.book(), Zarrow::BOOK_PAVINA);
     EXPECT_EQ(z.bookInitialLevel(), 40);
-    frames(2);
+    // The map pack's textures are made a quarter of a second apart.
+    frames(20);
     ASSERT_NE(z.uiFacade(), nullptr);
     EXPECT_NE(z.uiFacade()->screen(), nullptr);
     EXPECT_FALSE(z.isLoadingScreen());

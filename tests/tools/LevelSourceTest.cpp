@@ -126,5 +126,27 @@ TEST(LevelSource, RejectsMistakesWithTheirLine) {
     }
 }
 
+TEST(LevelSource, AHugeSourceOrFieldIsRefusedWithoutEchoingIt) {
+    const std::string header = "rows 2\ncolumns 2\nmastery 1 2 3\ncolors red\nloseCondition Moves\nloseLimit 5\n"
+                               "maxScore 9\nmode magic\n";
+    const std::string field(1'000'000, '7');
+    for (const std::string& source : {header + "waypoint 1 2 " + field + "\n", header + field + "\n",
+                                      header + "tiles\n. " + field + "x\n. .\n"}) {
+        try {
+            LevelSource::parse(source);
+            ADD_FAILURE() << "parsed";
+        } catch (const LevelSourceError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("…"));
+            EXPECT_LT(std::string(error.what()).size(), 200u);
+        }
+    }
+    try {
+        LevelSource::parse(header + std::string(LevelSource::MAX_BYTES, '#'));
+        ADD_FAILURE() << "parsed";
+    } catch (const LevelSourceError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("more than a level source may hold"));
+    }
+}
+
 } // namespace
 } // namespace zarrow

@@ -92,5 +92,24 @@ TEST_F(LayoutGoldenTest, WriterRefusesBadSources) {
     EXPECT_THROW(LayoutDescriptor::read(std::vector<uint8_t>{0xff, 0x00}, "bad.sym"), LayoutError);
 }
 
+TEST_F(LayoutGoldenTest, WriterRefusesSourcesNestedDeeperThanTheReaderDecodes) {
+    // The descriptor object and `depth - 1` arrays inside it.
+    auto nested = [](size_t depth) {
+        return R"({"pos":{"name":"a"},"atlases":[],"deep":)" + std::string(depth - 1, '[') +
+               std::string(depth - 1, ']') + "}";
+    };
+    const auto deepest = LayoutWriter::fromJson(nested(platform::kMaxObjectDepth), dataDir(), "src.json",
+                                                LayoutDescriptor::Kind::Symbol);
+    EXPECT_EQ(platform::decodeObject(platform::encodeObject(deepest), "deep.sym"), deepest);
+    for (size_t depth : {platform::kMaxObjectDepth + 1, size_t(20'000)}) {
+        try {
+            LayoutWriter::fromJson(nested(depth), dataDir(), "src.json", LayoutDescriptor::Kind::Symbol);
+            ADD_FAILURE() << depth;
+        } catch (const LayoutError& e) {
+            EXPECT_STREQ(e.what(), "src.json: nested deeper than 256");
+        }
+    }
+}
+
 } // namespace
 } // namespace zarrow::test

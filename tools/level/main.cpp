@@ -38,8 +38,11 @@ void writeFile(const std::string& path, const std::string& data) {
 }
 
 int compile(const std::string& sourcePath, const std::string& outputPath) {
-    const zarrow::BinaryLevelData level = zarrow::LevelSource::parse(zarrow::tools::readFile(sourcePath), sourcePath);
-    const std::vector<std::string> problems = zarrow::LevelFileValidator::contentProblems(level);
+    const zarrow::BinaryLevelData level =
+        zarrow::LevelSource::parse(zarrow::tools::readFile(sourcePath, zarrow::LevelSource::MAX_BYTES), sourcePath);
+    std::vector<std::string> problems;
+    for (const auto& error : zarrow::LevelFileValidator::structureProblems(level)) problems.push_back(error.what());
+    for (auto& problem : zarrow::LevelFileValidator::contentProblems(level)) problems.push_back(std::move(problem));
     for (const std::string& problem : problems) std::cerr << sourcePath << ": " << problem << "\n";
     if (!problems.empty()) return 1;
     std::vector<uint8_t> bytes;
@@ -53,7 +56,7 @@ int compile(const std::string& sourcePath, const std::string& outputPath) {
 }
 
 int dump(const std::string& levelPath, const std::string* outputPath) {
-    const std::string data = zarrow::tools::readFile(levelPath);
+    const std::string data = zarrow::tools::readFile(levelPath, zarrow::LevelSource::MAX_BYTES);
     const std::vector<uint8_t> bytes(data.begin(), data.end());
     std::string source;
     try {

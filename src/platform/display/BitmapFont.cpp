@@ -105,7 +105,10 @@ BitmapFont::BitmapFont(std::string face, double size, double lineHeight, double 
 
 std::string BitmapFont::registeredName() const {
     double rounded = std::round(m_size);
-    std::string size = rounded == m_size ? std::to_string(static_cast<int64_t>(rounded)) : std::to_string(m_size);
+    // A whole size is written without a fraction; one too large for an integer (content may say anything) keeps
+    // the real number's text.
+    const bool whole = rounded == m_size && std::fabs(rounded) < 0x1p53;
+    std::string size = whole ? std::to_string(static_cast<int64_t>(rounded)) : std::to_string(m_size);
     return m_face + "_" + size;
 }
 
@@ -194,8 +197,10 @@ std::vector<PlacedGlyph> BitmapFont::arrange(std::string_view text, double width
         ends.push_back(end);
     }
 
-    size_t maxLines = std::max<size_t>(1, static_cast<size_t>(std::floor(boxH / m_lineHeight + 1e-9)));
-    size_t count = std::min(lines.size(), maxLines);
+    // As many lines as fit the box, at least one. The quotient is compared before it is cut to an integer: a font
+    // of any size in a box of any size may make it too large for one.
+    const double fit = std::floor(boxH / m_lineHeight + 1e-9);
+    const size_t count = fit >= double(lines.size()) ? lines.size() : fit >= 1 ? static_cast<size_t>(fit) : 1;
     double total = double(count) * m_lineHeight;
     double top = vAlign == VAlign::Top ? 0 : (vAlign == VAlign::Center ? (boxH - total) / 2 : boxH - total);
     for (size_t i = 0; i < count; ++i) {

@@ -16,7 +16,8 @@ namespace zarrow::platform {
 // debug text). Events: ENTER_FRAME (EnterFrameEvent), RESIZE (ResizeEvent in pixels), ORIENTATION_CHANGE (the
 // window turned between landscape and portrait; portrait is taller than wide), CLICK (a press and release anywhere),
 // ACTIVATE / DEACTIVATE (focus), KEY_DOWN (data: the SDL key code, int32_t), BACK (the back key: Escape or a device
-// back button), EXITING (cancelable: the window is asked to close).
+// back button), EXITING (cancelable: the window is asked to close), TEXT_INPUT (data: the typed text, UTF-8, while
+// text input is on).
 class NativeStage : public EventDispatcher {
 public:
     static inline const std::string ORIENTATION_CHANGE = "orientationChange";
@@ -26,6 +27,7 @@ public:
     static inline const std::string KEY_DOWN = "keyDown";
     static inline const std::string BACK = "back";
     static inline const std::string EXITING = "exiting";
+    static inline const std::string TEXT_INPUT = "textInput";
 
     NativeStage(int32_t width, int32_t height);
 
@@ -57,6 +59,10 @@ public:
     void enterFrame(double passedSeconds);
     void keyDown(int32_t keyCode);
     void back() { dispatchEventWith(BACK); }
+    void textInput(const std::string& text) { dispatchEventWith(TEXT_INPUT, false, text); }
+    // Whether a text field wants typed text (the window then turns the system's text input on).
+    bool textInputActive() const { return m_textInputActive; }
+    void setTextInputActive(bool on) { m_textInputActive = on; }
     // Returns false when a listener prevented the close.
     bool requestExit();
     void setActive(bool active);
@@ -69,6 +75,7 @@ private:
     std::shared_ptr<Container> m_overlay;
     TouchHandler m_touchHandler;
     int32_t m_pressedId = -1;
+    bool m_textInputActive = false;
 };
 
 } // namespace zarrow::platform

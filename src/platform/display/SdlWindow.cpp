@@ -41,6 +41,8 @@ SdlWindow::SdlWindow(const std::string& title, int32_t width, int32_t height) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h);
     m_native = std::make_unique<NativeStage>(w, h);
+    // Typed text is wanted only while a text field has the focus.
+    SDL_StopTextInput();
 }
 
 SdlWindow::~SdlWindow() {
@@ -105,6 +107,9 @@ void SdlWindow::pollEvents() {
                 m_native->keyDown(static_cast<int32_t>(e.key.keysym.sym));
             }
             break;
+        case SDL_TEXTINPUT:
+            if (m_native->textInputActive()) m_native->textInput(e.text.text);
+            break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             m_renderer->releaseTextures();
@@ -120,6 +125,10 @@ void SdlWindow::pollEvents() {
 }
 
 void SdlWindow::renderFrame() {
+    if (m_native->textInputActive() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (m_native->textInputActive()) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     if (m_native->cursor() != m_shownCursor) {
         m_shownCursor = m_native->cursor();
         SDL_Cursor* next = SDL_CreateSystemCursor(m_shownCursor == NativeStage::CURSOR_BUTTON || m_shownCursor == "hand"

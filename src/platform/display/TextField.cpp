@@ -1,5 +1,7 @@
 #include "platform/display/TextField.h"
 
+#include "platform/core/ResetRegistry.h"
+
 #include "platform/display/RenderContext.h"
 #include "platform/display/SystemFont.h"
 
@@ -17,6 +19,9 @@ uint64_t& generation() {
     static uint64_t g = 1;
     return g;
 }
+// Registered fonts outlive a test otherwise and change how the next one draws its text.
+const bool registered = ResetRegistry::add("TextField fonts", [] { TextField::unregisterAllBitmapFonts(true); },
+                                           ResetRegistry::PLATFORM);
 } // namespace
 
 TextField::TextField(double width, double height, std::string text, std::string fontName, double fontSize,

@@ -5,6 +5,7 @@
 #include "gameplay/core/Controller/Input/PowerupInputProcessor.h"
 #include "gameplay/core/Controller/Instructions/ExtraMovesInstruction.h"
 #include "gameplay/core/Controller/Instructions/ExtraTimeInstruction.h"
+#include "gameplay/core/Model/ModelInputError.h"
 #include "gameplay/core/util/BoosterType.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,16 @@ TEST_F(BoosterInstructionsTest, AStrikeIsReportedToTheAccountUnlessTheTutorialsS
         EXPECT_GE(index("deactivateHighlightning"), 0);
         runner.reset();
     }
+}
+
+TEST_F(BoosterInstructionsTest, AStrikeOffTheBoardIsRefusedBeforeItSpendsAHammer) {
+    play(SampleLevels::score(), {{"hammer", 2}});
+    facade->consumed.clear();
+    for (const auto& [x, y] : {std::pair{-1, 3}, std::pair{3, 99}}) {
+        EXPECT_THROW(controller().boosters().executeHammer(x, y), ModelInputError) << x << "," << y;
+    }
+    EXPECT_EQ(stock(BoosterType::HAMMER), 2);
+    EXPECT_TRUE(facade->consumed.empty());
 }
 
 TEST_F(BoosterInstructionsTest, ARefusedStrikeStillDisarmsAndEndsTheHighlight) {

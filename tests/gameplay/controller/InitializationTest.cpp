@@ -45,6 +45,7 @@ TEST_F(InitializationTest, TheViewHearsOfWhatTheLevelHolds) {
 }
 
 TEST_F(InitializationTest, PipesAreDrawnBeforeThePuzzleStartsAndTheCameraTakesRowsFirst) {
+    // Code 11 is no pipe the file's table knows: it is neither drawn nor a node.
     start(RunnerFixture::scoreLevel(5, 4) + R"(tiles
 . . . .
 e e e e
@@ -54,6 +55,7 @@ e e e e
 waypoint 0 32 32
 pipe source0 0 0
 pipe straight90 1 0
+pipe 11 2 0
 )");
     EXPECT_GE(index("camera.init 5 4 1"), 0);
     EXPECT_EQ(calls("informPipeLocation").size(), 2u);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace zarrow::testing {
 namespace {
 
@@ -44,13 +46,16 @@ TEST_F(InstructionsTest, ABroomOfUnknownDirectionIsRefusedWhenPosted) {
     EXPECT_EQ(controller().queuedInstructions(), queued);
 }
 
-TEST_F(InstructionsTest, ASwapOfACellWithoutAPieceDoesNothing) {
+TEST_F(InstructionsTest, ASwapTheModelWouldRefuseDoesNothing) {
     start(SampleLevels::magic());
     settle();
-    // (5, 7) lies under the prize.
-    controller().executeSwap(5, 6, 5, 7);
-    frames(1);
-    EXPECT_TRUE(calls("swapPiece").empty());
+    // (5, 7) lies under the prize; the board has 9 columns and 10 rows.
+    for (const auto& [xA, yA, xB, yB] : {std::array{5, 6, 5, 7}, std::array{8, 6, 9, 6}, std::array{4, 4, 4, -1},
+                                         std::array{2, 2, 4, 2}, std::array{2, 2, 3, 3}}) {
+        controller().executeSwap(xA, yA, xB, yB);
+        frames(1);
+        EXPECT_TRUE(calls("swapPiece").empty()) << xA << "," << yA << " " << xB << "," << yB;
+    }
 }
 
 TEST_F(InstructionsTest, ThePrizeEndsTheGameExceptInThePotionsModeWhereTheLastPotionDoes) {

@@ -94,6 +94,26 @@ TEST(ModelCommands, TheThirtyFiveRecordsHaveDistinctNames) {
     EXPECT_EQ(static_cast<const BoosterStockCommand&>(*records[24]).stock(), 3);
 }
 
+// A record class of its own that carries another class's name text.
+class ImpostorSwap : public ModelCommand {
+public:
+    static inline const std::string NAME = "SwapCommand";
+    ImpostorSwap() : ModelCommand(NAME) {}
+};
+
+TEST(ModelCommands, AsKnowsARecordByItsClassNotByItsNameText) {
+    const BoardPiece piece(1);
+    const SwapCommand swap(1, GridPoint{}, GridPoint{}, 2, GridPoint{}, GridPoint{});
+    const ImpostorSwap impostor;
+    const MergeMatchCommand merge(piece, GridPoint{});
+    ASSERT_EQ(impostor.name(), swap.name());
+    EXPECT_EQ(swap.as<SwapCommand>(), &swap);
+    EXPECT_EQ(impostor.as<SwapCommand>(), nullptr);
+    EXPECT_EQ(swap.as<ImpostorSwap>(), nullptr);
+    EXPECT_EQ(merge.as<MergeMatchCommand>(), &merge);
+    EXPECT_EQ(merge.as<StandardMatchCommand>(), nullptr) << "a sibling of the same base";
+}
+
 TEST(ModelCommands, PointTextsAndDebugSnapshots) {
     EXPECT_EQ(ModelCommand::pointToString(-0.5, 1.2), "-1,1");
     EXPECT_EQ(ModelCommand::pointToString(2.7, 3), "2,3");

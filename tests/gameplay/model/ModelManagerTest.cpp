@@ -4,8 +4,12 @@
 #include "gameplay/core/Model/Commands/ScoreCommand.h"
 #include "gameplay/core/Model/Commands/WinCommand.h"
 #include "gameplay/core/Model/Commands/StandardMatchCommand.h"
+#include "gameplay/core/Model/ModelInputError.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zarrow::testing {
 namespace {
@@ -35,6 +39,44 @@ TEST_F(ModelManagerTest, ASwapThatMatchesNothingIsSwappedBack) {
     EXPECT_EQ(back->pieceAEnd(), (GridPoint{0, 0}));
     EXPECT_EQ(f.render(), before);
     EXPECT_EQ(f.controller.moves.moves, 0);
+}
+
+TEST_F(ModelManagerTest, EntryPointsRefuseCellsTheyCannotActOn) {
+    f.build(".r .g .b\n"
+            ".y x- .v\n"
+            ".c .- .r");
+    const std::string before = f.render();
+    struct Case {
+        std::function<void()> call;
+        const char* refusal;
+    };
+    ModelManager& model = f.model();
+    GameBoard& board = f.board();
+    const std::vector<Case> cases = {
+        {[&] { model.executeRegularSwap(0, 0, -1, 0); },
+         "executeRegularSwap: (-1, 0) lies off the board of 3 × 3 cells"},
+        {[&] { model.executeRegularSwap(2, 2, 3, 2); }, "(3, 2) lies off the board"},
+        {[&] { model.executeRegularSwap(0, 1, 1, 1); }, "(1, 1) is hollow"},
+        {[&] { model.executeRegularSwap(1, 2, 0, 2); }, "(1, 2) holds no piece"},
+        {[&] { model.executeRegularSwap(0, 0, 2, 0); }, "(0, 0) and (2, 0) are not side by side"},
+        {[&] { model.executeRegularSwap(0, 1, 1, 0); }, "(0, 1) and (1, 0) are not side by side"},
+        {[&] { model.executeRegularSwap(0, 0, 0, 0); }, "(0, 0) and (0, 0) are not side by side"},
+        {[&] { model.executeBroom(0, 5, "broomUp"); }, "executeBroom: (0, 5) lies off the board"},
+        {[&] { model.bubbleTile(-2, 1); }, "bubbleTile: (-2, 1) lies off the board"},
+        {[&] { board.floodTile(0, 3); }, "floodTile: (3, 0) lies off the board"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << "done: " << c.refusal;
+        } catch (const ModelInputError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(c.refusal));
+        }
+    }
+    EXPECT_EQ(f.render(), before);
+    EXPECT_EQ(f.controller.moves.moves, 0);
+    EXPECT_TRUE(board.canSwap(0, 0, 1, 0));
+    EXPECT_TRUE(board.canSwap(2, 2, 2, 1));
 }
 
 TEST_F(ModelManagerTest, ACascadeCountsOneMoveAndRaisesTheComboOnce) {

@@ -5,9 +5,11 @@
 #include "gameplay/core/Model/Boosters/PremiumBoosterFactory.h"
 #include "gameplay/core/Model/Commands/ExecuteMachineCommand.h"
 #include "gameplay/core/Model/Commands/ScoreCommand.h"
+#include "gameplay/core/Model/ModelInputError.h"
 #include "gameplay/core/Model/PremiumBoosters.h"
 #include "gameplay/core/Model/TileMatchEvent.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zarrow::testing {
@@ -56,12 +58,24 @@ TEST_F(BoostersTest, TheHammerBreaksEveryLayerOfItsCell) {
     }
 }
 
-TEST_F(BoostersTest, TheHammerLeavesGoalCellsPipesBroomsAndHolesAlone) {
-    build("P- p- T- |- S- >- x- .- ~g!\n");
-    for (int32_t x = 0; x < 9; ++x) EXPECT_EQ(names(hammer(x, 0)), (std::vector<std::string>{"Hammer"})) << x;
-    EXPECT_EQ(names(hammer(-1, 0)), (std::vector<std::string>{"Hammer"}));
-    EXPECT_EQ(names(hammer(9, 0)), (std::vector<std::string>{"Hammer"}));
-    EXPECT_EQ(render(), "P- p- T- |- S- >- x- .- ~g!\n");
+TEST_F(BoostersTest, TheHammerLeavesGoalCellsPipesAndBroomsAloneAndRefusesHolesAndCellsOffTheBoard) {
+    build("P- p- T- |- S- >- .- ~g! x-\n");
+    for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(names(hammer(x, 0)), (std::vector<std::string>{"Hammer"})) << x;
+    struct Case {
+        int32_t x, y;
+        const char* refusal;
+    };
+    for (const Case& c : {Case{8, 0, "hammer: (8, 0) is a hole in the board"},
+                          Case{-1, 0, "hammer: (-1, 0) lies off the board of 9 × 1 cells"},
+                          Case{9, 0, "off the board"}, Case{0, 1, "off the board"}}) {
+        try {
+            hammer(c.x, c.y);
+            ADD_FAILURE() << c.refusal;
+        } catch (const ModelInputError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(c.refusal));
+        }
+    }
+    EXPECT_EQ(render(), "P- p- T- |- S- >- .- ~g! x-\n");
 }
 
 TEST_F(BoostersTest, TheMachineTakesTheNormalPiecesOfItsColourInTheWindow) {

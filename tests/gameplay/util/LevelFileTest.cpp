@@ -24,6 +24,7 @@ struct RawLevel {
     std::optional<int32_t> colorCount;
     std::vector<std::string> colors{"red", "blue"};
     std::string normalMusic;
+    int32_t loseLimit = 20;
     std::string mode = "magic";
     std::optional<int32_t> tileCount;
     std::vector<Record> tiles{{0, 0, 0}, {1, 3, 2}};
@@ -67,7 +68,7 @@ struct RawLevel {
         for (const auto& c : colors) out.writeString("color", c);
         out.writeString("loseCondition", "Moves");
         out.writeInt(5);
-        out.writeInt(20);
+        out.writeInt(loseLimit);
         out.writeInt(1000);
         for (const char* b : {"Hammer", "None", "Extra Moves"}) out.writeString("booster", b);
         out.writeString("normalMusic", normalMusic);
@@ -259,6 +260,16 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"GemAboveTheBoard", with([](RawLevel& r) { r.gems = {{0, 0, -1}}; }), "gems[0]", "outside"},
         MalformedCase{"ObstacleBelowTheBoard", with([](RawLevel& r) { r.obstacles = {{1, 1, 1}, {1, 0, 3}}; }),
                       "obstacles[1]", "outside"},
+        MalformedCase{"LoseLimitThatOverflowsTheBonus", with([](RawLevel& r) { r.loseLimit = 0x7fffffff; }),
+                      "loseLimit", "2147483647 is outside 0 to 10000"},
+        MalformedCase{"NegativeLoseLimit", with([](RawLevel& r) { r.loseLimit = -2147483647 - 1; }), "loseLimit",
+                      "outside 0 to 10000"},
+        MalformedCase{"MusicPath", with([](RawLevel& r) { r.normalMusic = "../../sounds/x"; }), "normalMusic",
+                      "a music id is a name"},
+        MalformedCase{"WaypointFarOffTheBoard", with([](RawLevel& r) { r.waypoints = {{1, 16, 8}, {2, 0, 1 << 30}}; }),
+                      "waypoints[1].y", "outside -3200 to 3200"},
+        MalformedCase{"ChestAwardBeyondAStock", with([](RawLevel& r) { r.block("CHESTS", 1, {{1, 0, 0, 1 << 30}}); }),
+                      "CHESTS[0].boosterRewardLimit", "outside 0 to 100"},
         MalformedCase{"NoWaypoint", with([](RawLevel& r) { r.waypoints = {}; }), "waypoints count",
                       "at least one waypoint"},
         MalformedCase{"NegativeTriggerCount", with([](RawLevel& r) { r.triggerCount = -3; }), "triggers count",
@@ -355,6 +366,83 @@ TEST(LevelFile, WriterRefusesWhatTheReaderWouldReject) {
     BinaryLevelData level;
     EXPECT_THROW(level.setBoardSize(0, 5), LevelFileError);
     EXPECT_THROW(level.setTileData(1, 0, 0), std::out_of_range) << "the default board is 1 × 1";
+}
+
+TEST(LevelFile, WriterRefusesNumbersOutsideWhatPlayCanUseAndListsEveryBreach) {
+    using V = LevelFileValidator;
+    struct Case {
+        std::function<void(BinaryLevelData&)> change;
+        const char* field;
+    };
+    const std::vector<Case> cases = {
+        {[](auto& l) { l.setWidth(-1); }, "width"},
+        {[](auto& l) { l.setHeight(V::MAX_EXTENT + 1); }, "height"},
+        {[](auto& l) { l.setMastery({0, 0, V::MAX_SCORE + 1}); }, "mastery[2]"},
+        {[](auto& l) { l.setMaxScore(-1); }, "maxScore"},
+        {[](auto& l) { l.setLoseWarning(V::MAX_LOSE_LIMIT + 1); }, "loseWarning"},
+        {[](auto& l) { l.setPetSpawnInterval(-5); }, "petSpawnInterval"},
+        {[](auto& l) { l.setTenseMusic("tense 01"); }, "tenseMusic"},
+        {[](auto& l) { l.setTenseMusic("/usr/share/sounds/x.ogg"); }, "tenseMusic"},
+        {[](auto& l) { l.setNormalMusic(std::string(V::MAX_MUSIC_ID + 1, 'a')); }, "normalMusic"},
+        {[](auto& l) { l.setWaypoints({BinaryTileData(-1, 0, 0)}); }, "waypoints[0].id"},
+        {[](auto& l) { l.setWaypoints({BinaryTileData(1, V::MAX_POSITION + 1, 0)}); }, "waypoints[0].x"},
+        {[](auto& l) { l.setTriggers({BinaryTriggerData(1, 0, 0, -8, 8, 1, "")}); }, "triggers[0].width"},
+        {[](auto& l) { l.setTriggers({BinaryTriggerData(1, 0, 0, 8, 8, V::MAX_ID + 1, "")}); },
+         "triggers[0].waypoint"},
+        {[](auto& l) { l.setPrize(BinaryTileData(-3, 24, 40)); }, "prize.id"},
+        {[](auto& l) { l.setPotions(std::vector<BinaryTileData>{BinaryTileData(V::MAX_ID + 1, 8, 48)}); },
+         "POTIONS[0].id"},
+        {[](auto& l) { l.setTreasureChests(std::vector<BinaryChestData>{{17, 56, 16, -1}}); },
+         "CHESTS[0].boosterRewardLimit"},
+    };
+    for (const Case& c : cases) {
+        BinaryLevelData level = fullLevel();
+        c.change(level);
+        try {
+            LevelFileWriter::write(level);
+            ADD_FAILURE() << c.field << ": written";
+        } catch (const LevelFileError& error) {
+            EXPECT_EQ(error.field(), c.field) << error.what();
+        }
+    }
+
+    // Every number at the edge of its range is kept.
+    BinaryLevelData edges = fullLevel();
+    edges.setWidth(V::MAX_EXTENT);
+    edges.setMastery({0, V::MAX_SCORE, V::MAX_SCORE});
+    edges.setMaxScore(V::MAX_SCORE);
+    edges.setLoseLimit(V::MAX_LOSE_LIMIT);
+    edges.setLoseWarning(0);
+    edges.setNormalMusic(std::string(V::MAX_MUSIC_ID, 'a'));
+    edges.setTenseMusic("tense_01-b");
+    edges.setWaypoints({BinaryTileData(V::MAX_ID, -V::MAX_POSITION, V::MAX_POSITION)});
+    edges.setTriggers({BinaryTriggerData(0, V::MAX_POSITION, -V::MAX_POSITION, V::MAX_POSITION, 0, V::MAX_ID, "")});
+    edges.setTreasureChests(std::vector<BinaryChestData>{{17, 56, 16, V::MAX_CHEST_REWARD}});
+    EXPECT_EQ(decode(LevelFileWriter::write(edges)), edges);
+
+    BinaryLevelData three = fullLevel();
+    three.setLoseLimit(-1);
+    three.setNormalMusic("../x");
+    three.setTreasureChests(std::vector<BinaryChestData>{{17, 56, 16, 101}});
+    std::vector<std::string> fields;
+    for (const LevelFileError& error : LevelFileValidator::structureProblems(three)) fields.push_back(error.field());
+    EXPECT_EQ(fields, (std::vector<std::string>{"loseLimit", "normalMusic", "CHESTS[0].boosterRewardLimit"}));
+}
+
+TEST(LevelFile, MessagesShowAtMostTheStartOfAText) {
+    EXPECT_EQ(LevelFileValidator::quote("a\"b\\\n"), "\"a\\\"b\\\\\\x0a\"");
+    const std::string huge(10'000'000, 'z');
+    const std::string shown = LevelFileValidator::quote(huge);
+    EXPECT_EQ(shown, "\"" + std::string(LevelFileValidator::MAX_SHOWN, 'z') + "\"… (10000000 bytes)");
+    // Cut before a character of several bytes, not inside it.
+    EXPECT_EQ(LevelFileValidator::quote(std::string(39, 'e') + "é and more"),
+              "\"" + std::string(39, 'e') + "\"… (50 bytes)");
+
+    BinaryLevelData level = fullLevel();
+    level.setMode(huge);
+    const std::vector<std::string> problems = LevelFileValidator::contentProblems(level);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_LT(problems[0].size(), 200u) << "the mode is not echoed whole";
 }
 
 TEST(LevelFile, ContentProblemsNameEachBrokenRule) {

@@ -154,6 +154,36 @@ TEST(TextLayout, SeveralFontsOverOneTexture) {
     EXPECT_FALSE(texture->disposed()) << "a font does not free the texture it shares";
 }
 
+TEST(TextLayout, RegisteredNameOfAnySize) {
+    struct Case {
+        const char* size;
+        const char* name;
+    };
+    for (const Case& c : {Case{"12.5", "A_12.500000"}, Case{"1e15", "A_1000000000000000"},
+                          Case{"77777777777777777773", "A_77777777777777770496.000000"}}) {
+        const std::string xml =
+            std::string("<font><info face=\"A\" size=\"") + c.size + "\"/><common lineHeight=\"14\"/></font>";
+        EXPECT_EQ(BitmapFont::fromXml(test::solidTexture(8, 8), xml, "fonts.xml").at(0)->registeredName(), c.name);
+    }
+}
+
+TEST(TextLayout, AFontOfAnySizeLaysOutEveryLineThatFits) {
+    struct Case {
+        const char* size;
+        double boxHeight;
+        size_t glyphs;
+    };
+    // Line height 10 in font units: at font size 10 a box 25 high holds two lines.
+    for (const Case& c : {Case{"10", 25, 2}, Case{"10", 5, 1}, Case{"1e40", 25, 3}, Case{"1e-40", 25, 1}}) {
+        const std::string xml = std::string("<font><info face=\"A\" size=\"") + c.size +
+                                "\"/><common lineHeight=\"10\"/><chars><char id=\"65\" x=\"0\" y=\"0\" width=\"8\" "
+                                "height=\"8\" xadvance=\"8\"/></chars></font>";
+        const auto font = BitmapFont::fromXml(test::solidTexture(64, 64), xml, "fonts.xml").at(0);
+        EXPECT_EQ(font->arrange("A\nA\nA", 100, c.boxHeight, 10, HAlign::Left, VAlign::Top, false).size(), c.glyphs)
+            << c.size;
+    }
+}
+
 TEST(TextLayout, Utf8DecodingReplacesMalformedBytes) {
     EXPECT_EQ(decodeUtf8("a\xc3\xa9\xe2\x82\xac"), (std::vector<int32_t>{'a', 0xe9, 0x20ac}));
     EXPECT_EQ(decodeUtf8("\xff\xc3"), (std::vector<int32_t>{0xfffd, 0xfffd}));

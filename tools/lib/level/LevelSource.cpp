@@ -50,6 +50,8 @@
 //   flow 8 8
 #include "level/LevelSource.h"
 
+#include "gameplay/core/util/LevelFileValidator.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -120,7 +122,7 @@ public:
         while (next()) {
             const std::string keyword = m_tokens[0].text;
             if (m_tokens[0].quoted) fail("a line starts with a keyword, not a quoted text");
-            if (!item(keyword)) fail("unknown item \"" + keyword + "\"");
+            if (!item(keyword)) fail("unknown item " + LevelFileValidator::quote(keyword));
         }
         for (const char* field : {"rows", "columns", "mastery", "colors", "loseCondition", "loseLimit", "maxScore",
                                   "mode"}) {
@@ -200,7 +202,11 @@ private:
                 i += 2;
                 break;
             }
-            default: fail(std::string("unknown escape \\") + e);
+            default:
+                if (!std::isprint(static_cast<unsigned char>(e))) {
+                    fail("unknown escape: \\ before the byte " + std::to_string(static_cast<unsigned char>(e)));
+                }
+                fail(std::string("unknown escape \\") + e);
             }
         }
         if (i >= line.size()) fail("a quoted text has no closing quote");
@@ -214,7 +220,7 @@ private:
         const char* end = begin + token.text.size();
         auto result = std::from_chars(begin, end, value);
         if (token.quoted || token.text.empty() || result.ec != std::errc() || result.ptr != end) {
-            fail(what + ": \"" + token.text + "\" is not a whole number that fits 32 bits");
+            fail(what + ": " + LevelFileValidator::quote(token.text) + " is not a whole number that fits 32 bits");
         }
         return value;
     }
@@ -332,8 +338,8 @@ private:
         }
         std::string known = ".";
         for (const auto& entry : legend.codes) known += " " + std::string(entry.first);
-        fail(std::string(BinaryLevelData::gridName(legend.grid)) + ": unknown cell \"" + token.text +
-             "\" (use " + known + " or a number)");
+        fail(std::string(BinaryLevelData::gridName(legend.grid)) + ": unknown cell " +
+             LevelFileValidator::quote(token.text) + " (use " + known + " or a number)");
     }
 
     bool record(const std::string& keyword) {
@@ -471,6 +477,10 @@ void printPlaced(std::ostream& out, const char* keyword, const std::optional<Bin
 } // namespace
 
 BinaryLevelData LevelSource::parse(const std::string& text, const std::string& name) {
+    if (text.size() > MAX_BYTES) {
+        throw LevelSourceError(name + ": " + std::to_string(text.size()) +
+                               " bytes is more than a level source may hold (" + std::to_string(MAX_BYTES) + ")");
+    }
     return Parser(text, name).run();
 }
 

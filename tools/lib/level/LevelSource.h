@@ -2,6 +2,7 @@
 
 #include "gameplay/core/util/BinaryLevelData.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -17,8 +18,11 @@ public:
 // its legend and an example are described at the top of LevelSource.cpp and in tools/level/README.md.
 class LevelSource {
 public:
-    // Reads a source; `name` prefixes the messages. Throws LevelSourceError. Placement and content rules are left
-    // to LevelFileValidator, which the compiler runs on the result.
+    // The largest source, or level file, the tools read: the three grids of a 200 × 200 board fit well within it.
+    static constexpr size_t MAX_BYTES = 8u << 20;
+
+    // Reads a source of at most MAX_BYTES; `name` prefixes the messages. Throws LevelSourceError. Placement,
+    // range and content rules are left to LevelFileValidator, which the compiler runs on the result.
     static BinaryLevelData parse(const std::string& text, const std::string& name = "level");
     // The canonical source of a level: parse(print(level)) == level, and print(parse(s)) == s for a canonical s.
     static std::string print(const BinaryLevelData& level);

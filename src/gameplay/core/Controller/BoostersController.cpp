@@ -9,6 +9,7 @@
 #include "gameplay/core/Model/Commands/BoosterUsedCommand.h"
 #include "gameplay/core/Model/ILevelController.h"
 #include "gameplay/core/Model/LoseCondition.h"
+#include "gameplay/core/Model/ModelInputError.h"
 #include "gameplay/core/Model/ModelManager.h"
 #include "gameplay/core/util/BoosterType.h"
 
@@ -47,10 +48,14 @@ void BoostersController::appendUse(const BoosterType& type, ModelCommandList& co
 }
 
 ModelCommandList BoostersController::executeHammer(int32_t x, int32_t y) {
+    ModelManager& model = ModelManager::current();
+    // Refused before the use is granted, so a tap that cannot strike spends no hammer.
+    if (std::string refusal = HammerBooster::tapRefusal(model.board(), x, y); !refusal.empty()) {
+        throw ModelInputError("executeHammer: " + refusal);
+    }
     ModelCommandList commands;
     if (!m_authorization.authorize(BoosterType::HAMMER)) return commands;
     playSound("BoosterHammer");
-    ModelManager& model = ModelManager::current();
     model.scoreManager().informPlayerMove();
     dynamic_cast<HammerBooster&>(model.boosters().getBooster(BoosterType::HAMMER)).execute(x, y, commands);
     appendUse(BoosterType::HAMMER, commands);

@@ -59,10 +59,12 @@ void PipesController::init(const std::vector<PipeBoardData>& records) {
 
 void PipesController::update() { m_game.update(); }
 
-Node* PipesController::node(int32_t id) const {
+Node* PipesController::node(int32_t id) {
     auto found = m_nodes.find(id);
     return found == m_nodes.end() ? nullptr : found->second;
 }
+
+const Node* PipesController::node(int32_t id) const { return const_cast<PipesController&>(*this).node(id); }
 
 void PipesController::pressed(int32_t id) {
     Node* pipe = node(id);

@@ -38,7 +38,8 @@ public:
 
     AncientPipesGame& game() { return m_game; }
     // The node of the pipe, or null.
-    Node* node(int32_t id) const;
+    Node* node(int32_t id);
+    const Node* node(int32_t id) const;
 
     // The ports (top, bottom, right, left) of a pipe of the kind at the rotation in degrees.
     static std::array<int32_t, 4> portLayout(const PipeType& type, double rotation);

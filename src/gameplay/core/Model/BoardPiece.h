@@ -37,7 +37,8 @@ public:
     static void resetIDs();
 
     int32_t id() const { return m_id; }
-    PieceState* state() const { return m_state.get(); }
+    PieceState* state() { return m_state.get(); }
+    const PieceState* state() const { return m_state.get(); }
     void setState(std::shared_ptr<PieceState> state);
     // The state's type; null while the piece has no state.
     const JewelType* type() const { return m_type; }
@@ -47,7 +48,8 @@ public:
         m_color = color;
         changed();
     }
-    BoardTile* currentTile() const { return m_currentTile; }
+    BoardTile* currentTile() { return m_currentTile; }
+    const BoardTile* currentTile() const { return m_currentTile; }
     void setCurrentTile(BoardTile* tile) { m_currentTile = tile; }
     bool matchUnlocked() const { return m_matchUnlocked; }
     void setMatchUnlocked(bool v) { m_matchUnlocked = v; }

@@ -26,7 +26,8 @@ public:
     int32_t id() const { return m_id; }
     int32_t x() const { return m_x; }
     int32_t y() const { return m_y; }
-    BoardTileState* state() const { return m_state.get(); }
+    BoardTileState* state() { return m_state.get(); }
+    const BoardTileState* state() const { return m_state.get(); }
     // The state's flags, kept here for the engine's inner loops.
     bool isHollow() const { return m_hollow; }
     bool isObstacle() const { return m_obstacle; }
@@ -34,7 +35,8 @@ public:
     TileStateKind kind() const { return m_kind; }
     // Installs a new state and makes this tile its owner.
     void switchToState(std::shared_ptr<BoardTileState> state);
-    BoardPiece* piece() const { return m_piece; }
+    BoardPiece* piece() { return m_piece; }
+    const BoardPiece* piece() const { return m_piece; }
     void setPiece(BoardPiece* piece);
     // The piece standing here changed its colour or match flag.
     void pieceChanged();

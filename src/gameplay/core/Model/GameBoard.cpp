@@ -6,6 +6,7 @@
 #include "gameplay/core/Model/IBoundsDetector.h"
 #include "gameplay/core/Model/ILevelView.h"
 #include "gameplay/core/Model/MatchRemover.h"
+#include "gameplay/core/Model/ModelInputError.h"
 #include "gameplay/core/Model/ModelManager.h"
 #include "gameplay/core/Model/States/Pieces/PieceState.h"
 #include "gameplay/core/Model/States/Tiles/BubbleState.h"
@@ -107,6 +108,9 @@ std::shared_ptr<SwapCommand> GameBoard::swap(int32_t x1, int32_t y1, int32_t x2,
 }
 
 void GameBoard::floodTile(int32_t row, int32_t column) {
+    if (std::string refusal = cellRefusal(column, row); !refusal.empty()) {
+        throw ModelInputError("floodTile: " + refusal);
+    }
     BoardTile* t = tile(column, row);
     BoardTileState* state = t->state();
     switch (state->kind()) {
@@ -130,6 +134,9 @@ void GameBoard::floodTile(int32_t row, int32_t column) {
 }
 
 std::shared_ptr<BubbleTileCommand> GameBoard::bubbleTile(int32_t x, int32_t y) {
+    if (std::string refusal = cellRefusal(x, y); !refusal.empty()) {
+        throw ModelInputError("bubbleTile: " + refusal);
+    }
     BoardTile* t = tile(x, y);
     const bool ground = t->state()->kind() == TileStateKind::Ground;
     if (ground) t->switchToState(makePooled<BubbleState>());
@@ -164,7 +171,7 @@ bool GameBoard::hasMorePipesThanPieces(const Bounds& rectangle) const {
     int32_t pieces = 0;
     for (int32_t x = window.minX(); x < window.maxX(); ++x)
         for (int32_t y = window.minY(); y < window.maxY(); ++y) {
-            BoardTile* t = tile(x, y);
+            const BoardTile* t = tile(x, y);
             const TileStateKind kind = t->state()->kind();
             if (kind == TileStateKind::Pipe || kind == TileStateKind::SourcePipe) ++pipes;
             if (t->piece()) ++pieces;
@@ -221,9 +228,46 @@ Bounds GameBoard::clamp(const Bounds& window) const {
                   std::min(window.maxY(), m_height));
 }
 
-BoardPiece* GameBoard::pieceDictionary(int32_t id) const {
+BoardPiece* GameBoard::registeredPiece(int32_t id) const {
     if (id < 0 || static_cast<size_t>(id) >= m_pieces.size() || !m_pieces[static_cast<size_t>(id)]) return nullptr;
     return &**m_pieces[static_cast<size_t>(id)];
+}
+
+BoardPiece* GameBoard::pieceDictionary(int32_t id) { return registeredPiece(id); }
+
+const BoardPiece* GameBoard::pieceDictionary(int32_t id) const { return registeredPiece(id); }
+
+std::string GameBoard::cellRefusal(int32_t x, int32_t y) const {
+    const std::string cell = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    if (!inside(x, y)) {
+        return cell + " lies off the board of " + std::to_string(m_width) + " × " + std::to_string(m_height) +
+               " cells";
+    }
+    if (!tile(x, y)) return cell + " has no tile";
+    return {};
+}
+
+std::string GameBoard::swapRefusal(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+        std::string refusal = cellRefusal(x, y);
+        if (!refusal.empty()) return refusal;
+        const BoardTile& t = *tile(x, y);
+        const std::string cell = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        if (t.isHollow()) return cell + " is hollow";
+        if (!t.piece()) return cell + " holds no piece";
+    }
+    if (!neighbours(x1, y1, x2, y2)) {
+        return "(" + std::to_string(x1) + ", " + std::to_string(y1) + ") and (" + std::to_string(x2) + ", " +
+               std::to_string(y2) + ") are not side by side";
+    }
+    return {};
+}
+
+bool GameBoard::neighbours(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    // In 64 bits: the cells may lie anywhere, off the board included.
+    const int64_t dx = std::abs(int64_t(x1) - x2);
+    const int64_t dy = std::abs(int64_t(y1) - y2);
+    return dx + dy == 1;
 }
 
 BoardPiece& GameBoard::registerPiece(int32_t id) {

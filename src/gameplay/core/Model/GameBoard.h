@@ -57,7 +57,7 @@ public:
 
     // Exchanges the pieces of two cells (both must hold one) and records it as the current swap.
     std::shared_ptr<SwapCommand> swap(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-    // The magic flow reaches the cell (row first).
+    // The magic flow reaches the cell (row first). Throws ModelInputError for a cell of no tile, as bubbleTile does.
     void floodTile(int32_t row, int32_t column);
     // A bubble from a wand star lands: rock becomes a bubble.
     std::shared_ptr<BubbleTileCommand> bubbleTile(int32_t x, int32_t y);
@@ -76,15 +76,25 @@ public:
     int32_t boardHeight() const { return m_height; }
     bool inside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     // The tile at (x, y), which must lie on the board.
-    BoardTile* tile(int32_t x, int32_t y) const {
-        std::optional<BoardTile>& cell = m_cells[static_cast<size_t>(x * m_height + y)];
-        return cell ? &*cell : nullptr;
-    }
+    BoardTile* tile(int32_t x, int32_t y) { return cellTile(x, y); }
+    const BoardTile* tile(int32_t x, int32_t y) const { return cellTile(x, y); }
     // The tile at (x, y), or null off the board.
-    BoardTile* tileAt(int32_t x, int32_t y) const { return inside(x, y) ? tile(x, y) : nullptr; }
+    BoardTile* tileAt(int32_t x, int32_t y) { return inside(x, y) ? tile(x, y) : nullptr; }
+    const BoardTile* tileAt(int32_t x, int32_t y) const { return inside(x, y) ? tile(x, y) : nullptr; }
+
+    // The checks of the model's entry points, each the reason an operation may not go ahead, or "" when it may.
+    // A cell the model acts on lies on the board and has a tile.
+    std::string cellRefusal(int32_t x, int32_t y) const;
+    // A player's swap: two cells side by side, each with a tile that is not hollow and holds a piece. The controller
+    // drops a swap that fails it; the model refuses one.
+    std::string swapRefusal(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+    bool canSwap(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const { return swapRefusal(x1, y1, x2, y2).empty(); }
+    // Whether two cells share a side.
+    static bool neighbours(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
     // The piece registered with that id; null once it has left the board (or for an unknown id).
-    BoardPiece* pieceDictionary(int32_t id) const;
+    BoardPiece* pieceDictionary(int32_t id);
+    const BoardPiece* pieceDictionary(int32_t id) const;
     // Makes a piece with that id, owned by the board and entered in the dictionary.
     BoardPiece& registerPiece(int32_t id);
     // Takes a piece off the board: its dictionary entry becomes null and its tile's piece null. It stays readable
@@ -130,6 +140,11 @@ public:
 
 private:
     const BoardTile* cell(int32_t index) const { return m_cells[static_cast<size_t>(index)] ? &*m_cells[static_cast<size_t>(index)] : nullptr; }
+    BoardTile* cellTile(int32_t x, int32_t y) const {
+        std::optional<BoardTile>& cell = m_cells[static_cast<size_t>(x * m_height + y)];
+        return cell ? &*cell : nullptr;
+    }
+    BoardPiece* registeredPiece(int32_t id) const;
 
     int32_t m_width = 0;
     int32_t m_height = 0;

@@ -12,6 +12,7 @@
 #include "gameplay/core/Model/ILevelController.h"
 #include "gameplay/core/Model/LevelAchivementsHost.h"
 #include "gameplay/core/Model/LoseCondition.h"
+#include "gameplay/core/Model/ModelInputError.h"
 #include "logic/AchivementsVO.h"
 #include "gameplay/core/Model/Setup/GameBoardParser.h"
 #include "gameplay/core/Model/States/Pieces/PieceState.h"
@@ -58,6 +59,9 @@ void ModelManager::startPlayerMove() {
 }
 
 ModelCommandList ModelManager::executeRegularSwap(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (std::string refusal = m_board.swapRefusal(x1, y1, x2, y2); !refusal.empty()) {
+        throw ModelInputError("executeRegularSwap: " + refusal);
+    }
     BoardPiece* a = m_board.tile(x1, y1)->piece();
     BoardPiece* b = m_board.tile(x2, y2)->piece();
     if (a->type() == &JewelType::PAVINA_BOMB && b->matches()) return executePavinaSwap(*a, *b);
@@ -92,6 +96,9 @@ ModelCommandList ModelManager::executePavinaSwap(BoardPiece& bomb, BoardPiece& o
 }
 
 ModelCommandList ModelManager::executeBroom(int32_t x, int32_t y, const std::string& direction) {
+    if (std::string refusal = m_board.cellRefusal(x, y); !refusal.empty()) {
+        throw ModelInputError("executeBroom: " + refusal);
+    }
     ModelCommandList commands;
     startPlayerMove();
     BroomExecuter::executeBroom(x, y, direction, commands);

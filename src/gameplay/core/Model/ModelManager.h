@@ -45,11 +45,11 @@ public:
     ModelCommandList init(int32_t stage, int32_t level, const BinaryLevelData& data, IPiecesValidator* validator,
                           IBoundsDetector* detector);
 
-    // A swap asked for by the player; both cells hold a piece.
+    // A swap asked for by the player; throws ModelInputError for cells that GameBoard::canSwap refuses.
     ModelCommandList executeRegularSwap(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     // A colour bomb swapped with a piece that matches.
     ModelCommandList executePavinaSwap(BoardPiece& bomb, BoardPiece& other);
-    // The broom at (x, y) sweeps; direction is its tile state name.
+    // The broom at (x, y) sweeps; direction is its tile state name. Throws ModelInputError for a cell of no tile.
     ModelCommandList executeBroom(int32_t x, int32_t y, const std::string& direction);
     // Matches the piece's cell alone (a bomb's fuse has run out, a pet is rescued), then the match steps.
     ForcedMatchResult forcePieceMatch(BoardPiece* piece);

@@ -2,6 +2,8 @@
 
 #include "gameplay/core/Model/ModelManager.h"
 
+#include <utility>
+
 namespace zarrow {
 
 PremiumBoosters& PremiumBoosters::current() { return ModelManager::current().boosters(); }
@@ -16,10 +18,14 @@ bool PremiumBoosters::hasBooster(const BoosterType& type) const {
     return false;
 }
 
-PremiumBooster& PremiumBoosters::getBooster(const BoosterType& type) const {
+const PremiumBooster& PremiumBoosters::getBooster(const BoosterType& type) const {
     for (const auto& booster : m_boosters)
         if (booster->type().equals(&type)) return *booster;
     throw BoosterNotFoundError(type.name());
+}
+
+PremiumBooster& PremiumBoosters::getBooster(const BoosterType& type) {
+    return const_cast<PremiumBooster&>(std::as_const(*this).getBooster(type));
 }
 
 } // namespace zarrow

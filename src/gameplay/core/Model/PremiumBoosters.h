@@ -24,7 +24,8 @@ public:
     void activeBoosters(std::vector<std::shared_ptr<PremiumBooster>> boosters) { m_boosters = std::move(boosters); }
     bool hasBooster(const BoosterType& type) const;
     // The first slot of that type; throws BoosterNotFoundError when none is.
-    PremiumBooster& getBooster(const BoosterType& type) const;
+    PremiumBooster& getBooster(const BoosterType& type);
+    const PremiumBooster& getBooster(const BoosterType& type) const;
     const std::vector<std::shared_ptr<PremiumBooster>>& boosters() const { return m_boosters; }
 
 private:

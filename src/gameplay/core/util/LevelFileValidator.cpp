@@ -22,10 +22,6 @@ std::string boardText(int32_t rows, int32_t columns) {
     return "the board of " + std::to_string(columns) + " columns and " + std::to_string(rows) + " rows";
 }
 
-std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 bool contains(std::span<const std::string_view> names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -60,6 +56,29 @@ constexpr int32_t PET_GEM = 6;
 constexpr int32_t MAX_PIPE_CODE = 10;
 
 } // namespace
+
+std::string LevelFileValidator::quote(std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    size_t shown = std::min(text.size(), MAX_SHOWN);
+    // Cut before a character, not inside one.
+    while (shown < text.size() && shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) --shown;
+    std::string out = "\"";
+    for (unsigned char c : text.substr(0, shown)) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    out += '"';
+    if (shown < text.size()) out += "… (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
 
 void LevelFileValidator::checkBoardSide(const std::string& field, int32_t value) {
     if (value < 1 || value > MAX_BOARD_SIDE) {
@@ -106,32 +125,117 @@ void LevelFileValidator::checkPlacement(const std::string& field, int32_t x, int
     }
 }
 
-void LevelFileValidator::checkStructure(const BinaryLevelData& level) {
+void LevelFileValidator::checkRange(const std::string& field, int32_t value, int32_t min, int32_t max) {
+    if (value < min || value > max) {
+        throw LevelFileError(field, field + ": " + std::to_string(value) + " is outside " + std::to_string(min) +
+                                        " to " + std::to_string(max));
+    }
+}
+
+void LevelFileValidator::checkMusicId(const std::string& field, const std::string& id) {
+    const bool name = std::all_of(id.begin(), id.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-';
+    });
+    if (!name) {
+        throw LevelFileError(field, field + ": a music id is a name of letters, digits, '_' and '-', not " +
+                                        quote(id));
+    }
+    if (id.size() > MAX_MUSIC_ID) {
+        throw LevelFileError(field, field + ": a music id has at most " + std::to_string(MAX_MUSIC_ID) +
+                                        " characters, not " + std::to_string(id.size()));
+    }
+}
+
+std::vector<LevelFileError> LevelFileValidator::structureProblems(const BinaryLevelData& level) {
+    std::vector<LevelFileError> problems;
+    // Each rule throws its breach; the rules after it still run.
+    auto rule = [&problems](auto&& check) {
+        try {
+            check();
+        } catch (const LevelFileError& error) {
+            problems.push_back(error);
+        }
+    };
+    auto id = [&rule](const std::string& field, int32_t value) { rule([&] { checkRange(field, value, 0, MAX_ID); }); };
+    auto position = [&rule](const std::string& field, int32_t value) {
+        rule([&] { checkRange(field, value, -MAX_POSITION, MAX_POSITION); });
+    };
+    auto indexed = [](const char* list, size_t i, const char* part) {
+        return std::string(list) + "[" + std::to_string(i) + "]" + part;
+    };
+
     const int32_t rows = level.rows();
     const int32_t columns = level.columns();
-    checkBoardSide("rows", rows);
-    checkBoardSide("columns", columns);
-    checkWaypointCount("waypoints count", level.waypoints().size());
-    if (level.magic()) checkPlacement("magic", level.magic()->x(), level.magic()->y(), 1, rows, columns);
-    if (level.prize()) checkPlacement("prize", level.prize()->x(), level.prize()->y(), PRIZE_SIZE, rows, columns);
+    rule([&] { checkRange("width", level.width(), 0, MAX_EXTENT); });
+    rule([&] { checkRange("height", level.height(), 0, MAX_EXTENT); });
+    rule([&] { checkBoardSide("rows", rows); });
+    rule([&] { checkBoardSide("columns", columns); });
+    for (size_t i = 0; i < level.mastery().size(); ++i) {
+        rule([&] { checkRange(indexed("mastery", i, ""), level.mastery()[i], 0, MAX_SCORE); });
+    }
+    rule([&] { checkRange("loseWarning", level.loseWarning(), 0, MAX_LOSE_LIMIT); });
+    rule([&] { checkRange("loseLimit", level.loseLimit(), 0, MAX_LOSE_LIMIT); });
+    rule([&] { checkRange("maxScore", level.maxScore(), 0, MAX_SCORE); });
+    rule([&] { checkMusicId("normalMusic", level.normalMusic()); });
+    rule([&] { checkMusicId("tenseMusic", level.tenseMusic()); });
+    rule([&] { checkRange("petSpawnInterval", level.petSpawnInterval(), 0, MAX_LOSE_LIMIT); });
+
+    rule([&] { checkWaypointCount("waypoints count", level.waypoints().size()); });
+    for (size_t i = 0; i < level.waypoints().size(); ++i) {
+        const BinaryTileData& waypoint = level.waypoints()[i];
+        id(indexed("waypoints", i, ".id"), waypoint.id());
+        position(indexed("waypoints", i, ".x"), waypoint.x());
+        position(indexed("waypoints", i, ".y"), waypoint.y());
+    }
+    for (size_t i = 0; i < level.triggers().size(); ++i) {
+        const BinaryTriggerData& trigger = level.triggers()[i];
+        id(indexed("triggers", i, ".id"), trigger.id());
+        position(indexed("triggers", i, ".x"), trigger.x());
+        position(indexed("triggers", i, ".y"), trigger.y());
+        rule([&] { checkRange(indexed("triggers", i, ".width"), trigger.width(), 0, MAX_POSITION); });
+        rule([&] { checkRange(indexed("triggers", i, ".height"), trigger.height(), 0, MAX_POSITION); });
+        id(indexed("triggers", i, ".waypoint"), trigger.waypoint());
+    }
+    if (const auto& magic = level.magic()) {
+        id("magic.id", magic->id());
+        rule([&] { checkPlacement("magic", magic->x(), magic->y(), 1, rows, columns); });
+    }
+    if (const auto& prize = level.prize()) {
+        id("prize.id", prize->id());
+        rule([&] { checkPlacement("prize", prize->x(), prize->y(), PRIZE_SIZE, rows, columns); });
+    }
     if (level.potions()) {
         for (size_t i = 0; i < level.potions()->size(); ++i) {
             const auto& potion = (*level.potions())[i];
-            checkPlacement("POTIONS[" + std::to_string(i) + "]", potion.x(), potion.y(), POTION_SIZE, rows, columns);
+            id(indexed("POTIONS", i, ".id"), potion.id());
+            rule([&] {
+                checkPlacement(indexed("POTIONS", i, ""), potion.x(), potion.y(), POTION_SIZE, rows, columns);
+            });
         }
     }
     if (level.treasureChests()) {
         for (size_t i = 0; i < level.treasureChests()->size(); ++i) {
             const auto& chest = (*level.treasureChests())[i];
-            checkPlacement("CHESTS[" + std::to_string(i) + "]", chest.x(), chest.y(), 1, rows, columns);
+            id(indexed("CHESTS", i, ".id"), chest.id());
+            rule([&] { checkPlacement(indexed("CHESTS", i, ""), chest.x(), chest.y(), 1, rows, columns); });
+            rule([&] {
+                checkRange(indexed("CHESTS", i, ".boosterRewardLimit"), chest.boosterRewardLimit(), 0,
+                           MAX_CHEST_REWARD);
+            });
         }
     }
     if (level.pipes()) {
         for (size_t i = 0; i < level.pipes()->size(); ++i) {
             const auto& pipe = (*level.pipes())[i];
-            checkCell("PIPES[" + std::to_string(i) + "]", pipe.x(), pipe.y(), rows, columns);
+            rule([&] { checkCell(indexed("PIPES", i, ""), pipe.x(), pipe.y(), rows, columns); });
         }
     }
+    return problems;
+}
+
+void LevelFileValidator::checkStructure(const BinaryLevelData& level) {
+    std::vector<LevelFileError> problems = structureProblems(level);
+    if (!problems.empty()) throw problems.front();
 }
 
 std::vector<std::string> LevelFileValidator::contentProblems(const BinaryLevelData& level) {
@@ -149,7 +253,7 @@ std::vector<std::string> LevelFileValidator::contentProblems(const BinaryLevelDa
                     problems.push_back(where + " has the unknown " + std::string(GRID_CODE_NAME[g]) + " code " +
                                        std::to_string(record->id()));
                 } else if (grid == BinaryLevelData::Grid::GEMS && record->id() == PET_GEM && mode != "pets") {
-                    problems.push_back(where + " holds a pet in a level whose mode is " + quoted(mode));
+                    problems.push_back(where + " holds a pet in a level whose mode is " + quote(mode));
                 }
             }
         }
@@ -161,25 +265,25 @@ std::vector<std::string> LevelFileValidator::contentProblems(const BinaryLevelDa
         problems.push_back("colors: none of the names is a piece colour (red, yellow, cyan, green, violet, blue)");
     }
     if (!contains(LOSE_CONDITIONS, level.loseCondition())) {
-        problems.push_back("loseCondition: " + quoted(level.loseCondition()) + " is neither \"Moves\" nor \"Time\"");
+        problems.push_back("loseCondition: " + quote(level.loseCondition()) + " is neither \"Moves\" nor \"Time\"");
     }
     const std::array<const std::string*, 3> boosters = {&level.booster_1(), &level.booster_2(), &level.booster_3()};
     for (size_t slot = 0; slot < boosters.size(); ++slot) {
         if (!contains(BOOSTER_NAMES, *boosters[slot])) {
-            problems.push_back("booster_" + std::to_string(slot + 1) + ": " + quoted(*boosters[slot]) +
+            problems.push_back("booster_" + std::to_string(slot + 1) + ": " + quote(*boosters[slot]) +
                                " is not a booster (None, Hammer, Bubble Machine, Extra Moves, Extra Time)");
         }
     }
     if (!contains(MODES, mode)) {
-        problems.push_back("mode: " + quoted(mode) + " is not a mode (magic, pets, score, elixir)");
+        problems.push_back("mode: " + quote(mode) + " is not a mode (magic, pets, score, elixir)");
     }
     const int64_t goal = leadingInteger(level.modeGoal());
     if (mode == "score" && (goal < 1 || goal > 3)) {
-        problems.push_back("modeGoal: a score level needs 1 to 3 stars, not " + quoted(level.modeGoal()));
+        problems.push_back("modeGoal: a score level needs 1 to 3 stars, not " + quote(level.modeGoal()));
     }
     if (mode == "pets" && goal > MAX_PETS) {
         problems.push_back("modeGoal: a pets level rescues at most " + std::to_string(MAX_PETS) + " pets, not " +
-                           quoted(level.modeGoal()));
+                           quote(level.modeGoal()));
     }
     if (mode == "elixir") {
         size_t potions = level.potions() ? level.potions()->size() : 0;

@@ -4,7 +4,7 @@
 #include "Zarrow.h"
 #include "foundation/Time.h"
 #include "logic/LogicServices.h"
-#include "logic/PlatformFacade.h"
+#include "logic/concrete/platform/PlatformFacade.h"
 #include "logic/concrete/pio/AccountPreparationHelper.h"
 #include "logic/concrete/pio/messages/MessageTable.h"
 #include "services/PushNotifications.h"

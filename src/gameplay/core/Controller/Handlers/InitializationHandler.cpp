@@ -50,9 +50,12 @@ bool InitializationHandler::handleCommandImpl(const ModelCommand& record) {
             v.informTreasureChestLocation(m.chestsManager().isChestOpened(chest.id()), chest.id(), chest.x(),
                                           chest.y());
     if (c->pipes()) {
-        for (const PipeBoardData& pipe : *c->pipes())
+        for (const PipeBoardData& pipe : *c->pipes()) {
+            // A code the file's table does not know gives no type: no node and nothing to draw.
+            if (!pipe.type()) continue;
             v.informPipeLocation(pipe.id(), *pipe.type(), static_cast<int32_t>(pipe.rotation()), pipe.column(),
                                  pipe.row());
+        }
         // After the pipe views exist.
         ctrl.pipesController().init(*c->pipes());
     }

@@ -62,9 +62,7 @@ void UserInputProcessor::select(int32_t x, int32_t y) {
 
 bool UserInputProcessor::isNeighbour(int32_t x, int32_t y) const {
     if (m_firstPositionX == -1 && m_firstPositionY == -1) return false;
-    const int32_t dx = std::abs(x - m_firstPositionX);
-    const int32_t dy = std::abs(y - m_firstPositionY);
-    return (dx == 0 && dy == 1) || (dx == 1 && dy == 0);
+    return GameBoard::neighbours(m_firstPositionX, m_firstPositionY, x, y);
 }
 
 bool UserInputProcessor::selectable(int32_t x, int32_t y) const {

@@ -9,11 +9,8 @@ namespace zarrow {
 
 void SwapInstruction::execute() {
     ModelManager& model = ModelManager::current();
-    GameBoard& board = model.board();
-    BoardTile* a = board.tileAt(m_xGridA, m_yGridA);
-    BoardTile* b = board.tileAt(m_xGridB, m_yGridB);
-    // One of the pieces may have gone since the swap was asked for.
-    if (!a || !b || !a->piece() || !b->piece()) return;
+    // One of the pieces may have gone since the swap was asked for; the model would refuse the swap.
+    if (!model.board().canSwap(m_xGridA, m_yGridA, m_xGridB, m_yGridB)) return;
     ModelCommandList commands = model.executeRegularSwap(m_xGridA, m_yGridA, m_xGridB, m_yGridB);
     ControllerManager& controller = ControllerManager::current();
     controller.processCommands(commands);

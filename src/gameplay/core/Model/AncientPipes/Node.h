@@ -44,7 +44,8 @@ public:
     // The magic flow has flooded the node's tile.
     virtual void handleMagic() {}
 
-    NodeState* state() const { return m_state.get(); }
+    NodeState* state() { return m_state.get(); }
+    const NodeState* state() const { return m_state.get(); }
     const std::shared_ptr<NodeState>& currentState() const { return m_state; }
     // Stores the state, then enters it. The state being replaced lives on until the call that replaced it returns.
     void setState(std::shared_ptr<NodeState> state);

@@ -3,6 +3,7 @@
 #include "gameplay/core/Model/Boosters/TileMatchEventsOff.h"
 #include "gameplay/core/Model/Commands/ExecuteHammerCommand.h"
 #include "gameplay/core/Model/GameBoard.h"
+#include "gameplay/core/Model/ModelInputError.h"
 #include "gameplay/core/Model/States/Tiles/BoardTileState.h"
 
 #include <array>
@@ -29,12 +30,22 @@ bool needsProcessing(const BoardTile& tile) {
 }
 } // namespace
 
+std::string HammerBooster::tapRefusal(const GameBoard& board, int32_t x, int32_t y) {
+    std::string refusal = board.cellRefusal(x, y);
+    if (refusal.empty() && board.tile(x, y)->kind() == TileStateKind::Background) {
+        refusal = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is a hole in the board";
+    }
+    return refusal;
+}
+
 void HammerBooster::execute(int32_t x, int32_t y, ModelCommandList& commands) {
+    GameBoard& board = GameBoard::current();
+    if (std::string refusal = tapRefusal(board, x, y); !refusal.empty()) {
+        throw ModelInputError("hammer: " + refusal);
+    }
     TileMatchEventsOff off;
     appendCommand<ExecuteHammerCommand>(commands, x, y);
-    GameBoard& board = GameBoard::current();
-    BoardTile* tile = board.tileAt(x, y);
-    if (!tile) return;
+    BoardTile* tile = board.tile(x, y);
     while (needsProcessing(*tile)) {
         const BoardTileState* before = tile->state();
         const BoardPiece* piece = tile->piece();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -45,14 +46,16 @@ public:
     // "[id,id,...]".
     static std::string piecesToString(const std::vector<const BoardPiece*>& pieces);
 
-    // The record as its subclass T when its name is T's.
+    // The record as its subclass T when it was made as a T. The identity of a record class is its static NAME
+    // object, not the text in it: two classes that share a text stay apart.
     template <typename T>
     const T* as() const {
-        return name() == T::NAME ? static_cast<const T*>(this) : nullptr;
+        static_assert(std::is_base_of_v<ModelCommand, T>);
+        return m_name == &T::NAME ? static_cast<const T*>(this) : nullptr;
     }
 
 protected:
-    // name must outlive the record: every record class passes its static NAME.
+    // Every record class passes its own static NAME, which is also its identity for as().
     explicit ModelCommand(const std::string& name) : m_name(&name) {}
 
 private:

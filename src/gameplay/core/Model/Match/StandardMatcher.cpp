@@ -14,7 +14,7 @@ bool caged(const BoardTile* tile) {
 } // namespace
 
 void StandardMatcher::alterPieceStates(const std::vector<BoardTile*>& result) {
-    const BoardTile* scorer = result[result.size() / 2];
+    BoardTile* scorer = result[result.size() / 2];
     if (caged(scorer)) {
         for (auto it = result.rbegin(); it != result.rend(); ++it)
             if (!caged(*it)) {

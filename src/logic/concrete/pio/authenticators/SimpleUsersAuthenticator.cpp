@@ -2,7 +2,7 @@
 
 #include "Constants.h"
 #include "foundation/StringUtil.h"
-#include "logic/PlatformFacade.h"
+#include "logic/concrete/platform/PlatformFacade.h"
 #include "logic/concrete/pio/PlayerInsights.h"
 #include "platform/core/Clock.h"
 #include "platform/device/EncryptedLocalStore.h"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zarrow {
+
+class FriendVO;
+class LogicFacade;
+
+// The social platform as the game reaches it. This build has no social network: the player is never logged in, a
+// log-in attempt ends on its error road, and nothing that needs the network ever calls back.
+class PlatformFacade {
+public:
+    using Callback = std::function<void()>;
+    using ErrorCallback = std::function<void(const std::string& error)>;
+    using MeCallback = std::function<void(const FriendVO&)>;
+
+    static inline const std::string NOT_AVAILABLE = "No social platform in this build";
+
+    virtual ~PlatformFacade() = default;
+
+    virtual bool ConnectedToSocialPlatform() const { return false; }
+    // The "connectAtInitialization" flag of the local store "Zarrow"; false when absent or unreadable.
+    virtual bool connectAtInitialization() const;
+    // Calls exactly one of the three once.
+    virtual void connectToPlatform(Callback onSuccess, Callback onCancel, ErrorCallback onError);
+    virtual void disconnect() {}
+    // Never calls back while the player is not connected.
+    virtual void getMe(bool askPermissions, MeCallback callback) {}
+    virtual const std::optional<std::string>& fbID() const { return m_fbID; }
+
+    // The facade of the installed logic facade, or a never-connected one while it has none.
+    static std::shared_ptr<PlatformFacade> of(const LogicFacade* facade);
+
+private:
+    std::optional<std::string> m_fbID;
+};
+
+} // namespace zarrow
