@@ -103,6 +103,27 @@ bool refuse(std::string* why, const std::string& what) {
 
 std::map<std::string, int32_t> defaultBooks() { return {{"Vellumar", 88}, {"Pavina", 9}}; }
 
+namespace {
+
+// The books in play order; each opens once the one before is completed. `level` is the book's first level counted
+// over the books before it.
+std::vector<sync::UnlockedBook> unlockedFor(const std::map<std::string, int32_t>& known,
+                                            const std::vector<std::string>& completed) {
+    std::vector<sync::UnlockedBook> books;
+    bool previousDone = true;
+    int32_t first = 1;
+    for (const std::string& key : {std::string("Vellumar"), std::string("Pavina")}) {
+        const auto it = known.find(key);
+        if (it == known.end()) continue;
+        books.push_back({key, previousDone, true, first});
+        previousDone = std::find(completed.begin(), completed.end(), key) != completed.end();
+        first += it->second;
+    }
+    return books;
+}
+
+} // namespace
+
 BookState& ServerAccount::book(const std::string& key, int32_t levelsAvailable) {
     auto it = books.find(key);
     if (it == books.end()) {
@@ -158,6 +179,7 @@ std::optional<sync::SyncAck> ServerAccount::applySync(const sync::SyncRequest& r
     for (const std::string& key : request.completedBooks)
         if (known.count(key) && std::find(completedBooks.begin(), completedBooks.end(), key) == completedBooks.end())
             completedBooks.push_back(key);
+    unlockedBooks = unlockedFor(known, completedBooks);
 
     sync::SyncAck ack = asAck(request.book, b);
     ack.flag = true;

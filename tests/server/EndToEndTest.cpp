@@ -81,6 +81,12 @@ TEST_F(EndToEnd, WhatWasPlayedOfflineReachesThePeerOnceAndSurvivesItsRestart) {
     EXPECT_EQ(stored.hammer, 3) << "1 + 4 granted - 2 used";
     EXPECT_EQ(facade->account().hammerPowerup(), 3);
     EXPECT_EQ(facade->account().offlineHammerPowerup(), 0);
+    // The book selection needs the server's unlocked books.
+    const platform::ObjectValue unlocked = facade->account().getUnlockedBooks();
+    ASSERT_EQ(unlocked.size(), 2u);
+    EXPECT_EQ(unlocked[0]["name"], "Vellumar");
+    EXPECT_EQ(unlocked[0]["unlocked"], true);
+    EXPECT_EQ(unlocked[1]["unlocked"], false);
 }
 
 TEST_F(EndToEnd, NoSecretInTheLogsOrTheStoresInTheClear) {
