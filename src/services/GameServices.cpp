@@ -166,24 +166,33 @@ bool GameLogicServices::canShowStatus() const {
     return engine && engine->started() && !engine->disposed();
 }
 
-void GameLogicServices::showStatus(StatusPicture picture) {
-    if (!m_statusPicturesMade) {
-        m_statusPicturesMade = true;
-        static const char* const names[] = {"statusOnline", "statusOffline", "statusLoading"};
-        try {
-            auto& files = platform::FileSystem::i();
-            auto texture = platform::Texture::fromPngFile((files.appDirectory() / STATUS_IMAGE).string());
-            auto atlas = std::make_shared<platform::TextureAtlas>(
-                texture, files.readText(files.appDirectory() / STATUS_ATLAS), STATUS_ATLAS);
-            for (int k = 0; k < 3; ++k)
-                if (auto region = atlas->getTexture(names[k])) m_statusPictures[k] = std::make_shared<platform::Image>(region);
-        } catch (const std::exception& e) {
-            std::cerr << "zarrow: status pictures: " << e.what() << "\n";
-        }
+void GameLogicServices::makeStatusPictures() {
+    static const char* const names[] = {"statusOnline", "statusOffline", "statusLoading"};
+    m_statusPicturesTried = true;
+    try {
+        auto& files = platform::FileSystem::i();
+        auto texture = platform::Texture::fromPngFile((files.appDirectory() / STATUS_IMAGE).string());
+        m_statusAtlas = std::make_shared<platform::TextureAtlas>(
+            texture, files.readText(files.appDirectory() / STATUS_ATLAS), STATUS_ATLAS);
+        for (int k = 0; k < 3; ++k)
+            if (auto region = m_statusAtlas->getTexture(names[k])) m_statusPictures[k] = std::make_shared<platform::Image>(region);
+    } catch (const std::exception& e) {
+        std::cerr << "zarrow: status pictures: " << e.what() << "\n";
     }
+}
+
+void GameLogicServices::showStatus(StatusPicture picture) {
     auto* engine = platform::DisplayEngine::current();
+    if (!engine) return;
+    // Made once; made again when a teardown of the display freed their pixels.
+    const auto& current = m_statusPictures[static_cast<int>(picture)];
+    if (!m_statusPicturesTried || (current && current->texture() && current->texture()->disposed())) {
+        if (m_shownStatus) m_shownStatus->removeFromParent();
+        m_shownStatus = nullptr;
+        makeStatusPictures();
+    }
     const auto& shown = m_statusPictures[static_cast<int>(picture)];
-    if (!engine || !shown) return;
+    if (!shown) return;
     if (m_shownStatus && m_shownStatus != shown) m_shownStatus->removeFromParent();
     m_shownStatus = shown;
     const auto& stage = engine->stage();

@@ -6,7 +6,8 @@
 #include "progress/ProgressContent.h"
 
 namespace zarrow::platform {
-class DisplayObject;
+class Image;
+class TextureAtlas;
 }
 
 namespace zarrow {
@@ -51,9 +52,12 @@ public:
     static inline const std::string STATUS_ATLAS = "embedded/status.xml";
 
 private:
-    std::shared_ptr<platform::DisplayObject> m_statusPictures[3];
-    std::shared_ptr<platform::DisplayObject> m_shownStatus;
-    bool m_statusPicturesMade = false;
+    void makeStatusPictures();
+
+    std::shared_ptr<platform::TextureAtlas> m_statusAtlas;
+    std::shared_ptr<platform::Image> m_statusPictures[3];
+    std::shared_ptr<platform::Image> m_shownStatus;
+    bool m_statusPicturesTried = false;
 };
 
 // The book's content files (progress, regions, achievements) from where the content path resolver finds them: the
