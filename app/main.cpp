@@ -4,26 +4,23 @@
 #include "Main.h"
 #include "OffscreenRun.h"
 #include "Zarrow.h"
-#include "platform/device/EncryptedLocalStore.h"
 #include "platform/device/FileSystem.h"
 #include "platform/device/LocalDatabase.h"
+#include "platform/display/Image.h"
 #include "platform/display/PngCodec.h"
 #include "platform/display/SdlWindow.h"
-#include "ui/UILogo.h"
-#include "platform/display/Image.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SilentAudioDevice.h"
+#include "ui/UILogo.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <thread>
 
 namespace fs = std::filesystem;
-
 namespace {
 
 void usage() {
@@ -47,9 +44,14 @@ fs::path defaultAppDirectory() {
     return exe.parent_path();
 }
 
-int screenshot(const std::string& file) {
+fs::path dataDirectory(const fs::path& data) {
+    return data.empty() ? zarrow::platform::LocalDatabase::defaultDataDirectory() : fs::absolute(data);
+}
+
+int screenshot(const fs::path& data, const std::string& file) {
     // One picture needs no sound.
     zarrow::platform::AudioDevice::install(std::make_unique<zarrow::platform::SilentAudioDevice>());
+    zarrow::Main::openStores(dataDirectory(data));
     zarrow::OffscreenRun run;
     // The first frame in which the logo is fully shown.
     const bool shown = run.runUntil(
@@ -63,23 +65,31 @@ int screenshot(const std::string& file) {
     return 0;
 }
 
-int windowed() {
-    zarrow::platform::SdlWindow window("Zarrow", 1136, 640);
-    bool running = true;
-    zarrow::Main main(window.nativeStage(), [&running] { running = false; });
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    while (running) {
-        window.pollEvents();
-        const auto now = clock::now();
-        const double dt = std::chrono::duration<double>(now - last).count();
-        last = now;
-        zarrow::Main::frame(window.nativeStage(), dt);
-        window.renderFrame();
-        const auto spent = clock::now() - now;
-        if (spent < std::chrono::milliseconds(16)) std::this_thread::sleep_for(std::chrono::milliseconds(16) - spent);
+int windowed(const fs::path& data) {
+    using zarrow::platform::SdlWindow;
+    // Without a display the game would run where nobody sees it.
+    if (!SdlWindow::displayAvailable()) {
+        std::fprintf(stderr,
+                     "zarrow: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it "
+                     "in a desktop session, or use --screenshot FILE to draw its first picture offscreen\n");
+        return 1;
     }
-    return 0;
+    std::unique_ptr<SdlWindow> window;
+    try {
+        window = std::make_unique<SdlWindow>("Zarrow", 1136, 640);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zarrow: cannot open the game's window: %s\n", e.what());
+        return 1;
+    }
+    // From here on the window exists: whatever stops the game is told in its dialog too.
+    return zarrow::Main::runTellingFailures([&] {
+        zarrow::Main::openStores(dataDirectory(data));
+        bool running = true;
+        zarrow::Main main(window->nativeStage(), [&running] { running = false; });
+        window->run([&window](double seconds) { zarrow::Main::frame(window->nativeStage(), seconds); },
+                    [&running] { return running; });
+        return 0;
+    });
 }
 
 } // namespace
@@ -115,9 +125,8 @@ int main(int argc, char** argv) {
         files.setAppDirectory(content.empty() ? defaultAppDirectory() : fs::absolute(content));
         files.setCacheDirectory(cache.empty() ? zarrow::platform::FileSystem::defaultCacheDirectory()
                                               : fs::absolute(cache));
-        zarrow::platform::LocalDatabase::install(zarrow::platform::LocalDatabase::open(
-            data.empty() ? zarrow::platform::LocalDatabase::defaultDataDirectory() : fs::absolute(data)));
-        return shot.empty() ? windowed() : screenshot(shot);
+        return shot.empty() ? windowed(data)
+                            : zarrow::Main::runTellingFailures([&] { return screenshot(data, shot); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zarrow: %s\n", e.what());
         return 1;

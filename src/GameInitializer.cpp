@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "ContextRestoreHelper.h"
+#include "Main.h"
 #include "DynamicCache/PathResolver.h"
 #include "ScreenTracer.h"
 #include "Zarrow.h"
@@ -11,6 +12,7 @@
 #include "foundation/Properties.h"
 #include "loading/Loader.h"
 #include "logic/LogicFacade.h"
+#include "platform/device/FileSystem.h"
 #include "platform/device/LoaderQueue.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/NativeStage.h"
@@ -24,13 +26,21 @@
 #include "ui/NewBooksDefinition.h"
 #include "util/URLMonitor.h"
 
-#include <iostream>
-
 namespace zarrow {
 
 namespace {
 
 std::string contentPath(const std::string& rest) { return "content/v" + Constants::VERSION + "/" + rest; }
+
+// Why a content file did not load: where it was looked for when no source has it, else the loader's own words
+// (which name the file and its fault).
+std::string whyNotLoaded(const std::string& path, const std::string& location, const std::string& message) {
+    if (location != PathResolver::ERROR_PATH) return message;
+    const platform::FileSystem& files = platform::FileSystem::i();
+    return path + " is missing: it is neither in the downloaded content (" +
+           (files.cacheDirectory() / "content").string() + ") nor in the shipped content (" +
+           (files.appDirectory() / Constants::CONTENT).string() + ")";
+}
 
 // Fetches one text through a loader queue of its own, so files and http(s) locations read alike.
 void fetchText(const std::string& location, std::function<void(const std::string&)> onText,
@@ -168,17 +178,21 @@ void GameInitializer::loadLanguageList() {
     m_step = Step::LanguageList;
     std::weak_ptr<int> alive = m_alive;
     const std::string deviceCode = m_localeCode;
+    const std::string path = contentPath("Langs/supported.txt");
+    const std::string location = PathResolver::i().getPath(path);
     fetchText(
-        PathResolver::i().getPath(contentPath("Langs/supported.txt")),
+        location,
         [this, alive, deviceCode](const std::string& text) {
             if (alive.expired()) return;
             m_localeCode = chooseLocale(text, deviceCode);
             loadLanguageFile();
         },
-        [this, alive](const std::string& message) {
+        [this, alive, path, location](const std::string& message) {
             if (alive.expired()) return;
             // Without the list the game still starts, in English.
-            std::cerr << "zarrow: language list: " << message << "\n";
+            Main::tellPlayer(platform::NativeDialog::Notice::Warning,
+                             "The list of languages could not be read: " + whyNotLoaded(path, location, message) +
+                                 ". The game goes on in English.");
             m_localeCode = FALLBACK_LOCALE;
             loadLanguageFile();
         });
@@ -188,16 +202,22 @@ void GameInitializer::loadLanguageFile() {
     m_step = Step::LanguageFile;
     std::weak_ptr<int> alive = m_alive;
     const std::string locale = m_localeCode;
+    const std::string path = contentPath("Langs/" + locale + ".lng");
+    const std::string location = PathResolver::i().getPath(path);
     Locale::load(
-        locale, PathResolver::i().getPath(contentPath("Langs/" + locale + ".lng")),
+        locale, location,
         [this, alive] {
             if (!alive.expired()) loadBookCatalogue();
         },
-        [this, alive, locale](const platform::Event& failure) {
+        [this, alive, locale, path, location](const platform::Event& failure) {
             if (alive.expired()) return;
             const auto* message = std::any_cast<std::string>(&failure.data());
-            std::cerr << "zarrow: language file " << locale << ": " << (message ? *message : failure.type()) << "\n";
             // An unreadable file falls back to English, and English to the built-in defaults.
+            Main::tellPlayer(platform::NativeDialog::Notice::Warning,
+                             "The language file could not be read: " +
+                                 whyNotLoaded(path, location, message ? *message : failure.type()) +
+                                 (locale != FALLBACK_LOCALE ? ". The game goes on in English."
+                                                            : ". The game goes on with its built-in English texts."));
             if (locale != FALLBACK_LOCALE) {
                 m_localeCode = FALLBACK_LOCALE;
                 loadLanguageFile();

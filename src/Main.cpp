@@ -17,10 +17,13 @@
 #include "logic/concrete/pio/authenticators/SimpleUsersAuthenticator.h"
 #include "platform/backend/Backend.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/EncryptedLocalStore.h"
 #include "platform/device/HttpClient.h"
 #include "platform/device/LoaderQueue.h"
+#include "platform/device/LocalDatabase.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/NativeStage.h"
+#include "platform/display/WakeRequests.h"
 #include "platform/sound/AudioDevice.h"
 #include "services/GameServices.h"
 #include "services/MobileUtils.h"
@@ -29,7 +32,22 @@
 #include "util/URLMonitor.h"
 #include "util/WebUrlMonitor.h"
 
+#include <iostream>
+
 namespace zarrow {
+
+namespace {
+
+// A start that reached the logo has read the player's data: this database is the one to come back to.
+void keepGoodDatabase() {
+    try {
+        platform::LocalDatabase::i().keepGoodCopy();
+    } catch (const std::exception& e) {
+        std::cerr << "zarrow: " << e.what() << "; the copy of an earlier start stays\n";
+    }
+}
+
+} // namespace
 
 Main::Main(platform::NativeStage& stage, std::function<void()> exitAction) : m_stage(stage) {
     // The desktop's push service: the do-nothing default.
@@ -103,7 +121,35 @@ void Main::init() {
         [authenticator, payments] { return std::make_shared<PIOLogicFacade>(authenticator, payments); },
         [authenticator] { return authenticator->getUserID(); });
     m_initializer = std::make_unique<GameInitializer>(platform::DeviceInfo::languageCode(), m_facade);
-    m_initializer->load(m_stage, 1, [] { MobileUtils::getAndroidInfo([] {}); });
+    m_initializer->load(m_stage, 1, [] {
+        MobileUtils::getAndroidInfo([] {});
+        keepGoodDatabase();
+    });
+}
+
+void Main::tellPlayer(platform::NativeDialog::Notice kind, const std::string& message) {
+    std::cerr << "zarrow: " << message << std::endl;
+    platform::NativeDialog::i().tell(kind, message);
+}
+
+void Main::openStores(const std::filesystem::path& directory) {
+    auto db = platform::LocalDatabase::open(directory);
+    const auto setAside = db->setAside();
+    platform::LocalDatabase::install(std::move(db));
+    if (setAside) {
+        tellPlayer(platform::NativeDialog::Notice::Warning,
+                   setAside->message(directory / platform::LocalDatabase::FILE_NAME));
+    }
+    platform::EncryptedLocalStore::install(platform::EncryptedLocalStore::open(platform::LocalDatabase::i()));
+}
+
+int Main::runTellingFailures(const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        tellPlayer(platform::NativeDialog::Notice::Error, std::string("The game had to stop: ") + e.what());
+        return 1;
+    }
 }
 
 void Main::frame(platform::NativeStage& stage, double seconds) {
@@ -113,6 +159,11 @@ void Main::frame(platform::NativeStage& stage, double seconds) {
     stage.enterFrame(seconds);
     if (auto* engine = platform::DisplayEngine::current()) engine->advanceTime(seconds);
     platform::AudioDevice::i().update();
+    // Requests in flight, loads waiting for their turn and playing sounds are served frame by frame.
+    if (platform::HttpClient::i().activeCount() > 0 || platform::LoaderQueue::anyWaiting() ||
+        platform::AudioDevice::i().playingCount() > 0) {
+        platform::WakeRequests::within(0);
+    }
 }
 
 } // namespace zarrow

@@ -2,9 +2,12 @@
 
 #include "AndroidExitHelper.h"
 #include "platform/core/EventListener.h"
+#include "platform/device/NativeDialog.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace zarrow::platform {
 class NativeStage;
@@ -26,8 +29,17 @@ public:
     Main& operator=(const Main&) = delete;
 
     // One frame of the runtime: network and loader callbacks, the native frame (the main loop rides on it), the
-    // display engine and the audio.
+    // display engine and the audio. Asks for the next frame at once while network, loads or sounds are under way.
     static void frame(platform::NativeStage& stage, double seconds);
+
+    // Tells the player what the game cannot keep to itself: a line on stderr and, in a window, the native dialog
+    // (which holds the frame until it is closed).
+    static void tellPlayer(platform::NativeDialog::Notice kind, const std::string& message);
+    // Opens and installs the player's stores in `directory` before the game starts: a damaged database that was set
+    // aside (and perhaps restored from its good copy) is told about; a key file that cannot serve throws its reason.
+    static void openStores(const std::filesystem::path& directory);
+    // Runs `body` and gives its exit status; whatever stops it is told to the player and gives 1.
+    static int runTellingFailures(const std::function<int()>& body);
 
     AndroidExitHelper& exitHelper() { return m_exitHelper; }
     GameInitializer* initializer() const { return m_initializer.get(); }

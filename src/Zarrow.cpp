@@ -26,6 +26,7 @@
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/Scheduler.h"
+#include "platform/display/WakeRequests.h"
 #include "progress/Progress.h"
 #include "ui/BooksUIFacade.h"
 #include "ui/Jukebox.h"
@@ -255,6 +256,18 @@ void Zarrow::update() {
     if (m_uiFacade) m_uiFacade->update(step);
     countDown(m_timeAvailableOffer, m_offerAccumulator, step, SecondEvent::ONE_SECOND_LIMITED_TIME_OFFER);
     countDown(m_timeChallenge, m_challengeAccumulator, step, SecondEvent::ONE_SECOND_CHALLENGE);
+    requestNextFrame();
+}
+
+void Zarrow::requestNextFrame() const {
+    // The frame clock advances at most Time::MAX_STEP a frame, so what counts on it (the countdowns, the deferred
+    // calls) needs frames at least that often to keep pace with real time; a level runs on every frame.
+    constexpr double CLOCK_PACE = Time::MAX_STEP * 0.8;
+    if (m_zarrowLevel && m_zarrowLevel->alive()) {
+        platform::WakeRequests::within(0);
+    } else if (m_timeAvailableOffer > 0 || m_timeChallenge > 0 || Time::i().deferredProcesses().size() > 0) {
+        platform::WakeRequests::within(CLOCK_PACE);
+    }
 }
 
 void Zarrow::countDown(double& value, double& accumulator, double step, const std::string& type) {

@@ -180,6 +180,8 @@ private:
     void onProgressLoaded();
     void registerUpdate();
     void countDown(double& value, double& accumulator, double step, const std::string& type);
+    // Tells the frame loop how soon this loop needs to run again.
+    void requestNextFrame() const;
 
     int32_t m_displayState = DISPLAYING_NONE;
     int32_t m_lastDisplayState = DISPLAYING_NONE;

@@ -190,6 +190,8 @@ struct GameServer::Impl {
         if (port <= 0) throw std::runtime_error("zarrow-server: cannot bind the HTTP port on " + options.host);
         owner.m_httpPort = port;
         httpThread = std::thread([this] { httpServer->listen_after_bind(); });
+        // A stop that came before the thread listens would be missed, and the join would wait for ever.
+        for (int k = 0; k < 5000 && !httpServer->is_running(); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     void startRooms(const Options& options) {

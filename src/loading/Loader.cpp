@@ -7,14 +7,36 @@
 #include "foundation/Assets.h"
 #include "foundation/Locale.h"
 #include "loading/LoadingScreen.h"
+#include "platform/device/FileSystem.h"
 #include "platform/device/LoaderQueue.h"
 #include "platform/object/ObjectValue.h"
 #include "ui/MessagePopup.h"
 #include "util/PlatformUtils.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace zarrow {
+
+namespace {
+
+// True for a location that names a file on this device that exists (not a download, not a missing file).
+bool isPresentFile(const std::string& url) {
+    if (url.empty() || url == PathResolver::ERROR_PATH || url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0)
+        return false;
+    const std::string path = url.rfind("file://", 0) == 0 ? url.substr(7) : url;
+    std::error_code ec;
+    try {
+        const std::filesystem::path file =
+            path.front() == '/' ? std::filesystem::path(path)
+                                : platform::FileSystem::resolveInside(platform::FileSystem::i().appDirectory(), path);
+        return std::filesystem::is_regular_file(file, ec);
+    } catch (const platform::PathError&) {
+        return false;
+    }
+}
+
+} // namespace
 
 Loader::Loader(bool visible) : m_visible(visible) {}
 
@@ -59,7 +81,7 @@ void Loader::run(std::shared_ptr<platform::LoaderQueue> queue, std::function<voi
         if (m_screen && m_queue) m_screen->setProgress(m_queue->progress());
     });
     m_completeListener = guard([this](platform::LoaderQueueEvent&) { this->onComplete(); });
-    m_errorListener = guard([this](platform::LoaderQueueEvent& e) { onError(e.message()); });
+    m_errorListener = guard([this](platform::LoaderQueueEvent& e) { onError(e.item(), e.message()); });
     m_queue->addEventListener(platform::LoaderQueue::PROGRESS, m_progressListener);
     m_queue->addEventListener(platform::LoaderQueue::COMPLETE, m_completeListener);
     m_queue->addEventListener(platform::LoaderQueue::ERROR, m_errorListener);
@@ -77,7 +99,7 @@ void Loader::onChildComplete(const std::string& itemName) {
     try {
         descriptor = std::make_shared<platform::ObjectValue>(platform::decodeObject(*content->bytes));
     } catch (const std::exception& e) {
-        onError(item->url() + ": " + e.what());
+        onError(itemName, item->url() + ": " + e.what());
         return;
     }
     Assets::registerDescriptor(itemName, descriptor);
@@ -97,17 +119,25 @@ void Loader::onComplete() {
     if (auto fn = m_onComplete) fn();
 }
 
-void Loader::onError(const std::string& message) {
+void Loader::onError(const std::string& itemName, const std::string& message) {
     ContentDownloader::i().restart();
-    cancelLoad(message, m_queue);
+    const platform::LoaderItem* item = m_queue ? m_queue->getItem(itemName) : nullptr;
+    // A file that is there but could not be used is no matter of the connection: the player is told which.
+    if (item && isPresentFile(item->url())) {
+        fail(message, DAMAGED_FILE_TEXT + message);
+    } else {
+        cancelLoad(message, m_queue);
+    }
 }
 
 void Loader::cancelLoad(const std::string& error, const std::shared_ptr<platform::LoaderQueue>&) {
+    fail(error, Locale::hasInstance() ? Locale::i().getString(CONNECTION_ERROR_KEY, CONNECTION_ERROR_TEXT)
+                                      : CONNECTION_ERROR_TEXT);
+}
+
+void Loader::fail(const std::string& error, const std::string& text) {
     std::cerr << "zarrow: loading failed: " << error << "\n";
     auto popup = std::make_shared<MessagePopup>();
-    const std::string text = Locale::hasInstance()
-                                 ? Locale::i().getString(CONNECTION_ERROR_KEY, CONNECTION_ERROR_TEXT)
-                                 : CONNECTION_ERROR_TEXT;
     popup->changeText(text);
     std::weak_ptr<int> alive = m_alive;
     popup->setCloseCallback([this, alive] {

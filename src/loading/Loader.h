@@ -17,12 +17,15 @@ class LoadingScreen;
 // Runs one loader queue at a time under the full-screen loading screen: resolves every item's location first,
 // pauses the background downloader while the queue runs, turns each layout pack that arrives into a registered
 // descriptor plus queued texture images, drives the screen's clock from the queue's progress, and on any error
-// shows the connection message, whose closing returns to the map.
+// shows a message whose closing returns to the map: the connection message, or for a file that was found but is
+// damaged, the file and its fault.
 class Loader {
 public:
     static inline const std::string CONNECTION_ERROR_KEY = "ConnectionError";
     static inline const std::string CONNECTION_ERROR_TEXT =
         "Please connect for a one time download of the requested assets.";
+    // Followed by the file and its fault, for a file that was found but could not be used.
+    static inline const std::string DAMAGED_FILE_TEXT = "A file of the game is damaged: ";
 
     explicit Loader(bool visible = true);
     ~Loader();
@@ -47,7 +50,9 @@ private:
              bool withPacks);
     void onChildComplete(const std::string& item);
     void onComplete();
-    void onError(const std::string& message);
+    void onError(const std::string& item, const std::string& message);
+    // The message popup with `text`, then the map.
+    void fail(const std::string& error, const std::string& text);
     void dropQueue();
 
     bool m_visible;

@@ -3,6 +3,7 @@
 #include "DynamicCache/CacheWriter.h"
 #include "DynamicCache/LevelAssetsQueue.h"
 #include "LevelAssetsResolver.h"
+#include "Main.h"
 #include "Zarrow.h"
 #include "logic/LogicFacade.h"
 #include "platform/device/LoaderQueue.h"
@@ -211,6 +212,12 @@ void GameLogicServices::setStatusAlpha(double alpha) {
 void GameLogicServices::hideStatus() {
     if (m_shownStatus) m_shownStatus->removeFromParent();
     m_shownStatus = nullptr;
+}
+
+void GameLogicServices::accountSetAside(const AccountSetAside& report) {
+    Main::tellPlayer(platform::NativeDialog::Notice::Warning,
+                     "The saved player data could not be used (" + report.reason + "). It was kept as " +
+                         report.keptAs + " and a new account starts.");
 }
 
 } // namespace zarrow

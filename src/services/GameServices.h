@@ -39,6 +39,8 @@ public:
     void setTotalKeys(int32_t keys) override;
     bool isMapDisplayed() const override;
     bool isNetworkConnected() const override;
+    // Told to the player in the window's dialog as well as on stderr.
+    void accountSetAside(const AccountSetAside& report) override;
     bool hasMapScreen() const override;
     void useLocalContent() override;
     void useBackendContent(std::shared_ptr<platform::BackendClient> client, std::function<void()> onOk,

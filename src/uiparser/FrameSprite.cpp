@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zarrow {
 
@@ -147,6 +148,13 @@ void FrameSprite::advanceTime(double seconds) {
         }
         if (!m_playing) break;
     }
+}
+
+double FrameSprite::dueIn() const {
+    if (!m_playing || isDisposed() || totalFrames() == 0 || (totalFrames() == 1 && m_loop)) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::max(0.0, m_frameTime - m_currentTime);
 }
 
 void FrameSprite::setCurrentFrame(int32_t frame) {

@@ -51,6 +51,8 @@ public:
     void prevFrame();
     void advanceTime(double seconds) override;
     bool isAnimationDone() const override { return isDisposed(); }
+    // The time to the next frame while playing (a looping single frame never changes).
+    double dueIn() const override;
 
     int32_t currentFrame() const { return m_currentFrame; }
     void setCurrentFrame(int32_t frame);

@@ -4,6 +4,7 @@
 #include "platform/core/RuntimeRandom.h"
 #include "platform/device/Settings.h"
 #include "platform/display/DisplayEvent.h"
+#include "platform/display/WakeRequests.h"
 #include "util/WebUrlConnectionTest.h"
 
 #include <algorithm>
@@ -51,6 +52,8 @@ void WebUrlMonitor::step() {
     if (m_heartbeatLeft < 0) ping();
     m_timeoutLeft -= dt;
     if (m_timeoutLeft < 0) sampled(false);
+    // The step counts at most MAX_STEP a frame: the heartbeat and time-out keep real time only with frames that often.
+    if (m_heartbeatLeft != kInfinity || m_timeoutLeft != kInfinity) platform::WakeRequests::within(MAX_STEP);
 }
 
 void WebUrlMonitor::ping() {

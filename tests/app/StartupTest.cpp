@@ -9,9 +9,12 @@
 #include "loading/LoadingScreen.h"
 #include "platform/device/CurlHttpClient.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/EncryptedLocalStore.h"
 #include "platform/device/HttpTestServer.h"
 #include "platform/display/Image.h"
 #include "platform/display/NativeStage.h"
+#include "platform/display/WakeRequests.h"
+#include "services/GameServices.h"
 #include "ui/CloseScreenEvent.h"
 #include "ui/UIFacade.h"
 #include "ui/UILogo.h"
@@ -19,6 +22,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <sys/wait.h>
 #include <thread>
 
 namespace zarrow::test {
@@ -99,6 +106,23 @@ TEST_F(StartupTest, OfflineStartShowsTheLogoThenTheBrandedLoadingScreenThenTheMa
     ASSERT_TRUE(run.runUntil(onMap, 2));
     EXPECT_EQ(Zarrow::i().book(), Zarrow::INITIAL_BOOK);
     EXPECT_EQ(m_http->requestCount(), 0u) << "no network address is configured";
+}
+
+TEST_F(StartupTest, FramesFollowEachOtherWhileARequestIsInFlight) {
+    platform::NativeStage stage(1136, 640);
+    auto wakeAfterAFrame = [&stage] {
+        platform::WakeRequests::take();
+        Main::frame(stage, 0.02);
+        return platform::WakeRequests::take();
+    };
+    EXPECT_EQ(wakeAfterAFrame(), std::numeric_limits<double>::infinity());
+    platform::HttpRequest request;
+    request.url = "http://host.test/file";
+    auto call = platform::HttpClient::i().get(request, [](const platform::HttpResponse&) {},
+                                             [](const platform::HttpError&) {});
+    EXPECT_EQ(wakeAfterAFrame(), 0);
+    m_http->answer(0, "ok");
+    EXPECT_EQ(wakeAfterAFrame(), std::numeric_limits<double>::infinity()) << "answered in that frame";
 }
 
 TEST_F(StartupTest, ADamagedCachedFileGivesWayToTheShippedCopy) {
@@ -222,6 +246,174 @@ TEST_F(StartupTest, ScreenshotOptionWritesTheLogoAndExits) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     ASSERT_TRUE(std::filesystem::exists(shot));
     expectMatchesAppGolden(platform::PngCodec::readFile(shot.string()), "publisher_logo");
+}
+
+// The build's application folder seen through links, with some shipped files replaced or missing (no content).
+class ShippedCopy {
+public:
+    using Overrides = std::map<std::string, std::optional<std::string>>;
+    explicit ShippedCopy(const Overrides& overrides) {
+        std::filesystem::create_directory_symlink(buildDirectory() / "embedded", m_dir / "embedded");
+        mirror(buildDirectory() / Constants::CONTENT, m_dir / Constants::CONTENT, overrides, "");
+    }
+    const std::filesystem::path& path() const { return m_dir.path(); }
+
+private:
+    static void mirror(const std::filesystem::path& from, const std::filesystem::path& to, const Overrides& overrides,
+                       const std::string& prefix) {
+        std::filesystem::create_directory(to);
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            const std::string name = prefix + entry.path().filename().string();
+            const auto exact = overrides.find(name);
+            if (exact != overrides.end()) {
+                if (exact->second) {
+                    TempDataDirectory::write(to / entry.path().filename(),
+                                             std::vector<uint8_t>(exact->second->begin(), exact->second->end()));
+                }
+                continue;
+            }
+            const auto inside = overrides.lower_bound(name + "/");
+            if (inside != overrides.end() && inside->first.rfind(name + "/", 0) == 0) {
+                mirror(entry.path(), to / entry.path().filename(), overrides, name + "/");
+            } else {
+                std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+            }
+        }
+    }
+    TempDataDirectory m_dir;
+};
+
+TEST_F(StartupTest, AMissingLanguageFileIsNamedWithTheFoldersThatWereSearched) {
+    const std::string version = "v" + Constants::VERSION;
+    ShippedCopy shipped({{version + "/Langs/en_US.lng", std::nullopt}});
+    platform::FileSystem::i().setAppDirectory(shipped.path());
+    testing::internal::CaptureStderr();
+    OffscreenRun run;
+    ASSERT_TRUE(run.runUntil(onMap, 8)) << "the game goes on with its built-in texts";
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m_dialog->told().size(), 1u) << errors;
+    const std::string& told = m_dialog->told()[0].message;
+    EXPECT_NE(told.find("content/" + version + "/Langs/en_US.lng is missing"), std::string::npos) << told;
+    EXPECT_NE(told.find((m_cache.path() / "content").string()), std::string::npos) << told;
+    EXPECT_NE(told.find((shipped.path() / Constants::CONTENT).string()), std::string::npos) << told;
+    EXPECT_EQ(told.find("no location serves"), std::string::npos) << told;
+    EXPECT_NE(errors.find(told), std::string::npos);
+}
+
+TEST_F(StartupTest, ADamagedBookCatalogueIsNamedWithItsFaultInsteadOfAskingForAConnection) {
+    const std::string version = "v" + Constants::VERSION;
+    ShippedCopy shipped({{version + "/progress/newbooks.xml", "<newbooks><book key=\"Vellumar\""}});
+    platform::FileSystem::i().setAppDirectory(shipped.path());
+    testing::internal::CaptureStderr();
+    OffscreenRun run;
+    ASSERT_TRUE(run.runUntil([] { return MessagePopup::openCount() > 0; }, 8));
+    testing::internal::GetCapturedStderr();
+    const std::string text = MessagePopup::current()->text();
+    EXPECT_EQ(text.rfind(Loader::DAMAGED_FILE_TEXT, 0), 0u) << text;
+    EXPECT_NE(text.find("progress/newbooks.xml: "), std::string::npos) << text;
+    EXPECT_GT(text.size(), Loader::DAMAGED_FILE_TEXT.size() + (shipped.path() / "newbooks.xml: ").string().size())
+        << "the fault follows the file: " << text;
+    MessagePopup::current()->close();
+    EXPECT_TRUE(run.runUntil([] { return Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP; }, 3));
+}
+
+// Runs the game's executable with the arguments (and environment assignments put before it) and gives its exit
+// status and what it wrote to stderr.
+struct GameRun {
+    int status = -1;
+    std::string errors;
+};
+GameRun runGame(const std::string& environment, const std::string& arguments, const std::filesystem::path& scratch) {
+    const auto exe = buildDirectory() / "app" / "zarrow";
+    const auto errors = scratch / "stderr.txt";
+    const std::string command = "env " + environment + " \"" + exe.string() + "\" " + arguments + " 2>\"" +
+                                errors.string() + "\" >/dev/null";
+    const int status = std::system(command.c_str());
+    GameRun run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto bytes = TempDataDirectory::read(errors);
+    run.errors.assign(bytes.begin(), bytes.end());
+    return run;
+}
+
+TEST_F(StartupTest, WithoutADisplayTheGameSaysSoAndFailsInsteadOfRunningUnseen) {
+    const auto data = m_cache.path() / "d";
+    const GameRun run = runGame("-u DISPLAY -u WAYLAND_DISPLAY", "--cache \"" + (m_cache.path() / "c").string() +
+                                                                 "\" --data \"" + data.string() + "\"",
+                            m_cache.path());
+    EXPECT_EQ(run.status, 1) << run.errors;
+    EXPECT_NE(run.errors.find("no display"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("--screenshot"), std::string::npos) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(data)) << "nothing was started";
+}
+
+TEST_F(StartupTest, ADamagedDatabaseIsReplacedByTheCopyOfTheLastGoodStartAndThePlayerIsTold) {
+    const auto data = m_cache.path() / "d";
+    const std::string arguments = "--cache \"" + (m_cache.path() / "c").string() + "\" --data \"" + data.string() +
+                                  "\" --screenshot \"" + (m_cache.path() / "shot.png").string() + "\"";
+    GameRun run = runGame("", arguments, m_cache.path());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_TRUE(std::filesystem::exists(data / platform::LocalDatabase::GOOD_COPY_NAME)) << "kept after a good start";
+    const auto key = TempDataDirectory::read(data / platform::EncryptedLocalStore::KEY_FILE_NAME);
+
+    TempDataDirectory::write(data / platform::LocalDatabase::FILE_NAME, std::vector<uint8_t>(4096, 0x5a));
+    run = runGame("", arguments, m_cache.path());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("was damaged"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("kept as " + (data / "zarrow.db.damaged-").string()), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("was restored"), std::string::npos) << run.errors;
+    EXPECT_EQ(TempDataDirectory::read(data / platform::EncryptedLocalStore::KEY_FILE_NAME), key);
+
+    run = runGame("", arguments, m_cache.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors.find("damaged"), std::string::npos) << "the restored database serves: " << run.errors;
+}
+
+TEST_F(StartupTest, StoresThatCannotServeStopTheStartAndThePlayerReadsWhyInTheDialog) {
+    TempDataDirectory data;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Main::runTellingFailures([&] {
+                  Main::openStores(data.path());
+                  return 0;
+              }),
+              0);
+    EXPECT_TRUE(m_dialog->told().empty());
+    // A key file that others may read is refused before the game starts.
+    std::filesystem::permissions(data / platform::EncryptedLocalStore::KEY_FILE_NAME,
+                                 std::filesystem::perms::others_read, std::filesystem::perm_options::add);
+    EXPECT_EQ(Main::runTellingFailures([&] {
+                  Main::openStores(data.path());
+                  return 0;
+              }),
+              1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m_dialog->told().size(), 1u);
+    EXPECT_EQ(m_dialog->told()[0].kind, platform::NativeDialog::Notice::Error);
+    const std::string& told = m_dialog->told()[0].message;
+    EXPECT_NE(told.find("zarrow.key"), std::string::npos) << told;
+    EXPECT_NE(told.find("open to other users"), std::string::npos) << told;
+    EXPECT_NE(errors.find(told), std::string::npos) << "stderr has the same words: " << errors;
+
+    // A damaged database is told as a warning, and the game goes on.
+    TempDataDirectory damaged;
+    TempDataDirectory::write(damaged / platform::LocalDatabase::FILE_NAME, std::vector<uint8_t>(100, 1));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Main::runTellingFailures([&] {
+                  Main::openStores(damaged.path());
+                  return 0;
+              }),
+              0);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m_dialog->told().size(), 2u);
+    EXPECT_EQ(m_dialog->told()[1].kind, platform::NativeDialog::Notice::Warning);
+    EXPECT_NE(m_dialog->told()[1].message.find("A new game begins."), std::string::npos) << m_dialog->told()[1].message;
+
+    // So is an account record that could not be used.
+    testing::internal::CaptureStderr();
+    GameLogicServices().accountSetAside({"damaged", "zarrowDataSetAside.17"});
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m_dialog->told().size(), 3u);
+    EXPECT_NE(m_dialog->told()[2].message.find("kept as zarrowDataSetAside.17"), std::string::npos);
 }
 
 } // namespace

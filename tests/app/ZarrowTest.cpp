@@ -12,9 +12,11 @@
 #include "platform/display/Container.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/NativeStage.h"
+#include "platform/display/WakeRequests.h"
 #include "ui/BooksUIFacade.h"
 #include "ui/UIFacade.h"
 
+#include <limits>
 #include <numbers>
 
 namespace zarrow::test {
@@ -78,6 +80,30 @@ TEST_F(ZarrowTest, CountdownsSendOneEventPerCountedSecondAndStopAtZero) {
     frames(25);
     EXPECT_EQ(m_seconds, (std::vector<std::string>{SecondEvent::ONE_SECOND_LIMITED_TIME_OFFER,
                                                    SecondEvent::ONE_SECOND_CHALLENGE}));
+}
+
+TEST_F(ZarrowTest, WhileItsClockHasWorkTheMainLoopAsksForFramesOftenEnoughToKeepRealTime) {
+    Zarrow& z = Zarrow::i();
+    auto wakeAfterAFrame = [this] {
+        platform::WakeRequests::take();
+        frames(1);
+        return platform::WakeRequests::take();
+    };
+    EXPECT_EQ(wakeAfterAFrame(), std::numeric_limits<double>::infinity()) << "nothing counts on the frame clock";
+
+    // The frame clock steps at most MAX_STEP, so a countdown of real seconds needs frames at least that often.
+    z.setTimeChallenge(1);
+    EXPECT_LE(wakeAfterAFrame(), Time::MAX_STEP);
+    frames(30);
+    EXPECT_EQ(z.timeChallenge(), 0);
+    EXPECT_EQ(wakeAfterAFrame(), std::numeric_limits<double>::infinity()) << "the countdown is over";
+
+    int ran = 0;
+    Time::i().deferredProcesses().addProcess(0.5, [&ran] { ++ran; });
+    EXPECT_LE(wakeAfterAFrame(), Time::MAX_STEP);
+    frames(12);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(wakeAfterAFrame(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(ZarrowTest, ModeChangesTearDownToFreshHoldersAndOnlyThoseModesDo) {

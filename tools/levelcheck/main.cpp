@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +109,30 @@ void decode(const std::string& text, const std::vector<fs::path>& sources, std::
     }
 }
 
+// An output file opened before the levels are played, so that a path that cannot be written fails at once.
+struct Output {
+    fs::path path;
+    std::ofstream stream;
+
+    bool open(const fs::path& file) {
+        path = file;
+        if (path.empty()) return true;
+        stream.open(path, std::ios::binary | std::ios::trunc);
+        if (stream) return true;
+        std::cerr << "zarrow-levelcheck: cannot write " << path.string() << ": " << std::strerror(errno) << "\n";
+        return false;
+    }
+    // Writes everything and closes; false (with the reason on stderr) when the file did not take it all.
+    bool write(const std::string& text) {
+        if (path.empty()) return true;
+        stream << text;
+        stream.close();
+        if (!stream.fail()) return true;
+        std::cerr << "zarrow-levelcheck: writing " << path.string() << " failed\n";
+        return false;
+    }
+};
+
 bool parse(int argc, char** argv, Options& options) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (size_t i = 0; i < args.size(); ++i) {
@@ -136,9 +162,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    Output tableFile, playsFile;
+    if (!tableFile.open(options.table) || !playsFile.open(options.plays)) return 1;
+
     std::vector<fs::path> sources;
-    for (const auto& entry : fs::directory_iterator(options.sources))
+    std::error_code listError;
+    for (const auto& entry : fs::directory_iterator(options.sources, listError))
         if (entry.path().extension() == ".lvl") sources.push_back(entry.path());
+    if (listError) {
+        std::cerr << options.sources.string() << ": " << listError.message() << "\n";
+        return 1;
+    }
     std::sort(sources.begin(), sources.end());
     if (sources.empty()) {
         std::cerr << options.sources.string() << ": no level sources\n";
@@ -222,17 +256,12 @@ int main(int argc, char** argv) {
         table << "\n";
     }
     std::cout << table.str();
-    if (!options.table.empty()) {
-        std::ofstream out(options.table);
-        out << table.str();
-    }
-    if (!options.plays.empty()) {
-        std::ofstream out(options.plays);
-        for (const Checked& result : results) out << "level " << result.name << "\n" << result.plays.toText();
-    }
+    std::string plays;
+    for (const Checked& result : results) plays += "level " + result.name + "\n" + result.plays.toText();
+    const bool written = tableFile.write(table.str()) & playsFile.write(plays);
     if (failures) {
         std::cerr << "zarrow-levelcheck: " << failures << " of " << results.size() << " levels failed\n";
         return 1;
     }
-    return 0;
+    return written ? 0 : 1;
 }

@@ -173,6 +173,16 @@ void LoaderQueue::pollAll() {
     for (auto& q : liveQueues()) q->poll();
 }
 
+bool LoaderQueue::anyWaiting() {
+    for (auto& q : liveQueues()) {
+        if (!q->m_running || q->m_paused || q->m_disposed) continue;
+        for (const auto& item : q->m_items) {
+            if (item->m_state == LoaderItem::State::Waiting) return true;
+        }
+    }
+    return false;
+}
+
 void LoaderQueue::poll() {
     auto self = shared_from_this();
     // Index loop: items appended by the events below load in this same pass when a connection is free.

@@ -136,6 +136,8 @@ public:
 
     // Advances every live queue; the frame loop's call.
     static void pollAll();
+    // True while some live queue runs with items that wait for the next pollAll().
+    static bool anyWaiting();
     // A loaded item of that name in any live queue (the most recently made queue first), or null.
     static const LoaderItem* findLoaded(const std::string& name);
     // Disposes the named item where it is loaded, dropping its content when asked.

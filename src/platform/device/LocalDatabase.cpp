@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,13 +59,88 @@ void createPrivateDirectory(const std::filesystem::path& dir) {
         throw StoreError("the data directory " + dir.string() + " is not a directory");
 }
 
-std::string utcStamp(int64_t wallMs) {
+std::string utcText(int64_t wallMs, const char* format) {
     const std::time_t seconds = static_cast<std::time_t>(wallMs / 1000);
     std::tm tm{};
     gmtime_r(&seconds, &tm);
     char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    std::strftime(buf, sizeof buf, format, &tm);
     return buf;
+}
+
+std::string utcStamp(int64_t wallMs) { return utcText(wallMs, "%Y%m%dT%H%M%SZ"); }
+
+// Flushes a file's or a directory's content to the disk.
+void syncPath(const std::filesystem::path& path, bool directory) {
+    const int fd = ::open(path.c_str(), (directory ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) throw StoreError("cannot open " + path.string() + " to sync it: " + std::strerror(errno));
+    const int rc = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (rc != 0) throw StoreError("cannot sync " + path.string() + ": " + std::strerror(error));
+}
+
+void removeDatabaseFiles(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ec);
+}
+
+void renameSynced(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    std::filesystem::rename(from, to, ec);
+    if (ec) throw StoreError("cannot rename " + from.string() + " to " + to.string() + ": " + ec.message());
+    syncPath(to.parent_path(), true);
+}
+
+int64_t modifiedMs(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return 0;
+    return int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000;
+}
+
+// Writes the database open on `source` into `target` with SQLite's online backup, through a temporary file that
+// is synced before it is renamed into place: a crash leaves `target` as it was or whole.
+void backupInto(sqlite3* source, const std::filesystem::path& target) {
+    const std::filesystem::path temporary = target.string() + ".tmp";
+    // An earlier copy cut short may have left a partial file and a journal that SQLite would roll back into the
+    // new one.
+    removeDatabaseFiles(temporary);
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(temporary.c_str(), &copy,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
+    std::string error;
+    if (rc == SQLITE_OK) {
+        if (sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main")) {
+            rc = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? finished : rc;
+        } else {
+            rc = sqlite3_errcode(copy);
+        }
+        if (rc != SQLITE_OK) error = sqlite3_errmsg(copy);
+    } else {
+        error = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
+    }
+    const int closed = sqlite3_close_v2(copy);
+    if (rc == SQLITE_OK && closed != SQLITE_OK) {
+        rc = closed;
+        error = sqlite3_errstr(closed);
+    }
+    if (rc != SQLITE_OK) {
+        removeDatabaseFiles(temporary);
+        throw StoreError("cannot copy the local database to " + target.string() + ": " + error);
+    }
+    syncPath(temporary, false);
+    renameSynced(temporary, target);
+}
+
+// A synced byte copy of `from` at `to` (replacing what is there).
+void copySynced(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) throw StoreError("cannot read " + from.string() + ": " + ec.message());
+    syncPath(to, false);
 }
 
 // Renames the database and its journal files to "<file>.damaged-<UTC time>[-n]", keeping the WAL beside it under
@@ -86,7 +162,10 @@ DatabaseSetAside moveAside(const std::filesystem::path& file, const std::string&
                                  ec.message());
         }
     }
-    return {target, reason};
+    DatabaseSetAside setAside;
+    setAside.keptAs = target;
+    setAside.reason = reason;
+    return setAside;
 }
 
 } // namespace
@@ -180,40 +259,103 @@ void LocalDatabase::fail(int code, const std::string& what) const {
     throw StoreError(message);
 }
 
+std::unique_ptr<LocalDatabase> LocalDatabase::openChecked(const std::filesystem::path& directory) {
+    const std::filesystem::path file = directory / FILE_NAME;
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &handle,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                                       SQLITE_OPEN_NOFOLLOW,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string detail = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+        sqlite3_close_v2(handle);
+        throw StoreError("cannot open the local database " + file.string() + ": " + detail);
+    }
+    // Until the file has passed its checks, closing must leave it and its WAL exactly as found: no checkpoint
+    // into a damaged file, no deleting of a WAL that may hold the last commits.
+    setKeepFilesOnClose(handle, true);
+    std::unique_ptr<LocalDatabase> db(new LocalDatabase(handle, directory));
+    db->prepareSchema();
+    setKeepFilesOnClose(handle, false);
+    return db;
+}
+
 std::unique_ptr<LocalDatabase> LocalDatabase::open(const std::filesystem::path& directory) {
     createPrivateDirectory(directory);
     const std::filesystem::path file = directory / FILE_NAME;
+    const std::filesystem::path goodCopy = directory / GOOD_COPY_NAME;
+    const std::filesystem::path restoring = file.string() + ".restoring";
+    std::error_code ec;
+    // A crash between setting a damaged file aside and renaming the (already whole) copy into its place.
+    if (!std::filesystem::exists(file, ec) && std::filesystem::exists(restoring, ec)) renameSynced(restoring, file);
+
     std::optional<DatabaseSetAside> setAside;
+    bool restored = false;
     for (;;) {
-        sqlite3* handle = nullptr;
-        const int rc = sqlite3_open_v2(file.c_str(), &handle,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
-                                           SQLITE_OPEN_NOFOLLOW,
-                                       nullptr);
-        if (rc != SQLITE_OK) {
-            const std::string detail = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
-            sqlite3_close_v2(handle);
-            throw StoreError("cannot open the local database " + file.string() + ": " + detail);
-        }
-        // Until the file has passed its checks, closing must leave it and its WAL exactly as found: no checkpoint
-        // into a damaged file, no deleting of a WAL that may hold the last commits.
-        setKeepFilesOnClose(handle, true);
-        std::unique_ptr<LocalDatabase> db(new LocalDatabase(handle, directory));
         try {
-            db->prepareSchema();
-            setKeepFilesOnClose(handle, false);
+            // SQLite takes an empty file for a new database; ours is never empty once made, so with a copy to go
+            // back to, an emptied file is damage.
+            if (!setAside && std::filesystem::exists(goodCopy, ec) && std::filesystem::is_regular_file(file, ec) &&
+                std::filesystem::file_size(file, ec) == 0) {
+                throw DamagedDatabase("the file is empty");
+            }
+            std::unique_ptr<LocalDatabase> db = openChecked(directory);
             db->m_setAside = setAside;
             return db;
         } catch (const DamagedDatabase& e) {
-            db.reset();
+            if (restored) {
+                // The copy is damaged too. It is a copy: the good-copy file still holds the same bytes.
+                removeDatabaseFiles(file);
+                setAside->copyProblem = std::string("damaged too: ") + e.what();
+                setAside->restoredFrom.clear();
+                setAside->restoredCopyTimeMs = 0;
+                restored = false;
+                continue;
+            }
             if (setAside) throw StoreError(std::string("a fresh local database is damaged too: ") + e.what());
+            // The copy is made whole before the damaged file moves, so a crash never leaves neither.
+            std::string copyProblem;
+            bool haveCopy = false;
+            if (std::filesystem::exists(goodCopy, ec)) {
+                try {
+                    removeDatabaseFiles(restoring);
+                    copySynced(goodCopy, restoring);
+                    haveCopy = true;
+                } catch (const StoreError& copyError) {
+                    copyProblem = copyError.what();
+                }
+            }
             setAside = moveAside(file, e.what());
+            setAside->copyProblem = copyProblem;
+            if (haveCopy) {
+                renameSynced(restoring, file);
+                setAside->restoredFrom = goodCopy;
+                setAside->restoredCopyTimeMs = modifiedMs(goodCopy);
+                restored = true;
+            }
         } catch (const StoreError& e) {
             if (!setAside) throw;
             throw StoreError(std::string(e.what()) + " (the damaged database was kept as " +
                              setAside->keptAs.string() + ")");
         }
     }
+}
+
+void LocalDatabase::keepGoodCopy() {
+    if (m_directory.empty()) return;
+    backupInto(m_handle, m_directory / GOOD_COPY_NAME);
+}
+
+std::string DatabaseSetAside::message(const std::filesystem::path& database) const {
+    std::string text = "The saved game " + database.string() + " was damaged (" + reason + "). It was kept as " +
+                       keptAs.string() + ".";
+    if (!restoredFrom.empty()) {
+        text += " The copy made after the last good start (" + utcText(restoredCopyTimeMs, "%Y-%m-%d %H:%M UTC") +
+                ", " + restoredFrom.string() + ") was restored: play goes on from there.";
+        return text;
+    }
+    if (!copyProblem.empty()) text += " The copy made after the last good start could not be used (" + copyProblem + ").";
+    return text + " A new game begins.";
 }
 
 std::unique_ptr<LocalDatabase> LocalDatabase::openInMemory() {

@@ -26,10 +26,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A database file found damaged at open, moved aside (never deleted) before a fresh one was made.
+// A database file found damaged at open, moved aside (never deleted). The copy kept at the last good start took
+// its place when there was one that opened cleanly; otherwise a fresh database began.
 struct DatabaseSetAside {
     std::filesystem::path keptAs;
     std::string reason;
+    // The good copy that now serves, and when it was made (wall-clock ms); empty when a fresh database began.
+    std::filesystem::path restoredFrom;
+    int64_t restoredCopyTimeMs = 0;
+    // Why an existing good copy could not serve (damaged too, unreadable); empty otherwise.
+    std::string copyProblem;
+
+    // What happened, in words for the player.
+    std::string message(const std::filesystem::path& database) const;
 };
 
 // A stored value that could not be read, moved out of its table into the quarantine table with its bytes unchanged.
@@ -48,6 +57,8 @@ struct QuarantinedRecord {
 class LocalDatabase {
 public:
     static constexpr const char* FILE_NAME = "zarrow.db";
+    // The copy of the database made after the last good start, which replaces a damaged one.
+    static constexpr const char* GOOD_COPY_NAME = "zarrow.db.good";
 
     // A prepared statement borrowed from the database's cache; reset and unbound when the Query goes away.
     class Query {
@@ -81,7 +92,8 @@ public:
     static std::filesystem::path defaultDataDirectory();
 
     // Opens (creating the directory with mode 0700 and the file when missing) the database in `directory`. A file
-    // found damaged is renamed with a timestamp and reported through setAside(); other failures throw StoreError.
+    // found damaged is renamed with a timestamp, the good copy (GOOD_COPY_NAME) takes its place when it opens
+    // cleanly, and both are reported through setAside(); other failures throw StoreError.
     static std::unique_ptr<LocalDatabase> open(const std::filesystem::path& directory);
     // A database that lives only as long as the object; for tests and tools.
     static std::unique_ptr<LocalDatabase> openInMemory();
@@ -113,11 +125,18 @@ public:
     // Everything ever set aside, oldest first (the bytes stay in the table).
     std::vector<QuarantinedRecord> quarantined();
 
+    // Copies the database as it stands (SQLite's online backup) to GOOD_COPY_NAME beside it: written under a
+    // temporary name, synced, then renamed over the previous copy, so that a crash while copying leaves the previous
+    // copy whole. Does nothing for an in-memory database. Throws StoreError when the copy cannot be made.
+    void keepGoodCopy();
+
     // The key-value store of that name on this database (see KeyValueStore::getLocal); lives as long as the database.
     KeyValueStore& keyValueStore(const std::string& name);
 
 private:
     LocalDatabase(sqlite3* handle, std::filesystem::path directory);
+    // Opens the file and runs the checks of open(); throws DamagedDatabase (a StoreError) for a damaged file.
+    static std::unique_ptr<LocalDatabase> openChecked(const std::filesystem::path& directory);
     void prepareSchema();
     [[noreturn]] void fail(int code, const std::string& what) const;
 

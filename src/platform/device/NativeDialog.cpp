@@ -42,4 +42,14 @@ void NativeDialogSdl::ask(const std::string& question, const std::string& detail
     }
 }
 
+void NativeDialogSdl::tell(Notice kind, const std::string& message) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    const Uint32 flags = kind == Notice::Error     ? SDL_MESSAGEBOX_ERROR
+                         : kind == Notice::Warning ? SDL_MESSAGEBOX_WARNING
+                                                   : SDL_MESSAGEBOX_INFORMATION;
+    SDL_Window* parent = SDL_GL_GetCurrentWindow();
+    if (!parent) parent = SDL_GetKeyboardFocus();
+    SDL_ShowSimpleMessageBox(flags, "Zarrow", message.c_str(), parent);
+}
+
 } // namespace zarrow::platform

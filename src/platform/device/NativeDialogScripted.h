@@ -21,7 +21,15 @@ public:
         m_asked.push_back({question, detail, okLabel, cancelLabel, std::move(onOk), std::move(onCancel)});
     }
 
+    void tell(Notice kind, const std::string& message) override { m_told.push_back({kind, message}); }
+
+    struct Told {
+        Notice kind;
+        std::string message;
+    };
     const std::vector<Asked>& asked() const { return m_asked; }
+    // Every notice, in order; a notice counts as closed at once.
+    const std::vector<Told>& told() const { return m_told; }
     // Answers the oldest open question.
     void answer(bool ok) {
         if (m_next >= m_asked.size()) return;
@@ -32,6 +40,7 @@ public:
 
 private:
     std::vector<Asked> m_asked;
+    std::vector<Told> m_told;
     size_t m_next = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/display/ColorMatrixFilter.h"
 
+#include "platform/display/DisplayChanges.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +13,12 @@ const ColorMatrixFilter::Values IDENTITY = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 
 
 ColorMatrixFilter::ColorMatrixFilter() : m_matrix(IDENTITY) {}
 
-void ColorMatrixFilter::reset() { m_matrix = IDENTITY; }
+void ColorMatrixFilter::setMatrix(const Values& matrix) {
+    m_matrix = matrix;
+    DisplayChanges::mark();
+}
+
+void ColorMatrixFilter::reset() { setMatrix(IDENTITY); }
 
 void ColorMatrixFilter::concat(const Values& o) {
     Values r{};
@@ -22,7 +29,7 @@ void ColorMatrixFilter::concat(const Values& o) {
             r[row * 5 + col] = v + (col == 4 ? o[row * 5 + 4] : 0);
         }
     }
-    m_matrix = r;
+    setMatrix(r);
 }
 
 void ColorMatrixFilter::invert() { concat({-1, 0, 0, 0, 255, 0, -1, 0, 0, 255, 0, 0, -1, 0, 255, 0, 0, 0, 1, 0}); }

@@ -16,7 +16,7 @@ public:
     explicit ColorMatrixFilter(const Values& matrix) : m_matrix(matrix) {}
 
     const Values& matrix() const { return m_matrix; }
-    void setMatrix(const Values& matrix) { m_matrix = matrix; }
+    void setMatrix(const Values& matrix);
     void reset();
     // Applies `other` after the current matrix.
     void concat(const Values& other);

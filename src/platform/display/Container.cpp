@@ -1,5 +1,6 @@
 #include "platform/display/Container.h"
 
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/Stage.h"
@@ -30,6 +31,7 @@ std::shared_ptr<DisplayObject> Container::addChildAt(std::shared_ptr<DisplayObje
     index = std::min(index, numChildren()); // a listener of the removal may have changed this container
     m_children.insert(m_children.begin() + index, child);
     child->m_parent = this;
+    DisplayChanges::mark();
     child->dispatchEventWith(DisplayEvent::ADDED, true);
     if (stage() && child->parent() == this) {
         if (Container* c = child->asContainer()) {
@@ -62,6 +64,7 @@ std::shared_ptr<DisplayObject> Container::removeChildAt(int32_t index, bool disp
     if (it != m_children.end()) {
         m_children.erase(it);
         child->m_parent = nullptr;
+        DisplayChanges::mark();
     }
     if (dispose) child->dispose();
     return child;
@@ -100,6 +103,7 @@ void Container::setChildIndex(DisplayObject* child, int32_t index) {
     auto held = m_children[old];
     m_children.erase(m_children.begin() + old);
     m_children.insert(m_children.begin() + index, std::move(held));
+    DisplayChanges::mark();
 }
 
 void Container::swapChildren(DisplayObject* a, DisplayObject* b) {
@@ -110,7 +114,9 @@ void Container::swapChildren(DisplayObject* a, DisplayObject* b) {
 
 void Container::swapChildrenAt(int32_t a, int32_t b) {
     if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) throw std::out_of_range("child index out of range");
+    if (a == b) return;
     std::swap(m_children[a], m_children[b]);
+    DisplayChanges::mark();
 }
 
 bool Container::contains(const DisplayObject* object) const {
@@ -133,15 +139,23 @@ void Container::collect(const std::string& type, std::vector<std::shared_ptr<Dis
     }
 }
 
-void Container::broadcastEvent(Event& event) {
+size_t Container::broadcastEvent(Event& event) {
     std::vector<std::shared_ptr<DisplayObject>> receivers;
     collect(event.type(), receivers);
+    size_t heard = 0;
     bool selfListed = !receivers.empty() && receivers.front().get() == this;
     // An object not held by a shared_ptr (a stage on the stack) still hears its own broadcast.
-    if (!selfListed && hasEventListener(event.type())) dispatchEvent(event);
-    for (const auto& r : receivers) {
-        if (r->hasEventListener(event.type())) r->dispatchEvent(event);
+    if (!selfListed && hasEventListener(event.type())) {
+        dispatchEvent(event);
+        ++heard;
     }
+    for (const auto& r : receivers) {
+        if (r->hasEventListener(event.type())) {
+            r->dispatchEvent(event);
+            ++heard;
+        }
+    }
+    return heard;
 }
 
 void Container::broadcastEventWith(const std::string& type) {
@@ -185,6 +199,7 @@ void Container::dispose() {
     if (isDisposed()) return;
     auto children = std::move(m_children);
     m_children.clear();
+    if (!children.empty()) DisplayChanges::mark();
     for (auto& c : children) {
         c->m_parent = nullptr;
         c->dispose();

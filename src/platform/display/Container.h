@@ -46,8 +46,8 @@ public:
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return m_children; }
 
     // Sends the event to this container and every object below it that listens for it (not bubbling). The
-    // receivers are fixed before the first listener runs.
-    void broadcastEvent(Event& event);
+    // receivers are fixed before the first listener runs. Returns how many objects heard it.
+    size_t broadcastEvent(Event& event);
     void broadcastEventWith(const std::string& type);
 
     // A hint that the subtree changes rarely; it is drawn the same either way (draws of one texture are batched

@@ -1,6 +1,7 @@
 #include "platform/display/DelayedCall.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zarrow::platform {
 
@@ -16,6 +17,11 @@ void DelayedCall::advanceTime(double seconds) {
     }
     auto call = m_call; // the call may drop this object
     if (call) call();
+}
+
+double DelayedCall::dueIn() const {
+    if (m_done) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, m_delay - m_time);
 }
 
 } // namespace zarrow::platform

@@ -16,6 +16,7 @@ public:
 
     void advanceTime(double seconds) override;
     bool isAnimationDone() const override { return m_done; }
+    double dueIn() const override;
     // Ends it without calling.
     void cancel() { m_done = true; }
 

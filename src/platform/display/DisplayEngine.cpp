@@ -1,5 +1,6 @@
 #include "platform/display/DisplayEngine.h"
 
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/EnterFrameEvent.h"
 #include "platform/display/ResizeEvent.h"
@@ -19,6 +20,7 @@ DisplayEngine::DisplayEngine(NativeStage& native, RootFactory rootFactory, const
     : m_native(native), m_rootFactory(std::move(rootFactory)), m_viewPort(viewPort),
       m_stage(std::make_shared<Stage>(viewPort.width, viewPort.height)) {
     g_current = this;
+    DisplayChanges::mark();
     m_native.setTouchHandler([this](int32_t id, TouchPhase phase, double x, double y) { onNativeTouch(id, phase, x, y); });
     m_resizeListener = m_native.addEventListener(DisplayEvent::RESIZE, [this](Event& e) {
         if (auto* r = dynamic_cast<ResizeEvent*>(&e)) {
@@ -40,6 +42,11 @@ void DisplayEngine::start() {
     if (!m_root) m_root = std::make_shared<Container>();
     m_stage->addChild(m_root);
     dispatchEventWith(ROOT_CREATED);
+}
+
+void DisplayEngine::setViewPort(const Rectangle& viewPort) {
+    m_viewPort = viewPort;
+    DisplayChanges::mark();
 }
 
 void DisplayEngine::onNativeTouch(int32_t id, TouchPhase phase, double x, double y) {
@@ -98,6 +105,7 @@ void DisplayEngine::contextRestored() {
 void DisplayEngine::dispose() {
     if (m_disposed) return;
     m_disposed = true;
+    DisplayChanges::mark();
     m_native.setTouchHandler(nullptr);
     m_native.removeEventListener(DisplayEvent::RESIZE, m_resizeListener);
     m_contextHook = nullptr;

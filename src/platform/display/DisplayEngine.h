@@ -47,7 +47,7 @@ public:
     Scheduler& scheduler() const { return Scheduler::i(); }
 
     const Rectangle& viewPort() const { return m_viewPort; }
-    void setViewPort(const Rectangle& viewPort) { m_viewPort = viewPort; }
+    void setViewPort(const Rectangle& viewPort);
 
     // One frame: steps the default scheduler, then ENTER_FRAME on the stage.
     void advanceTime(double seconds);

@@ -66,11 +66,16 @@ double DisplayObject::height() const { return transformationMatrix().transform(l
 
 void DisplayObject::scaleToSize(bool horizontal, double size) {
     // The size at scale 1 (keeping the rotation), then the scale that gives `size`, keeping a mirror.
-    double old = horizontal ? m_scaleX : m_scaleY;
-    double sign = old < 0 ? -1 : 1;
-    horizontal ? setScaleX(1) : setScaleY(1);
-    double unscaled = horizontal ? width() : height();
-    double next = unscaled != 0 ? sign * size / unscaled : old;
+    // Measured with the scale set aside, so that setting the size an object already has changes nothing.
+    double& scale = horizontal ? m_scaleX : m_scaleY;
+    const double old = scale;
+    const double sign = old < 0 ? -1 : 1;
+    scale = 1;
+    m_matrixDirty = true;
+    const double unscaled = horizontal ? width() : height();
+    scale = old;
+    m_matrixDirty = true;
+    const double next = unscaled != 0 ? sign * size / unscaled : old;
     horizontal ? setScaleX(next) : setScaleY(next);
 }
 
@@ -106,7 +111,17 @@ void DisplayObject::dispose() {
     }
 }
 
-void DisplayObject::setFilter(std::shared_ptr<FragmentFilter> filter) { m_filter = std::move(filter); }
+void DisplayObject::setAlpha(double v) {
+    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    if (v == m_alpha) return;
+    m_alpha = v;
+    DisplayChanges::mark();
+}
+
+void DisplayObject::setFilter(std::shared_ptr<FragmentFilter> filter) {
+    m_filter = std::move(filter);
+    DisplayChanges::mark();
+}
 
 bool DisplayObject::dispatchEvent(Event& event) {
     std::vector<std::shared_ptr<DisplayObject>> keep;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
@@ -28,25 +29,29 @@ public:
 
     double x() const { return m_x; }
     double y() const { return m_y; }
-    void setX(double v) { if (v != m_x) { m_x = v; m_matrixDirty = true; } }
-    void setY(double v) { if (v != m_y) { m_y = v; m_matrixDirty = true; } }
+    void setX(double v) { if (v != m_x) { m_x = v; transformed(); } }
+    void setY(double v) { if (v != m_y) { m_y = v; transformed(); } }
     void setPosition(double x, double y) { setX(x); setY(y); }
     double pivotX() const { return m_pivotX; }
     double pivotY() const { return m_pivotY; }
-    void setPivotX(double v) { if (v != m_pivotX) { m_pivotX = v; m_matrixDirty = true; } }
-    void setPivotY(double v) { if (v != m_pivotY) { m_pivotY = v; m_matrixDirty = true; } }
+    void setPivotX(double v) { if (v != m_pivotX) { m_pivotX = v; transformed(); } }
+    void setPivotY(double v) { if (v != m_pivotY) { m_pivotY = v; transformed(); } }
     double scaleX() const { return m_scaleX; }
     double scaleY() const { return m_scaleY; }
-    void setScaleX(double v) { if (v != m_scaleX) { m_scaleX = v; m_matrixDirty = true; } }
-    void setScaleY(double v) { if (v != m_scaleY) { m_scaleY = v; m_matrixDirty = true; } }
+    void setScaleX(double v) { if (v != m_scaleX) { m_scaleX = v; transformed(); } }
+    void setScaleY(double v) { if (v != m_scaleY) { m_scaleY = v; transformed(); } }
     void setScale(double v) { setScaleX(v); setScaleY(v); }
     // Radians, kept as set.
     double rotation() const { return m_rotation; }
-    void setRotation(double v) { if (v != m_rotation) { m_rotation = v; m_matrixDirty = true; } }
+    void setRotation(double v) { if (v != m_rotation) { m_rotation = v; transformed(); } }
     double alpha() const { return m_alpha; }
-    void setAlpha(double v) { m_alpha = v < 0 ? 0 : (v > 1 ? 1 : v); }
+    void setAlpha(double v);
     bool visible() const { return m_visible; }
-    void setVisible(bool v) { m_visible = v; }
+    void setVisible(bool v) {
+        if (v == m_visible) return;
+        m_visible = v;
+        DisplayChanges::mark();
+    }
     // An untouchable object (and, for a container, its whole subtree) lets touches through to what lies below.
     bool touchable() const { return m_touchable; }
     void setTouchable(bool v) { m_touchable = v; }
@@ -109,6 +114,12 @@ protected:
 
 private:
     friend class Container;
+
+    // Marks the transform for recomputing and the display as changed.
+    void transformed() {
+        m_matrixDirty = true;
+        DisplayChanges::mark();
+    }
 
     std::string m_name;
     double m_x = 0, m_y = 0, m_pivotX = 0, m_pivotY = 0, m_scaleX = 1, m_scaleY = 1, m_rotation = 0, m_alpha = 1;

@@ -19,10 +19,10 @@ public:
 
     // 0xRRGGBB multiplied with the texture; white leaves it as it is.
     uint32_t color() const { return m_color; }
-    void setColor(uint32_t rgb) { m_color = rgb & 0xffffff; }
+    void setColor(uint32_t rgb);
     // Bilinear sampling when on (the default), nearest texel when off.
     bool smoothing() const { return m_smoothing; }
-    void setSmoothing(bool on) { m_smoothing = on; }
+    void setSmoothing(bool on);
 
     Point texCoords(int32_t corner) const;
     void setTexCoords(int32_t corner, double u, double v);

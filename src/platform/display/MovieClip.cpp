@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace zarrow::platform {
@@ -63,6 +64,11 @@ void MovieClip::advanceTime(double seconds) {
         if (m_frame != numFrames() - 1) showFrame(numFrames() - 1);
     }
     dispatchEventWith(DisplayEvent::COMPLETE);
+}
+
+double MovieClip::dueIn() const {
+    if (isDisposed() || !isPlaying()) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, (m_frame + 1) / m_fps - m_time);
 }
 
 } // namespace zarrow::platform

@@ -37,6 +37,8 @@ public:
 
     void advanceTime(double seconds) override;
     bool isAnimationDone() const override { return isDisposed(); }
+    // The time until the next frame (or the completion) while playing.
+    double dueIn() const override;
 
 private:
     static constexpr double EPSILON = 1e-9;

@@ -1,5 +1,6 @@
 #include "platform/display/NativeStage.h"
 
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/EnterFrameEvent.h"
 #include "platform/display/ResizeEvent.h"
@@ -14,9 +15,24 @@ void NativeStage::setFullScreenSize(int32_t width, int32_t height) {
     bool wasLandscape = landscape();
     m_width = width;
     m_height = height;
+    DisplayChanges::mark();
     ResizeEvent resize(width, height);
     dispatchEvent(resize);
     if (landscape() != wasLandscape) dispatchEventWith(ORIENTATION_CHANGE);
+}
+
+void NativeStage::setColor(uint32_t rgb) {
+    rgb &= 0xffffff;
+    if (rgb == m_color) return;
+    m_color = rgb;
+    DisplayChanges::mark();
+}
+
+void NativeStage::setCursor(std::string name) {
+    if (name == m_cursor) return;
+    m_cursor = std::move(name);
+    // The window shows the cursor when it presents a frame.
+    DisplayChanges::mark();
 }
 
 void NativeStage::touch(int32_t id, TouchPhase phase, double x, double y) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Container.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/Touch.h"
 
 #include <cstdint>
@@ -38,13 +39,13 @@ public:
 
     // 0xRRGGBB shown where the engine does not draw (the letterbox bars).
     uint32_t color() const { return m_color; }
-    void setColor(uint32_t rgb) { m_color = rgb & 0xffffff; }
+    void setColor(uint32_t rgb);
 
     // The mouse cursor by name: CURSOR_AUTO (the system's arrow) or CURSOR_BUTTON (a hand); the window shows it.
     static inline const std::string CURSOR_AUTO = "auto";
     static inline const std::string CURSOR_BUTTON = "button";
     const std::string& cursor() const { return m_cursor; }
-    void setCursor(std::string name) { m_cursor = std::move(name); }
+    void setCursor(std::string name);
 
     // Drawn above the engine, in pixels.
     const std::shared_ptr<Container>& overlay() const { return m_overlay; }
@@ -62,7 +63,12 @@ public:
     void textInput(const std::string& text) { dispatchEventWith(TEXT_INPUT, false, text); }
     // Whether a text field wants typed text (the window then turns the system's text input on).
     bool textInputActive() const { return m_textInputActive; }
-    void setTextInputActive(bool on) { m_textInputActive = on; }
+    // The window switches typed text on or off when it presents the next frame.
+    void setTextInputActive(bool on) {
+        if (on == m_textInputActive) return;
+        m_textInputActive = on;
+        DisplayChanges::mark();
+    }
     // Returns false when a listener prevented the close.
     bool requestExit();
     void setActive(bool active);

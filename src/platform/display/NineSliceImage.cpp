@@ -1,5 +1,6 @@
 #include "platform/display/NineSliceImage.h"
 
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/RenderContext.h"
 
 #include <algorithm>
@@ -39,11 +40,13 @@ NineSliceImage::NineSliceImage(std::shared_ptr<Texture> texture, const Rectangle
 void NineSliceImage::setWidth(double w) {
     double s = std::fabs(scaleX());
     m_width = s > 0 ? w / s : w;
+    DisplayChanges::mark();
 }
 
 void NineSliceImage::setHeight(double h) {
     double s = std::fabs(scaleY());
     m_height = s > 0 ? h / s : h;
+    DisplayChanges::mark();
 }
 
 void NineSliceImage::render(RenderContext& context) const {

@@ -18,9 +18,18 @@ public:
     const std::shared_ptr<Texture>& texture() const { return m_texture; }
     const Rectangle& grid() const { return m_grid; }
     uint32_t color() const { return m_color; }
-    void setColor(uint32_t rgb) { m_color = rgb & 0xffffff; }
+    void setColor(uint32_t rgb) {
+        rgb &= 0xffffff;
+        if (rgb == m_color) return;
+        m_color = rgb;
+        DisplayChanges::mark();
+    }
     bool smoothing() const { return m_smoothing; }
-    void setSmoothing(bool on) { m_smoothing = on; }
+    void setSmoothing(bool on) {
+        if (on == m_smoothing) return;
+        m_smoothing = on;
+        DisplayChanges::mark();
+    }
 
     void setWidth(double w) override;
     void setHeight(double h) override;

@@ -1,5 +1,6 @@
 #include "platform/display/ParticleSystem.h"
 
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/ResourceError.h"
 #include "platform/display/XmlReader.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <strings.h>
@@ -114,7 +116,15 @@ void ParticleSystem::start(double duration) {
 void ParticleSystem::stop(bool clear) {
     m_emissionTime = 0;
     m_frameTime = 0;
-    if (clear) m_particles.clear();
+    if (clear && !m_particles.empty()) {
+        m_particles.clear();
+        DisplayChanges::mark();
+    }
+}
+
+double ParticleSystem::dueIn() const {
+    if (isDisposed() || (m_particles.empty() && m_emissionTime <= 0)) return std::numeric_limits<double>::infinity();
+    return 0;
 }
 
 void ParticleSystem::emit() {
@@ -159,6 +169,7 @@ void ParticleSystem::emit() {
 void ParticleSystem::advanceTime(double dt) {
     if (dt <= 0 || isDisposed()) return;
     const ParticleConfig& c = m_config;
+    if (!m_particles.empty() || m_emissionTime > 0) DisplayChanges::mark();
     for (size_t i = 0; i < m_particles.size();) {
         Particle& p = m_particles[i];
         p.life -= dt;

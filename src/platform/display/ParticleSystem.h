@@ -68,6 +68,8 @@ public:
 
     void advanceTime(double seconds) override;
     bool isAnimationDone() const override { return isDisposed(); }
+    // Every frame while emitting or while particles fly.
+    double dueIn() const override;
     void render(RenderContext& context) const override;
 
 protected:

@@ -10,7 +10,12 @@ public:
     Quad(double width, double height, uint32_t rgb = 0xffffff);
 
     uint32_t color() const { return m_color; }
-    void setColor(uint32_t rgb) { m_color = rgb & 0xffffff; }
+    void setColor(uint32_t rgb) {
+        rgb &= 0xffffff;
+        if (rgb == m_color) return;
+        m_color = rgb;
+        DisplayChanges::mark();
+    }
 
     void render(RenderContext& context) const override;
 

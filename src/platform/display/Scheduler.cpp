@@ -1,6 +1,9 @@
 #include "platform/display/Scheduler.h"
 
+#include "platform/display/WakeRequests.h"
+
 #include <algorithm>
+#include <limits>
 
 namespace zarrow::platform {
 
@@ -79,6 +82,15 @@ void Scheduler::advanceTime(double seconds) {
     }
     --m_depth;
     if (m_depth == 0) std::erase(m_objects, nullptr);
+    WakeRequests::within(dueIn());
+}
+
+double Scheduler::dueIn() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& object : m_objects) {
+        if (object && !object->isAnimationDone()) soonest = std::min(soonest, object->dueIn());
+    }
+    return soonest;
 }
 
 } // namespace zarrow::platform

@@ -42,7 +42,10 @@ public:
     // Calls fn every interval, count times (0: until removed).
     std::shared_ptr<DelayedCall> repeatCall(std::function<void()> fn, double interval, int32_t count = 0);
 
+    // Steps every object, then asks the frame loop to wake when the soonest of them is due.
     void advanceTime(double seconds) override;
+    // The soonest dueIn() of the objects held; infinity when none has anything ahead.
+    double dueIn() const override;
     // Seconds this scheduler has been stepped.
     double elapsedTime() const { return m_elapsed; }
 

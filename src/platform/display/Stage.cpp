@@ -5,6 +5,7 @@
 #include "platform/display/EnterFrameEvent.h"
 #include "platform/display/ResizeEvent.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/display/WakeRequests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,24 @@ namespace zarrow::platform {
 
 Stage::Stage(double width, double height, uint32_t color) : m_width(width), m_height(height), m_color(color) {
     markAsStage();
+}
+
+void Stage::setStageWidth(double w) {
+    if (w == m_width) return;
+    m_width = w;
+    DisplayChanges::mark();
+}
+
+void Stage::setStageHeight(double h) {
+    if (h == m_height) return;
+    m_height = h;
+    DisplayChanges::mark();
+}
+
+void Stage::setColor(uint32_t rgb) {
+    if (rgb == m_color) return;
+    m_color = rgb;
+    DisplayChanges::mark();
 }
 
 DisplayObject* Stage::hitTest(const Point& local) {
@@ -110,7 +129,7 @@ void Stage::cancelTouches() { m_touches.clear(); }
 
 void Stage::advanceTime(double passedSeconds) {
     EnterFrameEvent event(passedSeconds);
-    broadcastEvent(event);
+    if (broadcastEvent(event) > 0) WakeRequests::within(0);
 }
 
 } // namespace zarrow::platform

@@ -20,11 +20,11 @@ public:
 
     double stageWidth() const { return m_width; }
     double stageHeight() const { return m_height; }
-    void setStageWidth(double w) { m_width = w; }
-    void setStageHeight(double h) { m_height = h; }
+    void setStageWidth(double w);
+    void setStageHeight(double h);
     // 0xRRGGBB behind everything.
     uint32_t color() const { return m_color; }
-    void setColor(uint32_t rgb) { m_color = rgb; }
+    void setColor(uint32_t rgb);
 
     DisplayObject* hitTest(const Point& local) override;
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
@@ -35,7 +35,8 @@ public:
     // Forgets every touch (the window lost the pointer).
     void cancelTouches();
 
-    // The display frame: ENTER_FRAME to the stage and to everything on it that listens.
+    // The display frame: ENTER_FRAME to the stage and to everything on it that listens. Objects that listen are
+    // stepped every frame, so while there are any the frame loop does not rest.
     void advanceTime(double passedSeconds);
 
 private:

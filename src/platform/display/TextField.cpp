@@ -1,7 +1,7 @@
 #include "platform/display/TextField.h"
 
 #include "platform/core/ResetRegistry.h"
-
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/SystemFont.h"
 
@@ -184,6 +184,7 @@ void TextField::registerBitmapFont(std::shared_ptr<BitmapFont> font, const std::
     std::string key = name.empty() ? font->registeredName() : name;
     fonts()[key] = std::move(font);
     ++generation();
+    DisplayChanges::mark();
 }
 
 void TextField::unregisterBitmapFont(const std::string& name, bool dispose) {
@@ -192,6 +193,7 @@ void TextField::unregisterBitmapFont(const std::string& name, bool dispose) {
     if (dispose) it->second->dispose();
     fonts().erase(it);
     ++generation();
+    DisplayChanges::mark();
 }
 
 std::shared_ptr<BitmapFont> TextField::getBitmapFont(const std::string& name) {
@@ -205,6 +207,7 @@ void TextField::unregisterAllBitmapFonts(bool dispose) {
     }
     fonts().clear();
     ++generation();
+    DisplayChanges::mark();
 }
 
 } // namespace zarrow::platform

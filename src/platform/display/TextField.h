@@ -28,16 +28,29 @@ public:
     void setFontSize(double size);
     // 0xRRGGBB
     uint32_t color() const { return m_color; }
-    void setColor(uint32_t rgb) { m_color = rgb & 0xffffff; }
+    void setColor(uint32_t rgb) {
+        rgb &= 0xffffff;
+        if (rgb == m_color) return;
+        m_color = rgb;
+        DisplayChanges::mark();
+    }
     bool bold() const { return m_bold; }
     void setBold(bool on);
     bool italic() const { return m_italic; }
-    void setItalic(bool on) { m_italic = on; }
+    void setItalic(bool on) {
+        if (on == m_italic) return;
+        m_italic = on;
+        DisplayChanges::mark();
+    }
     bool kerning() const { return m_kerning; }
     void setKerning(bool on);
     // A one-pixel frame around the box, in the text colour.
     bool border() const { return m_border; }
-    void setBorder(bool on) { m_border = on; }
+    void setBorder(bool on) {
+        if (on == m_border) return;
+        m_border = on;
+        DisplayChanges::mark();
+    }
     HAlign hAlign() const { return m_hAlign; }
     void setHAlign(HAlign a);
     VAlign vAlign() const { return m_vAlign; }
@@ -68,7 +81,10 @@ protected:
 
 private:
     void layout() const;
-    void invalidate() { m_laidOut = false; }
+    void invalidate() {
+        m_laidOut = false;
+        DisplayChanges::mark();
+    }
 
     std::string m_text;
     std::string m_fontName;

@@ -59,12 +59,15 @@ void Texture::replaceBitmap(std::unique_ptr<Bitmap> bitmap) {
     m_bitmap = std::move(bitmap);
     m_region = Rectangle(0, 0, m_bitmap->width(), m_bitmap->height());
     ++m_version;
+    DisplayChanges::mark();
 }
 
 void Texture::release() {
     if (m_bitmap) {
         m_bitmap.reset();
         liveRoots().erase(this);
+        // Whatever showed it now draws nothing.
+        DisplayChanges::mark();
     }
 }
 

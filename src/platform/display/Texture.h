@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/Rectangle.h"
 
 #include <cstdint>
@@ -52,11 +53,18 @@ public:
     uint64_t id() const { return root().m_id; }
     uint64_t version() const { return root().m_version; }
     // Marks the root's pixels as changed.
-    void touch() { ++root().m_version; }
+    void touch() {
+        ++root().m_version;
+        DisplayChanges::mark();
+    }
 
     // Texture coordinates outside 0..1 wrap when repeat is on, else take the edge.
     bool repeat() const { return m_repeat; }
-    void setRepeat(bool repeat) { m_repeat = repeat; }
+    void setRepeat(bool repeat) {
+        if (repeat == m_repeat) return;
+        m_repeat = repeat;
+        DisplayChanges::mark();
+    }
     bool mipMapping() const { return root().m_mipMaps; }
 
     // A root frees its pixels; a region only marks itself (its parent is disposed by its owner). Idempotent.

@@ -1,5 +1,6 @@
 #include "platform/display/Tween.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace zarrow::platform {
@@ -89,6 +90,11 @@ void Tween::advanceTime(double seconds) {
         m_completed = true;
         if (m_onComplete) m_onComplete();
     }
+}
+
+double Tween::dueIn() const {
+    if (m_done) return std::numeric_limits<double>::infinity();
+    return m_current < 0 ? -m_current : 0;
 }
 
 } // namespace zarrow::platform

@@ -60,6 +60,8 @@ public:
 
     void advanceTime(double seconds) override;
     bool isAnimationDone() const override { return m_done; }
+    // The rest of a delay; 0 while running.
+    double dueIn() const override;
 
 private:
     struct Channel {

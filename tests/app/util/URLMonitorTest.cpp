@@ -7,6 +7,7 @@
 #include "platform/device/HttpTestServer.h"
 #include "platform/device/ScriptedHttpClient.h"
 #include "platform/display/DisplayEvent.h"
+#include "platform/display/WakeRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,18 @@ TEST_F(MonitorTest, SlowFramesCountAtMostATwelfthOfASecond) {
     frames(2, 500);
     EXPECT_EQ(samples, 1);
     EXPECT_TRUE(http_->cancelled(0));
+}
+
+TEST_F(MonitorTest, WhileItsTimersRunItAsksForFramesAtItsOwnPace) {
+    WebUrlMonitor monitor("", 1, 2);
+    monitor.start([] {}, stage);
+    zarrow::platform::WakeRequests::take();
+    frames(1, 0);
+    // Each step counts at most MAX_STEP, so a resting loop must come back that often to keep the heartbeat.
+    EXPECT_LE(zarrow::platform::WakeRequests::take(), WebUrlMonitor::MAX_STEP);
+    frames(21);
+    EXPECT_EQ(http_->requestCount(), 0u);
+    EXPECT_LE(zarrow::platform::WakeRequests::take(), WebUrlMonitor::MAX_STEP);
 }
 
 TEST_F(MonitorTest, WithoutAnAddressNothingIsSentAndEverySampleFails) {

@@ -103,11 +103,15 @@ TEST_F(LoaderQueueTest, HttpItemsWaitForTheAnswerAndPauseHoldsNewStarts) {
     record(*q);
     q->append(LoaderKind::Text, "https://127.0.0.1:1/a", "a", {.noCache = true});
     q->append(LoaderKind::Text, "https://127.0.0.1:1/b", "b");
+    EXPECT_FALSE(LoaderQueue::anyWaiting()) << "not started";
     q->start();
+    EXPECT_TRUE(LoaderQueue::anyWaiting()) << "the next frame has work";
     frame();
     ASSERT_EQ(m_http->requestCount(), 1u);
     EXPECT_TRUE(m_http->request(0).noCache);
+    EXPECT_TRUE(LoaderQueue::anyWaiting()) << "b waits for the one connection";
     q->pause();
+    EXPECT_FALSE(LoaderQueue::anyWaiting()) << "paused";
     frame(2);
     EXPECT_EQ(m_http->requestCount(), 1u) << "a paused queue starts nothing new";
     q->resume();
@@ -115,6 +119,7 @@ TEST_F(LoaderQueueTest, HttpItemsWaitForTheAnswerAndPauseHoldsNewStarts) {
     EXPECT_EQ(m_http->requestCount(), 2u);
     EXPECT_EQ(*q->getContent("b")->text, "ok");
     EXPECT_EQ(m_events.back(), "complete:");
+    EXPECT_FALSE(LoaderQueue::anyWaiting());
 }
 
 TEST_F(LoaderQueueTest, FailuresReportTheItemAndKeepTheQueueFromCompletingUntilRetried) {

@@ -151,6 +151,136 @@ TEST(LocalDatabase, FileThatCannotBeOpenedOrIsNewerIsReportedAndLeftInPlace) {
     }
 }
 
+TEST(LocalDatabase, ADamagedFileGivesWayToTheCopyOfTheLastGoodStart) {
+    struct Case {
+        const char* name;
+        void (*damage)(const std::filesystem::path& file);
+    };
+    const Case cases[] = {
+        {"not a database", [](const std::filesystem::path& file) {
+             TempDataDirectory::write(file, std::vector<uint8_t>(5000, 0x5a));
+         }},
+        {"emptied", [](const std::filesystem::path& file) { TempDataDirectory::write(file, {}); }},
+        {"cut short", [](const std::filesystem::path& file) {
+             auto bytes = TempDataDirectory::read(file);
+             bytes.resize(bytes.size() / 3);
+             TempDataDirectory::write(file, bytes);
+         }},
+        {"damaged pages", [](const std::filesystem::path& file) {
+             auto bytes = TempDataDirectory::read(file);
+             std::fill(bytes.begin() + 2 * 4096 + 8, bytes.begin() + 4 * 4096, 0xa5);
+             TempDataDirectory::write(file, bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDataDirectory dir;
+        writeSeveralPages(dir);
+        {
+            ScopedManualClock clock(0, 1'700'000'000'000);
+            auto db = LocalDatabase::open(dir.path());
+            db->keyValueStore("Zarrow").set("level", 12);
+            db->keyValueStore("Zarrow").flush();
+            db->keepGoodCopy();
+            // Played on after the copy: lost with the damage, since the copy is what the last start left.
+            db->keyValueStore("Zarrow").set("level", 13);
+            db->keyValueStore("Zarrow").flush();
+        }
+        c.damage(dbFile(dir));
+        const auto damaged = TempDataDirectory::read(dbFile(dir));
+        const auto copy = TempDataDirectory::read(dir / LocalDatabase::GOOD_COPY_NAME);
+
+        ScopedManualClock clock(0, 1'700'000'100'000);
+        auto db = LocalDatabase::open(dir.path());
+        ASSERT_TRUE(db->setAside());
+        const DatabaseSetAside& report = *db->setAside();
+        EXPECT_EQ(TempDataDirectory::read(report.keptAs), damaged) << "kept unchanged";
+        EXPECT_EQ(report.restoredFrom, dir / LocalDatabase::GOOD_COPY_NAME);
+        EXPECT_EQ(db->keyValueStore("Zarrow").get("level"), 12);
+        EXPECT_EQ(db->keyValueStore("Zarrow").get("field3"), std::string(500, 'd'));
+        EXPECT_EQ(TempDataDirectory::read(dir / LocalDatabase::GOOD_COPY_NAME), copy) << "the copy stays";
+        const std::string told = report.message(dbFile(dir));
+        EXPECT_NE(told.find(report.keptAs.string()), std::string::npos) << told;
+        EXPECT_NE(told.find(report.restoredFrom.string()), std::string::npos) << told;
+        EXPECT_NE(told.find("was restored"), std::string::npos) << told;
+        db.reset();
+        EXPECT_FALSE(LocalDatabase::open(dir.path())->setAside()) << "the restored file is a sound database";
+    }
+}
+
+TEST(LocalDatabase, WithoutAUsableCopyAFreshDatabaseBeginsAndThePlayerIsToldWhy) {
+    {
+        TempDataDirectory dir;
+        TempDataDirectory::write(dbFile(dir), std::vector<uint8_t>(5000, 0x5a));
+        auto db = LocalDatabase::open(dir.path());
+        ASSERT_TRUE(db->setAside());
+        EXPECT_TRUE(db->setAside()->restoredFrom.empty());
+        EXPECT_TRUE(db->setAside()->copyProblem.empty());
+        const std::string told = db->setAside()->message(dbFile(dir));
+        EXPECT_NE(told.find(db->setAside()->keptAs.string()), std::string::npos) << told;
+        EXPECT_NE(told.find("A new game begins."), std::string::npos) << told;
+    }
+    {
+        TempDataDirectory dir;
+        TempDataDirectory::write(dbFile(dir), std::vector<uint8_t>(5000, 0x5a));
+        TempDataDirectory::write(dir / LocalDatabase::GOOD_COPY_NAME, std::vector<uint8_t>(5000, 0x3c));
+        auto db = LocalDatabase::open(dir.path());
+        ASSERT_TRUE(db->setAside());
+        EXPECT_TRUE(db->setAside()->restoredFrom.empty());
+        EXPECT_NE(db->setAside()->copyProblem.find("damaged too"), std::string::npos) << db->setAside()->copyProblem;
+        EXPECT_TRUE(db->keyValueStore("Zarrow").data().empty()) << "fresh";
+        EXPECT_NE(db->setAside()->message(dbFile(dir)).find("could not be used"), std::string::npos);
+        EXPECT_EQ(TempDataDirectory::read(dir / LocalDatabase::GOOD_COPY_NAME), std::vector<uint8_t>(5000, 0x3c));
+    }
+}
+
+TEST(LocalDatabase, ACopyCutShortLeavesThePreviousCopyAndNothingThatSpoilsTheNext) {
+    TempDataDirectory dir;
+    auto db = LocalDatabase::open(dir.path());
+    db->keyValueStore("Zarrow").set("level", 1);
+    db->keyValueStore("Zarrow").flush();
+    db->keepGoodCopy();
+    const auto first = TempDataDirectory::read(dir / LocalDatabase::GOOD_COPY_NAME);
+    // What a crash halfway through the next copy leaves: a partial file and a journal SQLite would roll back.
+    const std::string temporary = (dir / LocalDatabase::GOOD_COPY_NAME).string() + ".tmp";
+    TempDataDirectory::write(temporary, std::vector<uint8_t>(first.begin(), first.begin() + first.size() / 2));
+    TempDataDirectory::write(temporary + "-journal", std::vector<uint8_t>(3000, 0x77));
+    EXPECT_EQ(TempDataDirectory::read(dir / LocalDatabase::GOOD_COPY_NAME), first);
+
+    db->keyValueStore("Zarrow").set("level", 2);
+    db->keyValueStore("Zarrow").flush();
+    db->keepGoodCopy();
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_FALSE(std::filesystem::exists(temporary + "-journal"));
+    db.reset();
+    // The new copy serves as the database.
+    TempDataDirectory other;
+    std::filesystem::copy_file(dir / LocalDatabase::GOOD_COPY_NAME, dbFile(other));
+    auto restored = LocalDatabase::open(other.path());
+    EXPECT_FALSE(restored->setAside());
+    EXPECT_EQ(restored->keyValueStore("Zarrow").get("level"), 2);
+    // An in-memory database has nowhere to keep a copy.
+    EXPECT_NO_THROW(LocalDatabase::openInMemory()->keepGoodCopy());
+}
+
+TEST(LocalDatabase, ACrashBetweenSettingTheDamageAsideAndRestoringFinishesAtTheNextOpen) {
+    TempDataDirectory dir;
+    {
+        auto db = LocalDatabase::open(dir.path());
+        db->keyValueStore("Zarrow").set("level", 5);
+        db->keyValueStore("Zarrow").flush();
+        db->keepGoodCopy();
+    }
+    // The damaged file is already set aside; the whole copy waits under its temporary name.
+    std::filesystem::rename(dbFile(dir), dir / "zarrow.db.damaged-x");
+    std::filesystem::remove(dir / "zarrow.db-wal");
+    std::filesystem::remove(dir / "zarrow.db-shm");
+    std::filesystem::copy_file(dir / LocalDatabase::GOOD_COPY_NAME, dir / "zarrow.db.restoring");
+    auto db = LocalDatabase::open(dir.path());
+    EXPECT_EQ(db->keyValueStore("Zarrow").get("level"), 5);
+    EXPECT_FALSE(std::filesystem::exists(dir / "zarrow.db.restoring"));
+}
+
 TEST(LocalDatabase, TransactionRollsBackEverythingWhenItsBodyThrows) {
     auto db = LocalDatabase::openInMemory();
     auto count = [&] {

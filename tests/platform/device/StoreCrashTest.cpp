@@ -156,3 +156,78 @@ TEST(StoreCrash, EveryKillLeavesTheLastCommittedOrTheInFlightRecord) {
     EXPECT_GE(roundsWithCommits, ROUNDS * 4 / 5); // the rounds that waited for a commit
     std::cout << "[ crash    ] " << ROUNDS << " kills, last version " << stored << "\n";
 }
+
+namespace {
+
+// The child: saves a new version of a large record and copies the database aside, over and over, until killed.
+[[noreturn]] void copyForever(const std::filesystem::path& dir, int out) {
+    try {
+        auto db = LocalDatabase::open(dir);
+        KeyValueStore& kv = db->keyValueStore("Zarrow");
+        int64_t version = kv.get("version").is_null() ? 0 : kv.get("version").get<int64_t>();
+        // About a megabyte, so that a copy takes long enough to be cut.
+        kv.set("bulk", std::string(1 << 20, 'b'));
+        report(out, 'o', version);
+        for (;;) {
+            ++version;
+            kv.set("version", version);
+            kv.flush();
+            db->keepGoodCopy();
+            report(out, 'c', version);
+        }
+    } catch (const std::exception& e) {
+        report(out, 'e', 0);
+    }
+    ::_exit(1);
+}
+
+} // namespace
+
+TEST(StoreCrash, AKillWhileTheDatabaseIsCopiedLeavesThePreviousCopyWhole) {
+    TempDataDirectory dir;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    constexpr int ROUNDS = 25;
+    int64_t copied = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            copyForever(dir.path(), fds[1]);
+        }
+        ::close(fds[1]);
+        std::string log;
+        char buf[4096];
+        while (log.find("c ") == std::string::npos && log.find("e ") == std::string::npos) {
+            const ssize_t n = ::read(fds[0], buf, sizeof buf);
+            if (n <= 0) break;
+            log.append(buf, static_cast<size_t>(n));
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) log.append(buf, static_cast<size_t>(n));
+        ::close(fds[0]);
+        const ChildLog childLog = parseLog(log);
+        ASSERT_FALSE(childLog.failed) << "the child could not copy";
+        ASSERT_TRUE(childLog.lastCommitted);
+
+        // The copy opens as a sound database holding the last finished copy or the one that was being made.
+        TempDataDirectory other;
+        std::filesystem::copy_file(dir / LocalDatabase::GOOD_COPY_NAME, other / LocalDatabase::FILE_NAME);
+        auto copy = LocalDatabase::open(other.path());
+        ASSERT_FALSE(copy->setAside()) << copy->setAside()->reason;
+        const int64_t version = copy->keyValueStore("Zarrow").get("version").get<int64_t>();
+        ASSERT_TRUE(version == *childLog.lastCommitted || version == *childLog.lastCommitted + 1)
+            << "copy of " << version << ", last finished " << *childLog.lastCommitted;
+        ASSERT_GE(version, copied);
+        copied = version;
+    }
+    std::cout << "[ crash    ] " << ROUNDS << " kills while copying, last copy of version " << copied << "\n";
+}

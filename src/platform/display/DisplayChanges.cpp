@@ -1,0 +1,11 @@
+#include "platform/display/DisplayChanges.h"
+
+#include "platform/core/ResetRegistry.h"
+
+namespace zarrow::platform {
+
+uint64_t DisplayChanges::s_count = 0;
+const bool DisplayChanges::s_registered =
+    ResetRegistry::add("DisplayChanges", [] { s_count = 0; }, ResetRegistry::PLATFORM);
+
+} // namespace zarrow::platform
