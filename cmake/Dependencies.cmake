@@ -10,6 +10,8 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 find_package(OpenSSL REQUIRED)
+# Beast and Asio for the game server's rooms (header-only).
+find_package(Boost 1.74 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)
 
@@ -17,18 +19,20 @@ add_library(zarrow_thirdparty INTERFACE)
 add_library(zarrow::thirdparty ALIAS zarrow_thirdparty)
 target_link_libraries(zarrow_thirdparty INTERFACE
   PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_MIXER PkgConfig::PUGIXML PkgConfig::CURL
-  PkgConfig::SQLITE3 PkgConfig::SODIUM PkgConfig::PNG PkgConfig::FREETYPE OpenSSL::Crypto nlohmann_json::nlohmann_json Threads::Threads)
+  PkgConfig::SQLITE3 PkgConfig::SODIUM PkgConfig::PNG PkgConfig::FREETYPE OpenSSL::SSL OpenSSL::Crypto Boost::headers
+  nlohmann_json::nlohmann_json Threads::Threads)
 
 # Content tools only (tools/, never the game): SVG rasterising, font baking and MP3 encoding.
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_path(MP3LAME_INCLUDE_DIR lame/lame.h REQUIRED)
 find_library(MP3LAME_LIBRARY mp3lame REQUIRED)
 
+# The local game server's HTTP side.
+pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
 if(ZARROW_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  # Loopback web servers that tests start for the HTTP client and its users.
-  pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(ZARROW_BENCH)
   find_package(benchmark REQUIRED)

@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake pkg-config ninja-build
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev
-  libcurl4-openssl-dev libsqlite3-dev libsodium-dev libssl-dev
+  libcurl4-openssl-dev libsqlite3-dev libsodium-dev libssl-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-dev libfreetype-dev libpng-dev fonts-dejavu-core fonts-cabin libmp3lame-dev
   libcpp-httplib-dev

@@ -12,7 +12,10 @@
 #include "foundation/AssetsLoader.h"
 #include "foundation/SfxMgr.h"
 #include "loading/QueueAssetsLoader.h"
+#include "logic/concrete/platform/PlatformFacade.h"
 #include "logic/concrete/offline/OfflineLogicFacade.h"
+#include "logic/concrete/pio/authenticators/SimpleUsersAuthenticator.h"
+#include "platform/backend/Backend.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/EncryptedLocalStore.h"
 #include "platform/device/HttpClient.h"
@@ -54,8 +57,8 @@ Main::Main(platform::NativeStage& stage, std::function<void()> exitAction) : m_s
     m_exitHelper.setExitAction(std::move(exitAction));
     Zarrow::platformVariables()["android.subplatform"] = "android";
     ContentServices::install(std::make_unique<GameContentServices>());
-    LogicServices::install(std::make_unique<GameLogicServices>());
     ProgressContent::install(std::make_unique<GameProgressContent>());
+    LogicServices::install(std::make_unique<GameLogicServices>());
     AssetsLoader::install(std::make_unique<QueueAssetsLoader>());
     GameInitializer::onApplicationCreated();
     registerLifecycle();
@@ -108,8 +111,15 @@ void Main::init() {
     PathResolver::install(std::make_unique<CachePathResolver>());
     ContentDownloader::install(std::make_unique<MobileContentDownloader>());
     URLMonitor::install(WebUrlMonitor::fromSettings());
-    // No backend worker is built yet: the facade stays offline.
-    m_facade = std::make_shared<OfflineLogicFacade>();
+    // One social facade for the whole run, so every worker gets the same object.
+    auto platformFacade = std::make_shared<PlatformFacade>();
+    auto authenticator = std::make_shared<SimpleUsersAuthenticator>([platformFacade] { return platformFacade; },
+                                                                    "mobile");
+    // The desktop has no store: the payments factory gives none.
+    PIOLogicFacade::PaymentsFactory payments = [](auto, auto, bool, auto) { return nullptr; };
+    m_facade = std::make_shared<OfflineLogicFacade>(
+        [authenticator, payments] { return std::make_shared<PIOLogicFacade>(authenticator, payments); },
+        [authenticator] { return authenticator->getUserID(); });
     m_initializer = std::make_unique<GameInitializer>(platform::DeviceInfo::languageCode(), m_facade);
     m_initializer->load(m_stage, 1, [] {
         MobileUtils::getAndroidInfo([] {});
@@ -144,6 +154,7 @@ int Main::runTellingFailures(const std::function<int()>& body) {
 
 void Main::frame(platform::NativeStage& stage, double seconds) {
     platform::HttpClient::i().poll();
+    platform::Backend::i().poll();
     platform::LoaderQueue::pollAll();
     stage.enterFrame(seconds);
     if (auto* engine = platform::DisplayEngine::current()) engine->advanceTime(seconds);

@@ -312,9 +312,12 @@ void Zarrow::onProgressLoaded() {
     if (auto done = m_onDone) done();
 }
 
-void Zarrow::resetProgressFile(std::function<void()> onDone) {
+void Zarrow::resetProgressFile(std::function<void()> onDone, std::function<void()> onFailure) {
     m_playerProgress = std::make_shared<Progress>();
-    m_playerProgress->init(m_book, std::move(onDone), [this](const std::string& e) { onError(e); });
+    m_playerProgress->init(m_book, std::move(onDone), [this, onFailure](const std::string& e) {
+        onError(e);
+        if (onFailure) onFailure();
+    });
 }
 
 std::optional<LevelVO> Zarrow::getAbsoluteLevel(int32_t n) const {

@@ -85,7 +85,8 @@ public:
     // ---- the main loop ----
     void update();
     void loadPlayerProgress(std::function<void()> onDone);
-    void resetProgressFile(std::function<void()> onDone);
+    // Reloads the current book's progress file; exactly one of the two runs.
+    void resetProgressFile(std::function<void()> onDone, std::function<void()> onError = nullptr);
     // The level of absolute number n across the books in play order, or null.
     std::optional<LevelVO> getAbsoluteLevel(int32_t n) const;
     void onError(const std::string& error = {}) {}

@@ -13,6 +13,10 @@ namespace zarrow {
 class LogicFacade;
 class StatsVO;
 
+namespace platform {
+class BackendClient;
+}
+
 // An account record that could not be used, and where its bytes were kept instead of being overwritten.
 struct AccountSetAside {
     std::string reason;
@@ -80,6 +84,33 @@ public:
     virtual void showMergeReload() {}
     // A merge that could not reach the server: log out of the social network and show the map again.
     virtual void mergeFailed() {}
+
+    // ---- the map after a synchronisation ----
+    // The map mode's UI facade has a map screen and the map is the display mode.
+    virtual bool hasMapScreen() const { return false; }
+    // Shows or hides the map screen's sync button, when there is a map screen.
+    virtual void enableSyncBtn(bool enabled) {}
+    // The stats read after a merged synchronisation: the map screen's star widget and the gates take them.
+    virtual void statsSynchronised(const StatsVO& stats) {}
+
+    // ---- content sources ----
+    // Content from the cache and the shipped files only.
+    virtual void useLocalContent() {}
+    // Content also from the backend's file store: loads its descriptor, then the current book's progress file;
+    // exactly one callback runs. The default has nothing to load.
+    virtual void useBackendContent(std::shared_ptr<platform::BackendClient> client, std::function<void()> onOk,
+                                   std::function<void()> onError) {
+        if (onOk) onOk();
+    }
+
+    // ---- the synchronisation's status picture in the screen's corner ----
+    enum class StatusPicture { Online, Offline, Loading };
+    // Whether a picture can be shown now (the display has a GPU context).
+    virtual bool canShowStatus() const { return false; }
+    // Puts the picture on top of the stage at (10, 10) unless it is there; takes another one off.
+    virtual void showStatus(StatusPicture picture) {}
+    virtual void setStatusAlpha(double alpha) {}
+    virtual void hideStatus() {}
 
 private:
     std::string m_book = INITIAL_BOOK;

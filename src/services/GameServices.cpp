@@ -11,6 +11,19 @@
 #include "progress/LevelVO.h"
 #include "util/URLMonitor.h"
 
+#include "DynamicCache/CachePathResolver.h"
+#include "DynamicCache/PathResolver.h"
+#include "logic/concrete/offline/OfflineLogicFacade.h"
+#include "platform/backend/Backend.h"
+#include "platform/device/FileSystem.h"
+#include "platform/device/HttpClient.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureAtlas.h"
+
+#include <iostream>
 #include <stdexcept>
 
 namespace zarrow {
@@ -108,6 +121,88 @@ bool GameLogicServices::isMapDisplayed() const {
     return Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP && !Zarrow::i().isLoadingScreen();
 }
 bool GameLogicServices::isNetworkConnected() const { return URLMonitor::i().isConnected(); }
+
+std::shared_ptr<const FileStoreClient> GameContentServices::backendClient() const {
+    auto* facade = dynamic_cast<OfflineLogicFacade*>(Zarrow::i().playerIO());
+    if (!facade || !facade->onlineData().worker()) return nullptr;
+    auto client = facade->onlineData().worker()->client();
+    return client ? std::make_shared<BackendFileStore>(std::move(client)) : nullptr;
+}
+
+std::string BackendFileStore::downloadUrl(const std::string& path) const { return m_client->fileStoreUrl(path); }
+
+bool GameLogicServices::hasMapScreen() const {
+    return Zarrow::i().uiFacade() != nullptr && Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP;
+}
+
+void GameLogicServices::useLocalContent() { PathResolver::install(std::make_unique<CachePathResolver>()); }
+
+void GameLogicServices::useBackendContent(std::shared_ptr<platform::BackendClient> client, std::function<void()> onOk,
+                                          std::function<void()> onError) {
+    if (!client) {
+        if (onError) onError();
+        return;
+    }
+    auto resolver = std::make_unique<CachePathResolver>(std::make_shared<BackendFileStore>(std::move(client)));
+    CachePathResolver* started = resolver.get();
+    PathResolver::install(std::move(resolver));
+    started->init([onOk, onError] { Zarrow::i().resetProgressFile(onOk, onError); },
+                  [onError](const platform::HttpError&) {
+                      if (onError) onError();
+                  });
+}
+
+bool GameLogicServices::canShowStatus() const {
+    auto* engine = platform::DisplayEngine::current();
+    return engine && engine->started() && !engine->disposed();
+}
+
+void GameLogicServices::makeStatusPictures() {
+    static const char* const names[] = {"statusOnline", "statusOffline", "statusLoading"};
+    m_statusPicturesTried = true;
+    try {
+        auto& files = platform::FileSystem::i();
+        auto texture = platform::Texture::fromPngFile((files.appDirectory() / STATUS_IMAGE).string());
+        m_statusAtlas = std::make_shared<platform::TextureAtlas>(
+            texture, files.readText(files.appDirectory() / STATUS_ATLAS), STATUS_ATLAS);
+        for (int k = 0; k < 3; ++k)
+            if (auto region = m_statusAtlas->getTexture(names[k])) m_statusPictures[k] = std::make_shared<platform::Image>(region);
+    } catch (const std::exception& e) {
+        std::cerr << "zarrow: status pictures: " << e.what() << "\n";
+    }
+}
+
+void GameLogicServices::showStatus(StatusPicture picture) {
+    auto* engine = platform::DisplayEngine::current();
+    if (!engine) return;
+    // Made once; made again when a teardown of the display freed their pixels.
+    const auto& current = m_statusPictures[static_cast<int>(picture)];
+    if (!m_statusPicturesTried || (current && current->texture() && current->texture()->disposed())) {
+        if (m_shownStatus) m_shownStatus->removeFromParent();
+        m_shownStatus = nullptr;
+        makeStatusPictures();
+    }
+    const auto& shown = m_statusPictures[static_cast<int>(picture)];
+    if (!shown) return;
+    if (m_shownStatus && m_shownStatus != shown) m_shownStatus->removeFromParent();
+    m_shownStatus = shown;
+    const auto& stage = engine->stage();
+    // Above everything else, also what was added since it was placed.
+    if (shown->parent() != stage.get() || stage->getChildIndex(shown.get()) != stage->numChildren() - 1) {
+        shown->setX(10);
+        shown->setY(10);
+        stage->addChild(shown);
+    }
+}
+
+void GameLogicServices::setStatusAlpha(double alpha) {
+    if (m_shownStatus) m_shownStatus->setAlpha(alpha);
+}
+
+void GameLogicServices::hideStatus() {
+    if (m_shownStatus) m_shownStatus->removeFromParent();
+    m_shownStatus = nullptr;
+}
 
 void GameLogicServices::accountSetAside(const AccountSetAside& report) {
     Main::tellPlayer(platform::NativeDialog::Notice::Warning,

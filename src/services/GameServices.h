@@ -1,8 +1,14 @@
 #pragma once
 
 #include "DynamicCache/ContentServices.h"
+#include "DynamicCache/FileStoreClient.h"
 #include "logic/LogicServices.h"
 #include "progress/ProgressContent.h"
+
+namespace zarrow::platform {
+class Image;
+class TextureAtlas;
+}
 
 namespace zarrow {
 
@@ -10,6 +16,7 @@ namespace zarrow {
 // queues made over the loader queue.
 class GameContentServices : public ContentServices {
 public:
+    std::shared_ptr<const FileStoreClient> backendClient() const override;
     bool hasLogicFacade() const override;
     bool connected() const override;
     std::string book() const override;
@@ -18,8 +25,8 @@ public:
                                                      const std::string& suffix) override;
 };
 
-// The book records' files through the content path resolver (cache, shipped copy or remote store) and the loader
-// queue.
+// The book's content files (progress, regions, achievements) from where the content path resolver finds them (the
+// cache, the shipped folder or the backend's file store), through the loader queue.
 class GameProgressContent : public ProgressContent {
 public:
     std::string getPath(const std::string& logicalPath) override;
@@ -42,6 +49,35 @@ public:
     bool isNetworkConnected() const override;
     // Told to the player in the window's dialog as well as on stderr.
     void accountSetAside(const AccountSetAside& report) override;
+    bool hasMapScreen() const override;
+    void useLocalContent() override;
+    void useBackendContent(std::shared_ptr<platform::BackendClient> client, std::function<void()> onOk,
+                           std::function<void()> onError) override;
+    bool canShowStatus() const override;
+    void showStatus(StatusPicture picture) override;
+    void setStatusAlpha(double alpha) override;
+    void hideStatus() override;
+
+    static inline const std::string STATUS_IMAGE = "embedded/status.png";
+    static inline const std::string STATUS_ATLAS = "embedded/status.xml";
+
+private:
+    void makeStatusPictures();
+
+    std::shared_ptr<platform::TextureAtlas> m_statusAtlas;
+    std::shared_ptr<platform::Image> m_statusPictures[3];
+    std::shared_ptr<platform::Image> m_shownStatus;
+    bool m_statusPicturesTried = false;
+};
+
+// The backend client's file store as the content code reads it.
+class BackendFileStore : public FileStoreClient {
+public:
+    explicit BackendFileStore(std::shared_ptr<platform::BackendClient> client) : m_client(std::move(client)) {}
+    std::string downloadUrl(const std::string& path) const override;
+
+private:
+    std::shared_ptr<platform::BackendClient> m_client;
 };
 
 } // namespace zarrow

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace zarrow {
 
@@ -13,6 +15,8 @@ public:
     static std::unique_ptr<PushNotifications> install(std::unique_ptr<PushNotifications> service);
 
     virtual void init() { ++m_initCalls; }
+    // The device's push token; the desktop has none.
+    virtual std::optional<std::string> deviceId() const { return std::nullopt; }
     int initCalls() const { return m_initCalls; }
 
 private:

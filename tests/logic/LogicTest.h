@@ -32,6 +32,31 @@ public:
     int mergeReloads = 0;
     int mergeFailures = 0;
 
+    // The map after a synchronisation, the content sources and the status picture.
+    bool mapScreen = false;
+    std::vector<bool> syncButton;
+    int statsSynchronisedCount = 0;
+    bool backendContentFails = false;
+    int localContentCount = 0;
+    std::vector<StatusPicture> statusShown;
+    bool statusOnDisplay = false;
+
+    bool hasMapScreen() const override { return mapScreen; }
+    void enableSyncBtn(bool enabled) override { syncButton.push_back(enabled); }
+    void statsSynchronised(const zarrow::StatsVO&) override { ++statsSynchronisedCount; }
+    void useLocalContent() override { ++localContentCount; }
+    void useBackendContent(std::shared_ptr<zarrow::platform::BackendClient>, std::function<void()> onOk,
+                           std::function<void()> onError) override {
+        if (backendContentFails) onError();
+        else onOk();
+    }
+    bool canShowStatus() const override { return true; }
+    void showStatus(StatusPicture picture) override {
+        if (!statusOnDisplay || statusShown.empty() || statusShown.back() != picture) statusShown.push_back(picture);
+        statusOnDisplay = true;
+    }
+    void hideStatus() override { statusOnDisplay = false; }
+
     bool isNetworkConnected() const override { return network; }
     bool isMapDisplayed() const override { return mapDisplayed; }
     void onInstall() override { tracker.push_back("install"); }

@@ -16,8 +16,9 @@ using platform::ObjectValue;
 namespace {
 
 // A server worker whose connection the test decides; it records what reaches it.
-class ScriptedWorker : public LogicFacade {
+class ScriptedWorker : public PIOLogicFacade {
 public:
+    ScriptedWorker() : PIOLogicFacade(nullptr, nullptr) {}
     bool isConnected = false;
     std::vector<std::string> calls;
     Callback pendingMerge;
@@ -500,7 +501,7 @@ TEST_F(Facade, OneReconnectionAtATime) {
         std::vector<LogicFacade::Callback>& m_starts;
     };
     int made = 0;
-    OfflineLogicFacade online([&]() -> std::shared_ptr<LogicFacade> {
+    OfflineLogicFacade online([&]() -> std::shared_ptr<PIOLogicFacade> {
         ++made;
         return std::make_shared<SlowWorker>(starts);
     });

@@ -193,8 +193,23 @@ std::shared_ptr<Transfer> CurlHttpClient::Impl::start(const HttpRequest& request
     if (request.noCache) {
         transfer->headers = curl_slist_append(transfer->headers, "Cache-Control: no-cache");
         transfer->headers = curl_slist_append(transfer->headers, "Pragma: no-cache");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     }
+    for (const std::string& header : request.headers) {
+        // A line break would smuggle in another header.
+        if (header.find_first_of("\r\n") == std::string::npos)
+            transfer->headers = curl_slist_append(transfer->headers, header.c_str());
+    }
+    if (request.body) {
+        transfer->headers = curl_slist_append(transfer->headers, ("Content-Type: " + request.contentType).c_str());
+        // Keeps curl from waiting for a "100 Continue" on larger bodies.
+        transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->request.body->size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->request.body->data());
+        // A redirected POST is not followed: the body would go where it was not meant to.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    }
+    if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     if (curl_multi_add_handle(m_multi, easy) != CURLM_OK) {
         transfer->failed = true;
         transfer->error = {HttpError::Kind::Io, "cannot start the request", 0};
@@ -218,7 +233,7 @@ void CurlHttpClient::Impl::cancel(const std::shared_ptr<Transfer>& transfer) {
 void CurlHttpClient::Impl::finish(Transfer& transfer, CURLcode code) {
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-    if (code == CURLE_OK && status >= 400) {
+    if (code == CURLE_OK && status >= 400 && !transfer.request.errorStatusIsAnswer) {
         transfer.failed = true;
         transfer.error = {HttpError::Kind::Io, "HTTP status " + std::to_string(status), static_cast<int32_t>(status)};
     } else if (code == CURLE_OK) {

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace zarrow::platform {
 
-// One GET request. Every request has a time-out and a cap on the body it accepts, so a slow or hostile server can
-// neither hold a request forever nor fill the memory.
+// One request: a GET, or a POST when it carries a body. Every request has a time-out and a cap on the body it
+// accepts, so a slow or hostile server can neither hold a request forever nor fill the memory.
 struct HttpRequest {
     static constexpr int64_t kDefaultTimeoutMs = 30'000;
     static constexpr size_t kDefaultMaxBytes = 64u * 1024 * 1024;
@@ -21,6 +22,13 @@ struct HttpRequest {
     // The whole request, connecting included.
     int64_t timeoutMs = kDefaultTimeoutMs;
     size_t maxBytes = kDefaultMaxBytes;
+    // Present: the request is a POST of this body.
+    std::optional<std::string> body;
+    std::string contentType = "application/json";
+    // Extra header lines, "Name: value". They may carry secrets: nothing logs them.
+    std::vector<std::string> headers;
+    // An answer with an error status is delivered as an answer (with its status and body), not as an error.
+    bool errorStatusIsAnswer = false;
 };
 
 struct HttpResponse {
@@ -53,7 +61,8 @@ public:
 
 // The runtime's HTTP client. Requests progress only inside poll(), which the frame loop calls once per frame and
 // which never waits for the network; callbacks run from poll(), never from get(). Only http and https addresses are
-// fetched, certificates are always checked, and a status of 400 or more is an Io error.
+// fetched, certificates are always checked, and a status of 400 or more is an Io error (unless the request takes
+// it as an answer).
 class HttpClient {
 public:
     using OnComplete = std::function<void(const HttpResponse&)>;

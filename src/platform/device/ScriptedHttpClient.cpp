@@ -64,7 +64,7 @@ void ScriptedHttpClient::answer(size_t index, const std::string& body, int32_t s
     HttpResponse response;
     response.status = status;
     response.body.assign(body.begin(), body.end());
-    if (status >= 400) {
+    if (status >= 400 && !m_calls.at(index)->request.errorStatusIsAnswer) {
         settle(index, HttpError{HttpError::Kind::Io, "HTTP status " + std::to_string(status), status});
     } else {
         settle(index, std::move(response));

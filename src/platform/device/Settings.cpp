@@ -1,5 +1,7 @@
 #include "platform/device/Settings.h"
 
+#include "platform/core/ResetRegistry.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +18,9 @@ std::unique_ptr<Settings>& slot() {
     static std::unique_ptr<Settings> s_settings;
     return s_settings;
 }
+
+// Tests point the settings at their own servers; the next i() reads the run's settings again.
+const bool registered = ResetRegistry::add("Settings", [] { slot().reset(); }, ResetRegistry::PLATFORM);
 
 std::string_view trimBlanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);

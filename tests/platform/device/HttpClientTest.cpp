@@ -168,3 +168,43 @@ TEST(ScriptedHttpClient, DeliversAnswersOnlyFromPollAndRecordsRequests) {
     EXPECT_EQ(automatic.response->text(), "ok");
     EXPECT_EQ(client.request(3).url, "http://store/auto");
 }
+
+TEST(CurlHttpClient, PostsABodyWithItsHeadersAndCanTakeAnErrorStatusAsAnAnswer) {
+    httplib::Server server;
+    std::string body;
+    std::string authorization;
+    std::string contentType;
+    server.Post("/login", [&](const httplib::Request& req, httplib::Response& res) {
+        body = req.body;
+        authorization = req.get_header_value("Authorization");
+        contentType = req.get_header_value("Content-Type");
+        res.status = 401;
+        res.set_content(R"({"error":"InvalidPassword"})", "application/json");
+    });
+    server.set_keep_alive_timeout(1);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    CurlHttpClient client;
+    for (bool asAnswer : {true, false}) {
+        Result result;
+        HttpRequest r = request("http://127.0.0.1:" + std::to_string(port) + "/login");
+        r.body = R"({"password":"p"})";
+        r.headers = {"Authorization: Bearer abc", "X-Bad: a\r\nX-Smuggled: b"};
+        r.errorStatusIsAnswer = asAnswer;
+        fetch(client, r, result);
+        ASSERT_TRUE(pollUntil(client, [&] { return result.calls > 0; }));
+        EXPECT_EQ(body, R"({"password":"p"})");
+        EXPECT_EQ(authorization, "Bearer abc");
+        EXPECT_EQ(contentType, "application/json");
+        if (asAnswer) {
+            ASSERT_TRUE(result.response);
+            EXPECT_EQ(result.response->status, 401);
+            EXPECT_EQ(result.response->text(), R"({"error":"InvalidPassword"})");
+        } else {
+            ASSERT_TRUE(result.error);
+            EXPECT_EQ(result.error->status, 401);
+        }
+    }
+    server.stop();
+    thread.join();
+}

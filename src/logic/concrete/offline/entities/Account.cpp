@@ -189,6 +189,10 @@ void Account::adaptDataToThisVersion() {
 }
 
 void Account::saveData() {
+    if (m_batchDepth > 0) {
+        m_batchDirty = true;
+        return;
+    }
     const std::vector<uint8_t> bytes = platform::encodeObject(m_data);
     platform::KeyValueStore& kv = keyValues();
     platform::EncryptedLocalStore& store = platform::EncryptedLocalStore::i();
@@ -205,6 +209,42 @@ void Account::saveData() {
 void Account::saveDataAccount() {
     currentData();
     saveData();
+}
+
+void Account::batch(const std::function<void()>& changes) {
+    currentData();
+    if (m_batchDepth > 0) {
+        changes();
+        return;
+    }
+    ObjectValue before = m_data;
+    m_batchDepth = 1;
+    m_batchDirty = false;
+    try {
+        changes();
+    } catch (...) {
+        m_batchDepth = 0;
+        m_data = std::move(before);
+        throw;
+    }
+    m_batchDepth = 0;
+    if (m_batchDirty) saveData();
+}
+
+const ObjectValue& Account::pendingSync() {
+    static const ObjectValue none;
+    const ObjectValue& data = currentData();
+    const auto it = data.find("pendingSync");
+    return it != data.end() && it->is_object() ? *it : none;
+}
+
+void Account::setPendingSync(ObjectValue pending) {
+    if (pending.is_null()) {
+        currentData().erase("pendingSync");
+        saveData();
+    } else {
+        setTop("pendingSync", std::move(pending));
+    }
 }
 
 void Account::eraseData() {

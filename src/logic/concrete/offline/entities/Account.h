@@ -4,6 +4,7 @@
 #include "platform/object/ObjectValue.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,6 +163,13 @@ public:
                                               int32_t rewardLimit);
 
     void saveDataAccount();
+    // Runs `changes` with the setters' saves held back and then saves once, so that they reach the device together
+    // or not at all: when `changes` throws, the record returns to what it was and nothing is saved.
+    void batch(const std::function<void()>& changes);
+
+    // The synchronisation sent and not yet acknowledged: its id and what it reported; null when none.
+    const platform::ObjectValue& pendingSync();
+    void setPendingSync(platform::ObjectValue pending);
     // A debug reset of the stores; the loaded record stays as it is.
     void eraseData();
 
@@ -188,6 +196,8 @@ private:
     platform::ObjectValue m_data = platform::ObjectValue::object();
     platform::ObjectValue m_scratch;
     bool m_loaded = false;
+    int m_batchDepth = 0;
+    bool m_batchDirty = false;
     std::optional<AccountSetAside> m_setAside;
 };
 

@@ -1,0 +1,24 @@
+// A stats reply from the server, as the worker's handler takes it: a faulty one calls nobody.
+#include "logic/concrete/pio/handlers/StatsHandler.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zarrow;
+    platform::GameMessage message;
+    try {
+        message = platform::decodeFrame(std::span<const uint8_t>(data, size), "fuzz");
+    } catch (const platform::MessageFormatError&) {
+        return 0;
+    }
+    StatsHandler handler;
+    bool called = false;
+    handler.setCurrentHandler([&](const StatsVO& stats) {
+        called = true;
+        if (stats.freeLifeTime() <= 0 || stats.hearts() < 0) std::abort();
+    });
+    handler.handleMessage(message);
+    if (handler.pending()) std::abort();
+    (void)called;
+    return 0;
+}

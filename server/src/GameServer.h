@@ -1,0 +1,93 @@
+#pragma once
+
+#include "AccountStore.h"
+#include "TestSwitch.h"
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace zarrow::server {
+
+// The local game server: the stand-in for the hosted backend. HTTP (log-in, registration, error log, file store)
+// on one port, the service rooms (WebSocket, one binary CBOR frame per message) on another, both on 127.0.0.1
+// unless told otherwise, ephemeral ports by default. Accounts live in an AccountStore.
+//
+// Log-in: POST /register and /connect with {gameId, userName, password, segments} answer {userId, token}, or an
+// error status with {"error": "UnknownUser" | "InvalidPassword" | "UserExists" | "WrongGame" | "BadRequest"}.
+// GET /ping answers "ok". POST /errorlog with the token as "Authorization: Bearer". GET /files/ZarrowProd/content/... serves the content
+// folder as the file store.
+// Rooms: the upgrade needs the token; the first message is "joinRoom" and a player may join only the room named by
+// their own user id.
+class GameServer {
+public:
+    struct Options {
+        std::string host = "127.0.0.1";
+        int httpPort = 0;
+        int roomPort = 0;
+        // The accounts' folder; empty keeps them in memory.
+        std::filesystem::path dataDirectory;
+        // The content folder served as the file store (the one that holds v1.65); empty serves no files.
+        std::filesystem::path filesDirectory;
+        // With both, HTTPS and rooms over TLS with this certificate chain and key (PEM files).
+        std::filesystem::path certificateFile;
+        std::filesystem::path keyFile;
+        // Refuses log-ins of another game when set.
+        std::string gameId;
+        std::string serverVersion = "1.0.0";
+        std::map<std::string, int32_t> books = defaultBooks();
+    };
+
+    explicit GameServer(Options options);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Binds both ports and starts serving; throws std::runtime_error when a port cannot be bound.
+    void start();
+    // Stops serving and closes every room; idempotent.
+    void stop();
+
+    int httpPort() const { return m_httpPort; }
+    int roomPort() const { return m_roomPort; }
+    bool secure() const { return !m_options.certificateFile.empty(); }
+    std::string backendUrl() const;
+    std::string roomUrl() const;
+    std::string fileStoreUrl() const;
+    std::string pingUrl() const { return backendUrl() + "/ping"; }
+
+    // Everything that reached the server: HTTP requests and room connections.
+    size_t httpRequests() const { return m_httpRequests; }
+    size_t roomConnections() const { return m_roomConnections; }
+    // Requests of a type applied or answered.
+    size_t handled(const std::string& type) const;
+    // The account of the user named (by log-in name); none when there is no such user.
+    std::optional<ServerAccount> accountOfUser(const std::string& userName);
+    size_t errorLogEntries();
+
+#ifdef ZARROW_SERVER_TEST_SWITCH
+    TestSwitch& testSwitch() { return m_switch; }
+    // A registered user and a session token, without the HTTP road.
+    std::pair<std::string, std::string> testSession(const std::string& userName);
+#endif
+
+    struct Impl;
+
+private:
+    friend struct Impl;
+    Fault fault(const std::string& step);
+
+    Options m_options;
+    std::unique_ptr<Impl> m_impl;
+    std::atomic<int> m_httpPort{0};
+    std::atomic<int> m_roomPort{0};
+    std::atomic<size_t> m_httpRequests{0};
+    std::atomic<size_t> m_roomConnections{0};
+    TestSwitch m_switch;
+};
+
+} // namespace zarrow::server
