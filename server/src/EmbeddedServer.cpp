@@ -37,7 +37,6 @@ EmbeddedServer::EmbeddedServer(const std::filesystem::path& dataDirectory,
     GameServer::Options options;
     options.host = "127.0.0.1";
     options.dataDirectory = dataDirectory / FOLDER;
-    std::filesystem::create_directories(options.dataDirectory);
     std::error_code ec;
     if (std::filesystem::is_directory(contentDirectory, ec)) options.filesDirectory = contentDirectory;
     platform::Settings& settings = platform::Settings::i();
