@@ -1,4 +1,5 @@
 #include "gameplay/core/View/GameView.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "Zarrow.h"
 #include "display/RotationManager.h"
@@ -232,3 +233,12 @@ void GameView::dispatchViewEvent(const std::string& type) {
 void GameView::fireTutorialBoosterExecuted(const BoosterType&) {}
 
 } // namespace zarrow
+
+namespace {
+// The view of the running level.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Boosters view",
+    [] {
+        zarrow::IBoostersView::setCurrent(nullptr);
+    });
+} // namespace
