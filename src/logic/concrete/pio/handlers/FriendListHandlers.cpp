@@ -55,9 +55,20 @@ namespace {
 // The request's message: its leading fields, then the ids as a count and the ids.
 GameMessage idsMessage(GameMessage message, const std::vector<std::string>& ids) { return std::move(addTexts(message, ids)); }
 
-void sortByScore(std::vector<FriendSummaryVO>& ranking) {
-    std::stable_sort(ranking.begin(), ranking.end(),
-                     [](const FriendSummaryVO& a, const FriendSummaryVO& b) { return a.score() > b.score(); });
+// A reply's entry matched to a loaded friend.
+struct Hit {
+    int32_t score;
+    const FriendVO* friendVO;
+};
+
+// The ranking, highest score first, equal scores in reply order; the small hits are sorted, not the records.
+std::vector<FriendSummaryVO> ranked(std::vector<Hit>& hits, int32_t level) {
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.score > b.score; });
+    std::vector<FriendSummaryVO> ranking;
+    ranking.reserve(hits.size());
+    for (const Hit& hit : hits)
+        ranking.emplace_back(hit.friendVO->pictureUrl, hit.friendVO->name, hit.score, level, hit.friendVO->id);
+    return ranking;
 }
 
 } // namespace
@@ -130,15 +141,16 @@ GetLeaderboardHandler::Ranking GetLeaderboardHandler::rank(const GameMessage& me
                                                            int32_t level, const std::optional<std::string>& myId) {
     MessageReader r(message);
     const size_t n = r.readCount(2, MAX_FRIENDS);
-    Ranking ranking;
-    ranking.entries.reserve(n);
+    std::vector<Hit> hits;
+    hits.reserve(n);
     for (size_t k = 0; k < n; ++k) {
         const std::string id = r.readText();
         const int32_t score = r.readInt();
         if (score < 0) continue;
-        if (const FriendVO* f = friends.find(id)) ranking.entries.emplace_back(f->pictureUrl, f->name, score, level, f->id);
+        if (const FriendVO* f = friends.find(id)) hits.push_back({score, f});
     }
-    sortByScore(ranking.entries);
+    Ranking ranking;
+    ranking.entries = ranked(hits, level);
     ranking.myIndex = myIndex(ranking.entries, myId);
     return ranking;
 }
@@ -183,14 +195,14 @@ void GetLeaderboardChallengeHandler::deliver(const GameMessage& message) {
     reward.boosterKey = r.readText();
     const size_t n = r.readCount(2, MAX_FRIENDS);
     const int32_t level = Zarrow::i().levelChallenge();
-    std::vector<FriendSummaryVO> ranking;
-    ranking.reserve(n);
+    std::vector<Hit> hits;
+    hits.reserve(n);
     for (size_t k = 0; k < n; ++k) {
         const std::string id = r.readText();
         const int32_t score = std::max(0, r.readInt());
-        if (const FriendVO* f = m_friends.find(id)) ranking.emplace_back(f->pictureUrl, f->name, score, level, f->id);
+        if (const FriendVO* f = m_friends.find(id)) hits.push_back({score, f});
     }
-    sortByScore(ranking);
+    const std::vector<FriendSummaryVO> ranking = ranked(hits, level);
     auto platform = m_platform.lock();
     const int32_t mine = myIndex(ranking, platform ? platform->fbID() : std::nullopt);
     answer(ranking, mine, m_finished ? std::optional<LogicFacade::ChallengeReward>(reward) : std::nullopt);
