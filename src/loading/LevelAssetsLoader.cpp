@@ -1,5 +1,8 @@
 #include "loading/LevelAssetsLoader.h"
 
+#include "gameplay/core/View/Board/Decorations/BookBoosterDecorationAssets.h"
+#include "gameplay/core/View/Board/Decorations/LoseConditionExtendedDecorationAssets.h"
+#include "gameplay/core/View/Board/Decorations/MachineDecorationAssets.h"
 #include "Constants.h"
 #include "DynamicCache/LevelAssetsCacheHelper.h"
 #include "TimeoutCall.h"
@@ -156,7 +159,10 @@ void LevelAssetsLoader::loadIngame() {
     // The in-screen loading indicator's items are the tester app's; the mouse cursors are the web build's.
     if (z.testerApp()) IntermediateLoading::QueueInitializationAssets(q);
     GameAtlasPack::i().queueAssets(q);
-    // The booster decorations', ready-go's and the prize atlas's items come with those views.
+    MachineDecorationAssets::QueueAssets(q);
+    BookBoosterDecorationAssets::QueueAssets(q);
+    LoseConditionExtendedDecorationAssets::QueueAssets(q);
+    // Ready-go's and the prize atlas's items come with those views.
     q.append(platform::LoaderKind::Image, PlatformUtils::expand(P + "deprecated/completed/en_US.png", true),
              "LevelCompleteMessage", optionalItem());
     if (Constants::IS_MOBILE)

@@ -36,7 +36,6 @@ TEST_F(LevelScreenTest, LevelSevenOpensFromTheMapAndStartsPlayOnceItsPiecesAreIn
     ASSERT_NE(controller, nullptr);
     EXPECT_FALSE(controller->controllerActive()) << "play starts when the pieces are in";
     ASSERT_TRUE(run.runUntil([&] { return controller->controllerActive(); }, 3));
-    platform::PngCodec::writeFile(run.render(), "/tmp/h16run/level7.png");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/device/LoaderQueue.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "platform/device/FileSystem.h"
 #include "platform/device/HttpClient.h"
@@ -311,3 +312,13 @@ void LoaderQueue::disposeItem(const std::string& name, bool dropContent) {
 }
 
 } // namespace zarrow::platform
+
+namespace {
+// Queues of one run are not polled in the next.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Loader queues",
+    [] {
+        zarrow::platform::registry().clear();
+    },
+    zarrow::platform::ResetRegistry::PLATFORM);
+} // namespace

@@ -13,16 +13,20 @@
 
 namespace zarrow {
 
+class BackgroundSprite;
 class BoardTilesManager;
 class CullManager;
+class DecorationsManager;
+class FlyingBubbles;
+class HighlightManager;
 class EventHub;
 class Layers;
 class MatchReplacer;
 
 // The running level's view facade: it owns the display layers, the camera, the board's tile and piece views and
 // their animation queue and event hub, and forwards the controller's calls to the piece actions and tile views.
-// Parts of the level screen that are not built yet (HUD, highlights, decorations, flow views, mode overlays,
-// tutorials, end of level) answer null, and the calls that would reach them do nothing.
+// Parts of the level screen that are not built yet (HUD, mode overlays, tutorials, end of level) answer null, and
+// the calls that would reach them do nothing.
 class GameView : public IGameView, public IBoostersView {
 public:
     GameView();
@@ -38,6 +42,12 @@ public:
     MatchReplacer* matchReplacer() const { return m_matchReplacer.get(); }
     EventHub* eventHub() const { return m_eventHub.get(); }
     BoardTilesManager* tilesManager() const { return m_tilesManager.get(); }
+    HighlightManager* highlightManager() const { return m_highlightManager.get(); }
+    FlyingBubbles* flyingBubbles() const { return m_flyingBubbles.get(); }
+    DecorationsManager* decorations() const { return m_decorations.get(); }
+    BackgroundSprite* background() const { return m_background.get(); }
+    // A shown score's new total, mastery and stars, for the HUD.
+    void showScore(int32_t totalScore, double mastery, int32_t stars);
     bool initialized() const { return m_initialized; }
     bool disposed() const { return m_disposed; }
 
@@ -131,9 +141,6 @@ public:
     void hideIntermediateLoading() override {}
 
 private:
-    // The tile takes the model's new state once the piece's match is shown (-1: at its turn).
-    void showTileState(const TileVO& tile, int32_t pieceId, bool opensFlow);
-
     // Declared first so that it outlives every animation registered in it.
     BatchManager m_batchManager;
     std::shared_ptr<Layers> m_layers;
@@ -143,6 +150,10 @@ private:
     std::unique_ptr<EventHub> m_eventHub;
     std::unique_ptr<BoardTilesManager> m_tilesManager;
     std::unique_ptr<PiecesManager> m_piecesManager;
+    std::unique_ptr<HighlightManager> m_highlightManager;
+    std::unique_ptr<FlyingBubbles> m_flyingBubbles;
+    std::unique_ptr<DecorationsManager> m_decorations;
+    std::unique_ptr<BackgroundSprite> m_background;
     // Listens for the end of the board intro, which starts play until the level-start sequence exists.
     EventHub::Handle m_introducedListener;
     std::shared_ptr<const std::function<void(bool)>> m_rotationListener;
