@@ -55,14 +55,14 @@ HighlightLayer::HighlightLayer(Map* map) : Layer(NAME, map) {
     } catch (const std::exception& e) {
         throw MapContentError(symFile + ": " + e.what());
     }
-    Assets::registerAtlas(ATLAS, m_atlas, true);
-    addChild(m_sprite);
-    fitSprite();
     for (const Region& region : REGIONS()) {
         auto clip = ClipParser::getChildByPath(*m_sprite, region.clip);
         if (!clip) throw MapContentError(symFile + ": no region clip \"" + region.clip + "\"");
         m_countries.emplace_back(clip, region.x, region.y, region.width, region.height);
     }
+    Assets::registerAtlas(ATLAS, m_atlas, true);
+    addChild(m_sprite);
+    fitSprite();
     m_touchListener = platform::EventListener([this, alive = m_lifetime.token()](platform::Event& e) {
         if (alive) onTouch(static_cast<platform::TouchEvent&>(e));
     });

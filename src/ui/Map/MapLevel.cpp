@@ -102,6 +102,21 @@ void MapLevel::buildButton() {
         m_tipField = std::dynamic_pointer_cast<platform::TextField>(ClipParser::getChildByPath(*tipHolder, "text_efct"));
     }
     if (m_tipField) m_tipField->setText(Locale::i().getString(look.tipKey, look.tip));
+    // The tip lives above every button from now on: the button's frames no longer place it.
+    if (platform::ObjectValue* node = ClipParser::getObjectByPath(*m_node, look.button)) {
+        if (auto frames = node->find("frames"); frames != node->end() && frames->is_array()) {
+            for (auto& record : *frames) {
+                if (auto props = record.find("props"); props != record.end() && props->is_array()) {
+                    platform::ObjectValue kept = platform::ObjectValue::array();
+                    for (auto& p : *props) {
+                        if (!(p.is_object() && p.value("target", std::string()) == "mode")) kept.push_back(std::move(p));
+                    }
+                    *props = std::move(kept);
+                }
+                if (auto map = record.find("map"); map != record.end() && map->is_object()) map->erase("mode");
+            }
+        }
+    }
     m_tip->setVisible(false);
     m_tip->removeFromParent();
     m_tip->setPosition(-m_tip->width() / 4, -m_tip->height());

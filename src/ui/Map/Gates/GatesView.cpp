@@ -14,7 +14,8 @@ namespace zarrow {
 
 GatesView::GatesView(LevelsLayer* layer, const platform::ObjectValue& layout, platform::Container& container)
     : m_layer(layer) {
-    for (const auto& entry : WorldmapEntries::read(layout, "Worldmap.sym").gates()) {
+    const WorldmapEntries entries = WorldmapEntries::read(layout, "Worldmap.sym");
+    for (const auto& entry : entries.gates()) {
         auto gate = std::make_shared<MapGate>(MapGateVO(entry.number, entry.x, entry.y), [layer](int32_t id) {
             if (GatesController* controller = layer ? layer->gatesController() : nullptr) controller->onGateClicked(id);
         });
