@@ -8,6 +8,7 @@
 #include "Zarrow.h"
 #include "foundation/Time.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/device/FileSystem.h"
 #include "platform/device/LoaderQueue.h"
 #include "platform/display/DisplayEngine.h"
@@ -39,7 +40,7 @@ public:
         Zarrow::i().init(std::static_pointer_cast<platform::Container>(m_engine.root()), nullptr, nullptr);
     }
     ~Game() {
-        Zarrow::resetForTests();
+        platform::ResetRegistry::resetAll();
         m_engine.dispose();
         platform::Clock::install(std::move(m_previousClock));
     }

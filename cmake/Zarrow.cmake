@@ -1,8 +1,8 @@
-# zarrow_library(name DIRS dir... [ROOT_FILES dir] DEPS target...)
+# zarrow_library(name DIRS dir... [ROOT_FILES dir] DEPS target... [PRIVATE_DEPS target...])
 # A static library of every .cpp under the DIRS (recursively) and, for ROOT_FILES, the .cpp files directly in that
-# folder. Include paths are rooted at src/.
+# folder. Include paths are rooted at src/. PRIVATE_DEPS are linked but their headers stay hidden from users.
 function(zarrow_library name)
-  cmake_parse_arguments(ARG "" "ROOT_FILES" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "ROOT_FILES" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -16,6 +16,9 @@ function(zarrow_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    if(ARG_PRIVATE_DEPS)
+      target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -32,7 +35,8 @@ function(zarrow_test name)
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} zarrow_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # Tests may drive the libraries directly (window events, TLS peers, XML of the content tools).
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} zarrow::thirdparty zarrow_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     # Only one variable fits here: discovery splits property values at semicolons. Tests run in the build folder

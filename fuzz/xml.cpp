@@ -7,8 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        const auto doc = zarrow::platform::Xml::parse(text, "fuzz");
-        (void)zarrow::platform::Xml::serialize(doc);
+        const auto doc = zarrow::platform::XmlDocument::parse(text, "fuzz");
+        (void)doc.serialize();
     } catch (const zarrow::platform::XmlError&) {
     }
     (void)zarrow::platform::Xml::firstNodeValue(text);

@@ -72,6 +72,15 @@ Zarrow& Zarrow::i() {
     return *slot();
 }
 
+// The central object and what it holds go first: they still use the registries below while they are torn down.
+const bool Zarrow::s_resetRegistered = platform::ResetRegistry::add(
+    "Zarrow",
+    [] {
+        resetForTests();
+        platformVariables().clear();
+    },
+    platform::ResetRegistry::GAME);
+
 void Zarrow::resetForTests() {
     if (slot() && slot()->m_native && slot()->m_frameListener) {
         slot()->m_native->removeEventListener(platform::DisplayEvent::ENTER_FRAME, slot()->m_frameListener);
@@ -340,13 +349,3 @@ bool Zarrow::isKindeVersion() const {
 
 } // namespace zarrow
 
-namespace {
-// The central object and what it holds go first: they still use the registries below while they are torn down.
-const bool resetRegistered = zarrow::platform::ResetRegistry::add(
-    "Zarrow",
-    [] {
-        zarrow::Zarrow::resetForTests();
-        zarrow::Zarrow::platformVariables().clear();
-    },
-    zarrow::platform::ResetRegistry::GAME);
-} // namespace

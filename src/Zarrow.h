@@ -41,12 +41,13 @@ class ZarrowLevel;
 // selection or a level tears everything down first.
 class Zarrow {
 public:
-    static constexpr int32_t DISPLAYING_NONE = -1;
-    static constexpr int32_t DISPLAYING_MAP = 0;
-    static constexpr int32_t DISPLAYING_BOOK = 1;
-    static constexpr int32_t DISPLAYING_LEVEL = 2;
-    static constexpr int32_t DISPLAYING_NEWBOOKS = 3;
-    static constexpr int32_t DISPLAYING_LOGO = 4;
+    enum class DisplayState : int32_t { None = -1, Map = 0, Book = 1, Level = 2, NewBooks = 3, Logo = 4 };
+    static constexpr DisplayState DISPLAYING_NONE = DisplayState::None;
+    static constexpr DisplayState DISPLAYING_MAP = DisplayState::Map;
+    static constexpr DisplayState DISPLAYING_BOOK = DisplayState::Book;
+    static constexpr DisplayState DISPLAYING_LEVEL = DisplayState::Level;
+    static constexpr DisplayState DISPLAYING_NEWBOOKS = DisplayState::NewBooks;
+    static constexpr DisplayState DISPLAYING_LOGO = DisplayState::Logo;
 
     static inline const std::string BOOK_VELLUMAR = "Vellumar";
     static inline const std::string BOOK_PAVINA = "Pavina";
@@ -58,8 +59,6 @@ public:
     static std::unordered_map<std::string, std::string>& platformVariables();
 
     static Zarrow& i();
-    // A fresh singleton (the old one is dropped without teardown); for tests only.
-    static void resetForTests();
 
     ~Zarrow();
     Zarrow(const Zarrow&) = delete;
@@ -93,9 +92,9 @@ public:
     bool isKindeVersion() const;
 
     // ---- display state ----
-    int32_t displayState() const { return m_displayState; }
-    int32_t lastDisplayState() const { return m_lastDisplayState; }
-    void setDisplayState(int32_t state) {
+    DisplayState displayState() const { return m_displayState; }
+    DisplayState lastDisplayState() const { return m_lastDisplayState; }
+    void setDisplayState(DisplayState state) {
         m_lastDisplayState = m_displayState;
         m_displayState = state;
     }
@@ -134,12 +133,8 @@ public:
 
     // ---- game values ----
     const std::string& book() const { return m_book; }
-    // The book changes only through displayMap; tests set it directly.
-    void setBookForTests(const std::string& book) { m_book = book; }
     int32_t bookInitialLevel() const { return static_cast<int32_t>(m_bookInitialLevel); }
     Progress* playerProgress() const { return m_playerProgress.get(); }
-    // Puts a progress in place without loading files; for tests only.
-    void setPlayerProgressForTests(std::shared_ptr<Progress> progress) { m_playerProgress = std::move(progress); }
     int32_t currentLevel() const { return m_currentLevel; }
     void setCurrentLevel(int32_t v) { m_currentLevel = v; }
     bool displayBooks() const { return m_displayBooks; }
@@ -183,8 +178,18 @@ private:
     // Tells the frame loop how soon this loop needs to run again.
     void requestNextFrame() const;
 
-    int32_t m_displayState = DISPLAYING_NONE;
-    int32_t m_lastDisplayState = DISPLAYING_NONE;
+    // Test hooks, reached through tests/support/ZarrowTestAccess.h only.
+    friend class ZarrowTestAccess;
+    // A fresh singleton (the old one is dropped without teardown); the reset registry calls it.
+    static void resetForTests();
+    // The book changes only through displayMap; tests set it directly.
+    void setBookForTests(const std::string& book) { m_book = book; }
+    // Puts a progress in place without loading files.
+    void setPlayerProgressForTests(std::shared_ptr<Progress> progress) { m_playerProgress = std::move(progress); }
+    static const bool s_resetRegistered;
+
+    DisplayState m_displayState = DISPLAYING_NONE;
+    DisplayState m_lastDisplayState = DISPLAYING_NONE;
     std::shared_ptr<LogicFacade> m_playerIO;
     std::string m_book = INITIAL_BOOK;
     double m_bookInitialLevel = 0;

@@ -53,19 +53,18 @@ void AssetsCacheManager::cacheFiles() {
 }
 
 void AssetsCacheManager::read(const std::string& text, const std::string& source) {
-    pugi::xml_document list;
+    platform::XmlDocument list;
     try {
-        list = platform::Xml::parse(text, source);
+        list = platform::XmlDocument::parse(text, source);
     } catch (const platform::XmlError& error) {
         // Like a failed load: the next call asks again.
         std::cerr << "pre-cache list not read: " << error.what() << "\n";
         m_requested = false;
         return;
     }
-    for (const pugi::xml_node entry : list.document_element().children()) {
-        if (entry.type() != pugi::node_element) continue;
-        if (entry.attribute("path").empty()) continue;
-        const std::string path = PlatformUtils::expandExtended(entry.attribute("path").value());
+    for (const platform::XmlElement& entry : list.root().children()) {
+        if (!entry.hasAttribute("path")) continue;
+        const std::string path = PlatformUtils::expandExtended(entry.attribute("path"));
         if (FileVersionUtil::isFileUpToDateInCache(path) != FileVersionUtil::FILE_UP_TO_DATE) {
             ContentDownloader::i().queueFile(path);
         }

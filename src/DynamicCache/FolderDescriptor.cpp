@@ -5,22 +5,31 @@
 
 namespace zarrow {
 
+namespace {
+// A deep copy of the element as a document of its own.
+platform::XmlDocument copyOf(const platform::XmlElement& root) {
+    if (!root) return {};
+    return platform::XmlDocument::parse(root.serialize(true), "descriptor copy");
+}
+} // namespace
+
 FolderDescriptor::FolderDescriptor() {
-    m_document.append_child("folder").append_attribute("name") = ("v" + Constants::VERSION).c_str();
+    m_document.createRoot("folder").setAttribute("name", "v" + Constants::VERSION);
 }
 
-FolderDescriptor::FolderDescriptor(const pugi::xml_node& root) { m_document.append_copy(root); }
+FolderDescriptor::FolderDescriptor(const platform::XmlElement& root) : m_document(copyOf(root)) {}
 
-FolderDescriptor::FolderDescriptor(const FolderDescriptor& other) { m_document.reset(other.m_document); }
+FolderDescriptor::FolderDescriptor(const FolderDescriptor& other) : m_document(copyOf(other.descriptor())) {}
 
 FolderDescriptor& FolderDescriptor::operator=(const FolderDescriptor& other) {
-    if (this != &other) m_document.reset(other.m_document);
+    if (this != &other) m_document = copyOf(other.descriptor());
     return *this;
 }
 
 FolderDescriptor FolderDescriptor::parse(std::string_view text, const std::string& source) {
-    const pugi::xml_document document = platform::Xml::parse(text, source);
-    return FolderDescriptor(document.document_element());
+    FolderDescriptor descriptor(platform::XmlElement{});
+    descriptor.m_document = platform::XmlDocument::parse(text, source);
+    return descriptor;
 }
 
 std::vector<std::string> FolderDescriptor::pathParts(std::string_view path) {
@@ -37,12 +46,11 @@ std::vector<std::string> FolderDescriptor::pathParts(std::string_view path) {
 }
 
 FolderDescriptor::Walk FolderDescriptor::walk(const std::vector<std::string>& parts) const {
-    pugi::xml_node node = descriptor();
+    platform::XmlElement node = descriptor();
     size_t consumed = 0;
     while (consumed < parts.size()) {
         const bool last = consumed + 1 == parts.size();
-        const pugi::xml_node next =
-            node.find_child_by_attribute(last ? "file" : "folder", "name", parts[consumed].c_str());
+        const platform::XmlElement next = node.findChild(last ? "file" : "folder", "name", parts[consumed]);
         if (!next) break;
         node = next;
         ++consumed;
@@ -54,28 +62,26 @@ std::optional<std::string> FolderDescriptor::getMD5(std::string_view path) const
     const std::vector<std::string> parts = pathParts(path);
     const Walk found = walk(parts);
     if (found.consumed < parts.size()) return std::nullopt;
-    return std::string(found.node.attribute("md5").value());
+    return found.node.attribute("md5");
 }
 
 void FolderDescriptor::addEntry(std::string_view path, const std::string& md5) {
     const std::vector<std::string> parts = pathParts(path);
     Walk found = walk(parts);
     for (size_t k = found.consumed; k < parts.size(); ++k) {
-        found.node = found.node.append_child(k + 1 == parts.size() ? "file" : "folder");
-        found.node.append_attribute("name") = parts[k].c_str();
+        found.node = found.node.appendChild(k + 1 == parts.size() ? "file" : "folder");
+        found.node.setAttribute("name", parts[k]);
     }
-    pugi::xml_attribute attribute = found.node.attribute("md5");
-    if (!attribute) attribute = found.node.append_attribute("md5");
-    attribute = md5.c_str();
+    found.node.setAttribute("md5", md5);
 }
 
 bool FolderDescriptor::removeEntry(std::string_view path) {
     const std::vector<std::string> parts = pathParts(path);
     const Walk found = walk(parts);
     if (parts.empty() || found.consumed < parts.size()) return false;
-    return found.node.parent().remove_child(found.node);
+    return found.node.parent().removeChild(found.node);
 }
 
-std::string FolderDescriptor::toXml() const { return platform::Xml::serialize(descriptor()); }
+std::string FolderDescriptor::toXml() const { return descriptor().serialize(); }
 
 } // namespace zarrow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +20,7 @@ public:
     // An empty tree: a root folder named "v" + the content version.
     FolderDescriptor();
     // A deep copy of `root` as the root of the tree.
-    explicit FolderDescriptor(const pugi::xml_node& root);
+    explicit FolderDescriptor(const platform::XmlElement& root);
     FolderDescriptor(const FolderDescriptor& other);
     FolderDescriptor& operator=(const FolderDescriptor& other);
 
@@ -39,18 +39,18 @@ public:
     // Removes the file entry at `path`; false when there was none.
     bool removeEntry(std::string_view path);
 
-    pugi::xml_node descriptor() const { return m_document.document_element(); }
+    platform::XmlElement descriptor() const { return m_document.root(); }
     // The tree's XML text, without an XML declaration.
     std::string toXml() const;
 
 private:
     struct Walk {
-        pugi::xml_node node;
+        platform::XmlElement node;
         size_t consumed;
     };
     Walk walk(const std::vector<std::string>& parts) const;
 
-    pugi::xml_document m_document;
+    platform::XmlDocument m_document;
 };
 
 } // namespace zarrow

@@ -30,8 +30,8 @@ Map<TextureAtlas>& atlases() {
     static Map<TextureAtlas> map;
     return map;
 }
-Map<pugi::xml_document>& xmls() {
-    static Map<pugi::xml_document> map;
+Map<platform::XmlDocument>& xmls() {
+    static Map<platform::XmlDocument> map;
     return map;
 }
 Map<ObjectValue>& descriptors() {
@@ -88,7 +88,7 @@ void registerFontPack(const std::string& prefix) {
     auto texture = Texture::fromBitmap(*image->image, false);
     std::vector<std::shared_ptr<platform::BitmapFont>> fonts;
     try {
-        fonts = platform::BitmapFont::fromXml(texture, platform::Xml::serialize(*xml->xml, true), xmlItem);
+        fonts = platform::BitmapFont::fromXml(texture, xml->xml->serialize(false, true), xmlItem);
     } catch (...) {
         texture->dispose();
         throw;
@@ -178,11 +178,11 @@ void Assets::disposeAllTextures() {
 
 // XML documents ------------------------------------------------------------------------------------------------
 
-std::shared_ptr<pugi::xml_document> Assets::getXml(const std::string& name) { return lookup(xmls(), name); }
+std::shared_ptr<platform::XmlDocument> Assets::getXml(const std::string& name) { return lookup(xmls(), name); }
 
 bool Assets::xmlIsRegister(const std::string& name) { return getXml(name) != nullptr; }
 
-void Assets::registerXML(const std::string& name, std::shared_ptr<pugi::xml_document> xml, bool replace) {
+void Assets::registerXML(const std::string& name, std::shared_ptr<platform::XmlDocument> xml, bool replace) {
     storeObject(xmls(), name, std::move(xml), replace, disposeXml);
 }
 
@@ -238,11 +238,11 @@ void Assets::registerAtlas(const std::string& name, std::shared_ptr<TextureAtlas
 namespace {
 
 // The atlas over a new texture made from the bitmap; the texture is freed again when the description is bad.
-std::shared_ptr<TextureAtlas> makeAtlas(const Bitmap& bitmap, const pugi::xml_node& xml, bool mipMaps,
+std::shared_ptr<TextureAtlas> makeAtlas(const Bitmap& bitmap, const std::string& xml, bool mipMaps,
                                         const std::string& source) {
     auto texture = Texture::fromBitmap(bitmap, mipMaps);
     try {
-        return std::make_shared<TextureAtlas>(texture, platform::Xml::serialize(xml, true), source);
+        return std::make_shared<TextureAtlas>(texture, xml, source);
     } catch (...) {
         texture->dispose();
         throw;
@@ -259,7 +259,7 @@ void Assets::registerAtlasFromLoader(const std::string& name, const std::string&
     if (!image || !image->image || !xml || !xml->xml) {
         throw AssetsError("XML " + xmlItem + " or Bitmap " + imageItem + " doesn't exist");
     }
-    registerAtlas(name, makeAtlas(*image->image, *xml->xml, mipMaps, xmlItem), replace);
+    registerAtlas(name, makeAtlas(*image->image, xml->xml->serialize(false, true), mipMaps, xmlItem), replace);
     if (disposeItems) {
         disposeLoaderItem(imageItem, true);
         disposeLoaderItem(xmlItem, true);
@@ -267,11 +267,11 @@ void Assets::registerAtlasFromLoader(const std::string& name, const std::string&
 }
 
 std::shared_ptr<TextureAtlas> Assets::registerAtlasFromBitmap(const std::string& name, const Bitmap* bitmap,
-                                                              const pugi::xml_node& atlasXml, bool replace,
+                                                              const platform::XmlElement& atlasXml, bool replace,
                                                               bool mipMaps) {
     if (!bitmap || !atlasXml) throw AssetsError("Error registering Atlas from bitmapdata");
     if (!replace && atlasIsRegister(name)) return getAtlas(name);
-    registerAtlas(name, makeAtlas(*bitmap, atlasXml, mipMaps, name), replace);
+    registerAtlas(name, makeAtlas(*bitmap, atlasXml.serialize(true), mipMaps, name), replace);
     return getAtlas(name);
 }
 

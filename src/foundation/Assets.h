@@ -5,8 +5,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/object/ObjectValue.h"
-
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,9 +48,9 @@ public:
     static void disposeAllTextures();
 
     // XML documents.
-    static std::shared_ptr<pugi::xml_document> getXml(const std::string& name);
+    static std::shared_ptr<platform::XmlDocument> getXml(const std::string& name);
     static bool xmlIsRegister(const std::string& name);
-    static void registerXML(const std::string& name, std::shared_ptr<pugi::xml_document> xml, bool replace = false);
+    static void registerXML(const std::string& name, std::shared_ptr<platform::XmlDocument> xml, bool replace = false);
     static void registerXMLFromLoader(const std::string& name, const std::string& item, bool replace = false,
                                       bool disposeItem = false);
     static void disposeXml(const std::string& name);
@@ -77,7 +76,7 @@ public:
     // Gives the atlas registered under the name afterwards (the old one when it stays).
     static std::shared_ptr<platform::TextureAtlas> registerAtlasFromBitmap(const std::string& name,
                                                                            const platform::Bitmap* bitmap,
-                                                                           const pugi::xml_node& atlasXml,
+                                                                           const platform::XmlElement& atlasXml,
                                                                            bool replace = false, bool mipMaps = false);
     static void disposeAtlas(const std::string& name);
 

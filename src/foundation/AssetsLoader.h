@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/display/Bitmap.h"
-
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <any>
 #include <cstdint>
@@ -17,7 +16,7 @@ namespace zarrow {
 // kind delivers; the others stay null).
 struct AssetsLoaderContent {
     std::shared_ptr<platform::Bitmap> image;
-    std::shared_ptr<pugi::xml_document> xml;
+    std::shared_ptr<platform::XmlDocument> xml;
     std::shared_ptr<std::vector<uint8_t>> bytes;
 };
 

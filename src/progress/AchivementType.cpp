@@ -25,7 +25,7 @@ struct Group {
 
 struct Catalogue {
     std::vector<Group> groups;
-    std::unique_ptr<pugi::xml_document> file;
+    std::unique_ptr<platform::XmlDocument> file;
     std::string source;
 };
 
@@ -184,9 +184,9 @@ const std::array<std::string, 6>& AchivementType::COMMON_ACHIEVEMENTS() {
     return ids;
 }
 
-AchivementType::AchivementType(const pugi::xml_node& achivement, const std::string& countryName,
+AchivementType::AchivementType(const platform::XmlElement& achivement, const std::string& countryName,
                                const std::string& source)
-    : m_enabled(std::string_view(achivement.attribute("enable").as_string()) != "false"),
+    : m_enabled(achivement.attribute("enable") != "false"),
       m_id(ProgressXml::childText(achivement, "id")),
       m_isUnique(ProgressXml::childText(achivement, "unique") == "true"),
       m_goal(ProgressXml::number(ProgressXml::childText(achivement, "goal"))),
@@ -241,17 +241,17 @@ void AchivementType::loadData(std::function<void()> callback) {
 
 void AchivementType::setAchivementsXML(std::string_view text, const std::string& source) {
     Catalogue& c = catalogue();
-    c.file = std::make_unique<pugi::xml_document>(platform::Xml::parse(text, source));
+    c.file = std::make_unique<platform::XmlDocument>(platform::XmlDocument::parse(text, source));
     c.source = source;
 }
 
 void AchivementType::getAchivementsFromXML() {
     Catalogue& c = catalogue();
     if (!c.groups.empty() || !c.file) return;
-    for (const pugi::xml_node& country : c.file->document_element().children("country")) {
-        Group group{ProgressXml::number(country.attribute("id").as_string()), country.attribute("name").as_string(),
+    for (const platform::XmlElement& country : c.file->root().children("country")) {
+        Group group{ProgressXml::number(country.attribute("id")), country.attribute("name"),
                     {}};
-        for (const pugi::xml_node& achivement : country.children("achivement")) {
+        for (const platform::XmlElement& achivement : country.children("achivement")) {
             group.entries.push_back(std::make_shared<const AchivementType>(achivement, group.name, c.source));
         }
         c.groups.push_back(std::move(group));

@@ -2,7 +2,7 @@
 
 #include "progress/AchivementServices.h"
 
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <array>
 #include <cstdint>
@@ -94,7 +94,7 @@ public:
     const std::string& googleID() const { return m_googleID; }
 
     // From an `achivement` element of the group named `countryName`; `source` names the file in warnings.
-    AchivementType(const pugi::xml_node& achivement, const std::string& countryName, const std::string& source);
+    AchivementType(const platform::XmlElement& achivement, const std::string& countryName, const std::string& source);
 
 private:
     bool m_enabled;

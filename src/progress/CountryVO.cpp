@@ -2,8 +2,8 @@
 
 namespace zarrow {
 
-CountryVO CountryVO::fromXML(const pugi::xml_node& country) {
-    return CountryVO(country.attribute("id").as_string());
+CountryVO CountryVO::fromXML(const platform::XmlElement& country) {
+    return CountryVO(country.attribute("id"));
 }
 
 } // namespace zarrow

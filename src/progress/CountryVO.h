@@ -1,6 +1,6 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ class CountryVO {
 public:
     explicit CountryVO(std::string id) : m_id(std::move(id)) {}
     // From a `country` element.
-    static CountryVO fromXML(const pugi::xml_node& country);
+    static CountryVO fromXML(const platform::XmlElement& country);
 
     const std::string& id() const { return m_id; }
 

@@ -14,20 +14,20 @@ LevelVO::LevelVO(int32_t index, std::string file, std::string prizeAsset, std::o
       m_country(std::move(country)), m_pregame(std::move(pregame)), m_story(std::move(story)),
       m_puzzle(std::move(puzzle)), m_mode(std::move(mode)) {}
 
-LevelVO LevelVO::fromXML(const pugi::xml_node& level, int32_t extraPuzzlePieces) {
-    const std::string countryID = level.attribute("countryID").as_string();
+LevelVO LevelVO::fromXML(const platform::XmlElement& level, int32_t extraPuzzlePieces) {
+    const std::string countryID = level.attribute("countryID");
     std::optional<CountryVO> country;
-    const pugi::xml_node countries = level.parent().parent().child("countries");
-    for (const pugi::xml_node& candidate : countries.children("country")) {
-        if (countryID == candidate.attribute("id").as_string()) {
+    const platform::XmlElement countries = level.parent().parent().child("countries");
+    for (const platform::XmlElement& candidate : countries.children("country")) {
+        if (countryID == candidate.attribute("id")) {
             country = CountryVO::fromXML(candidate);
             break;
         }
     }
-    return LevelVO(ProgressXml::number(level.attribute("index").as_string()), level.attribute("file").as_string(),
-                   level.attribute("prizeAsset").as_string(), std::move(country),
+    return LevelVO(ProgressXml::number(level.attribute("index")), level.attribute("file"),
+                   level.attribute("prizeAsset"), std::move(country),
                    PregameVO::fromXML(level.child("pregame")), StoryVO::fromXML(level.child("story")),
-                   PuzzleVO::fromXML(level.child("puzzle"), extraPuzzlePieces), level.attribute("mode").as_string());
+                   PuzzleVO::fromXML(level.child("puzzle"), extraPuzzlePieces), level.attribute("mode"));
 }
 
 } // namespace zarrow

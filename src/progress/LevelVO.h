@@ -5,7 +5,7 @@
 #include "progress/PuzzleVO.h"
 #include "progress/StoryVO.h"
 
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +27,7 @@ public:
     LevelVO(int32_t index, std::string file, std::string prizeAsset, std::optional<CountryVO> country,
             PregameVO pregame, std::shared_ptr<StoryVO> story, std::shared_ptr<PuzzleVO> puzzle, std::string mode);
     // From a `level` element of a progress file; its region is looked up among the `countries` of the same file.
-    static LevelVO fromXML(const pugi::xml_node& level, int32_t extraPuzzlePieces = 0);
+    static LevelVO fromXML(const platform::XmlElement& level, int32_t extraPuzzlePieces = 0);
 
     int32_t index() const { return m_index; }
     const std::string& file() const { return m_file; }

@@ -9,7 +9,7 @@ namespace zarrow {
 
 namespace {
 
-bool enabled(const pugi::xml_node& pregame, const char* child) {
+bool enabled(const platform::XmlElement& pregame, const char* child) {
     std::string text = ProgressXml::childText(pregame, child);
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text == "enabled";
@@ -23,7 +23,7 @@ PregameVO::PregameVO(std::string score, std::string loseCondition, std::string l
       m_booster1(booster1), m_booster2(booster2), m_booster3(booster3), m_mode(std::move(mode)),
       m_modeGoal(modeGoal) {}
 
-PregameVO PregameVO::fromXML(const pugi::xml_node& pregame) {
+PregameVO PregameVO::fromXML(const platform::XmlElement& pregame) {
     return PregameVO(ProgressXml::childText(pregame, "score"), ProgressXml::childText(pregame, "loseCondition"),
                      ProgressXml::childText(pregame, "loseLimit"), enabled(pregame, "booster1"),
                      enabled(pregame, "booster2"), enabled(pregame, "booster3"),

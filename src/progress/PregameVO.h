@@ -1,6 +1,6 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@ public:
     PregameVO(std::string score, std::string loseCondition, std::string loseLimit, bool booster1, bool booster2,
               bool booster3, std::string mode, int32_t modeGoal);
     // From a `pregame` element; a missing child reads as "" (false, 0).
-    static PregameVO fromXML(const pugi::xml_node& pregame);
+    static PregameVO fromXML(const platform::XmlElement& pregame);
 
     const std::string& score() const { return m_score; }
     const std::string& loseCondition() const { return m_loseCondition; }

@@ -33,27 +33,27 @@ void Progress::init(const std::string& bookKey, std::function<void()> onComplete
 }
 
 void Progress::read(std::string_view text, const std::string& source) {
-    auto document = std::make_unique<pugi::xml_document>(platform::Xml::parse(text, source));
-    if (!document->child("progress")) {
+    auto document = std::make_unique<platform::XmlDocument>(platform::XmlDocument::parse(text, source));
+    if (document->root().name() != "progress") {
         throw platform::XmlError(source + ": the file has no progress element", source, 0);
     }
     m_document = std::move(document);
 }
 
-pugi::xml_node Progress::levels() const {
+platform::XmlElement Progress::levels() const {
     if (!m_document) return {};
-    return m_document->child("progress").child("levels");
+    return m_document->root().child("levels");
 }
 
-pugi::xml_node Progress::findLevel(int32_t index) const {
-    for (const pugi::xml_node& level : levels().children("level")) {
-        if (ProgressXml::real(level.attribute("index").as_string()) == double(index)) return level;
+platform::XmlElement Progress::findLevel(int32_t index) const {
+    for (const platform::XmlElement& level : levels().children("level")) {
+        if (ProgressXml::real(level.attribute("index")) == double(index)) return level;
     }
     return {};
 }
 
 std::optional<LevelVO> Progress::getLevel(int32_t index, int32_t extraPuzzlePieces) const {
-    const pugi::xml_node level = findLevel(index);
+    const platform::XmlElement level = findLevel(index);
     if (!level) return std::nullopt;
     return LevelVO::fromXML(level, extraPuzzlePieces);
 }
@@ -64,7 +64,7 @@ bool Progress::hasLevel(int32_t index) const {
 
 int32_t Progress::getTotalNumberOfLevels() const {
     int32_t count = 0;
-    for ([[maybe_unused]] const pugi::xml_node& level : levels().children("level")) ++count;
+    for ([[maybe_unused]] const platform::XmlElement& level : levels().children("level")) ++count;
     return count;
 }
 

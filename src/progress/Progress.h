@@ -3,7 +3,7 @@
 #include "platform/core/Lifetime.h"
 #include "progress/LevelVO.h"
 
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,10 +38,10 @@ public:
     int32_t getTotalNumberOfLevels() const;
 
 private:
-    pugi::xml_node findLevel(int32_t index) const;
-    pugi::xml_node levels() const;
+    platform::XmlElement findLevel(int32_t index) const;
+    platform::XmlElement levels() const;
 
-    std::unique_ptr<pugi::xml_document> m_document;
+    std::unique_ptr<platform::XmlDocument> m_document;
     platform::Lifetime m_lifetime;
 };
 

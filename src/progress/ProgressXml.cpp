@@ -45,8 +45,8 @@ int32_t ProgressXml::leadingInteger(std::string_view text) {
     return toInt32(std::strtod(std::string(text.substr(start, i - start)).c_str(), nullptr));
 }
 
-std::string ProgressXml::childText(const pugi::xml_node& node, const char* child) {
-    return node.child(child).text().as_string();
+std::string ProgressXml::childText(const platform::XmlElement& node, const char* child) {
+    return node.childText(child);
 }
 
 } // namespace zarrow

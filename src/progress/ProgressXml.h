@@ -1,6 +1,6 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +18,7 @@ public:
     // The text's leading integer ("3 stars" gives 3); 0 when it has none.
     static int32_t leadingInteger(std::string_view text);
     // The text of the named child element; "" when there is none.
-    static std::string childText(const pugi::xml_node& node, const char* child);
+    static std::string childText(const platform::XmlElement& node, const char* child);
 };
 
 } // namespace zarrow

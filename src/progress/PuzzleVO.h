@@ -1,6 +1,6 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +13,7 @@ namespace zarrow {
 class PuzzleVO {
 public:
     // From a level's `puzzle` element; null for a null element. `pieceOffset` is added to `enabled`.
-    static std::shared_ptr<PuzzleVO> fromXML(const pugi::xml_node& puzzle, int32_t pieceOffset = 0);
+    static std::shared_ptr<PuzzleVO> fromXML(const platform::XmlElement& puzzle, int32_t pieceOffset = 0);
 
     const std::string& id() const { return m_id; }
     // The picture's content path, expanded for the device when the record is built.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +14,7 @@ namespace zarrow {
 class StoryVO {
 public:
     // From a level's `story` element; null for a null element.
-    static std::shared_ptr<StoryVO> fromXML(const pugi::xml_node& story);
+    static std::shared_ptr<StoryVO> fromXML(const platform::XmlElement& story);
 
     // The picture folder, its first "[VERSION]" replaced by the content version.
     const std::string& path() const { return m_path; }

@@ -24,10 +24,11 @@ void NewBooksDefinition::getNewBooksFromXML() {
     if (!books().empty()) return;
     const platform::LoaderItem* item = platform::LoaderQueue::findLoaded(LOADER_NAME);
     if (!item || !item->content() || !item->content()->xml) return;
-    for (pugi::xml_node b : item->content()->xml->child("newbooks").children("book")) {
-        books().push_back({b.attribute("key").value(), b.attribute("mode").value(), b.attribute("text_lock").value(),
-                           b.attribute("img_unlocked").value(), b.attribute("img_locked").value(),
-                           b.attribute("img_available").value()});
+    const platform::XmlElement root = item->content()->xml->root();
+    if (root.name() != "newbooks") return;
+    for (const platform::XmlElement& b : root.children("book")) {
+        books().push_back({b.attribute("key"), b.attribute("mode"), b.attribute("text_lock"), b.attribute("img_unlocked"),
+                           b.attribute("img_locked"), b.attribute("img_available")});
     }
 }
 

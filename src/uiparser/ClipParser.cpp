@@ -94,9 +94,8 @@ std::shared_ptr<DisplayObject> buildParticles(const ObjectValue& node, const pla
     for (const auto& entry : *particles) {
         if (!entry.is_string()) continue;
         const std::string& xml = entry.get_ref<const std::string&>();
-        pugi::xml_document doc;
-        platform::XmlReader::parse(doc, xml, "particle description");
-        if (id != doc.document_element().attribute("id").as_string()) continue;
+        const platform::XmlDocument doc = platform::XmlReader::parse(xml, "particle description");
+        if (id != doc.root().attribute("id")) continue;
         std::string name = ClipNode::requireText(node, "name");
         auto texture = atlas ? atlas->getTexture(name) : nullptr;
         if (!texture) ClipNode::fail(node, "no texture '" + name + "' for the particle leaf");

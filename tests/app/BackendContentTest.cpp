@@ -1,5 +1,6 @@
 // Taking content from the game server's file store once a reconnection has joined: the descriptor first, then the
 // current book's progress file; exactly one of the two outcomes.
+#include "support/ZarrowTestAccess.h"
 #include "support/AppFixture.h"
 
 #include "Constants.h"
@@ -78,7 +79,7 @@ TEST_F(BackendContent, TheDescriptorThenTheProgressFile) {
 
 TEST_F(BackendContent, AFailedDescriptorOrProgressFileFailsTheStep) {
     EXPECT_EQ(run([&] { m_http->answer(m_http->lastPending(), "", 404); }), "error");
-    Zarrow::i().setBookForTests("NoSuchBook");
+    ZarrowTestAccess::setBook(Zarrow::i(), "NoSuchBook");
     EXPECT_EQ(run([&] { m_http->answer(m_http->lastPending(), shippedDescriptor()); }), "error")
         << "a progress file that cannot load fails the reconnection instead of leaving it open";
 }

@@ -1,6 +1,7 @@
 // The game in a real window (a virtual X server in CI): a mouse drag from one piece to its neighbour, sent by
 // xdotool, swaps the two in the level's model, and the window shows what the software renderer draws.
 #include "support/AppFixture.h"
+#include "support/SystemLibraryLeaksIgnored.h"
 
 #include "Main.h"
 #include "ZarrowLevel.h"
@@ -26,20 +27,8 @@
 #include <cstdlib>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace zarrow::test {
 namespace {
-
-// The display libraries keep allocations for the life of the process; the leak check pauses while the window lives.
-struct SystemLibraryLeaksIgnored {
-#if defined(__SANITIZE_ADDRESS__)
-    SystemLibraryLeaksIgnored() { __lsan_disable(); }
-    ~SystemLibraryLeaksIgnored() { __lsan_enable(); }
-#endif
-};
 
 const char* const TITLE = "zarrow level window test";
 
@@ -107,7 +96,7 @@ protected:
 TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFrame) {
     if (!platform::SdlWindow::displayAvailable()) GTEST_SKIP() << "no display";
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
-    [[maybe_unused]] SystemLibraryLeaksIgnored pause;
+    SystemLibraryLeaksIgnored pause;
     std::unique_ptr<platform::SdlWindow> window;
     try {
         window = std::make_unique<platform::SdlWindow>(TITLE, 1136, 640);

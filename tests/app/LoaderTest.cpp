@@ -1,3 +1,4 @@
+#include "support/ZarrowTestAccess.h"
 #include "support/AppFixture.h"
 
 #include "Constants.h"
@@ -151,7 +152,7 @@ TEST_F(LoaderTest, LevelFilesAreRetriedOnlyWhileConnectedThenLeadToTheMap) {
     auto progress = std::make_shared<Progress>();
     progress->read("<progress><levels><level index=\"0\" file=\"content/v1.65/levels/l0.bin\"/></levels></progress>",
                    "progress.xml");
-    Zarrow::i().setPlayerProgressForTests(progress);
+    ZarrowTestAccess::setPlayerProgress(Zarrow::i(), progress);
     struct Resolver : PathResolver {
         std::string getPath(const std::string& path) override { return "http://127.0.0.1:9/" + path; }
     };

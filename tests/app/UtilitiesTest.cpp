@@ -1,3 +1,4 @@
+#include "support/ZarrowTestAccess.h"
 #include "support/AppFixture.h"
 
 #include "AccoladesEvent.h"
@@ -200,7 +201,7 @@ TEST_F(UtilitiesTest, ComingSoonOpensOnceAfterTheLastLevelOfTheLastBook) {
     };
     for (const Case& c : cases) {
         const CommingSoon* before = last.commingSoon();
-        z.setBookForTests(c.book);
+        ZarrowTestAccess::setBook(z, c.book);
         if (c.won != -2) last.handleWinLevel(c.won);
         last.handleStartMapScreen();
         EXPECT_EQ(last.isNeedRaiseCommingSoonPopup(), c.due) << c.what;

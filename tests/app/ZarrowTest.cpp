@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/ZarrowTestAccess.h"
 
 #include "SecondEvent.h"
 #include "foundation/DeferredProcessManager.h"
@@ -156,7 +157,7 @@ TEST_F(ZarrowTest, OnlyTheFirstLoadingScreenAfterTheLogoCarriesTheTrademark) {
         return tm && tm->visible();
     };
     struct Case {
-        int32_t before;
+        Zarrow::DisplayState before;
         bool fromLogo;
         bool newBooks;
         bool branded;
@@ -176,7 +177,7 @@ TEST_F(ZarrowTest, OnlyTheFirstLoadingScreenAfterTheLogoCarriesTheTrademark) {
         }
         ASSERT_NE(z.loader(), nullptr);
         ASSERT_NE(z.loader()->loadingScreen(), nullptr);
-        EXPECT_EQ(trademarkShown(), c.branded) << c.before << " " << c.fromLogo << " " << c.newBooks;
+        EXPECT_EQ(trademarkShown(), c.branded) << ::testing::PrintToString(c.before) << " " << c.fromLogo << " " << c.newBooks;
     }
 }
 

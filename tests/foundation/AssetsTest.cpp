@@ -49,7 +49,7 @@ public:
     }
     void xml(const std::string& name, const std::string& text) {
         items[name] = std::make_shared<AssetsLoaderContent>();
-        items[name]->xml = std::make_shared<pugi::xml_document>(platform::Xml::parse(text, name));
+        items[name]->xml = std::make_shared<platform::XmlDocument>(platform::XmlDocument::parse(text, name));
     }
     void bytes(const std::string& name, std::vector<uint8_t> data) {
         items[name] = std::make_shared<AssetsLoaderContent>();
@@ -168,10 +168,10 @@ TEST_F(AssetsTest, RegistrationFromLoaderSkipsATakenNameWithoutReadingOrDisposin
     Assets::registerXMLFromLoader("config", "cfgB", false, true);
     EXPECT_EQ(loader->reads.count("cfgB"), 0u);
     EXPECT_EQ(loader->items.count("cfgB"), 1u);
-    EXPECT_TRUE(Assets::getXml("config")->child("config").attribute("a"));
+    EXPECT_TRUE(Assets::getXml("config")->root().hasAttribute("a"));
 
     Assets::registerXMLFromLoader("config", "cfgB", true);
-    EXPECT_TRUE(Assets::getXml("config")->child("config").attribute("b"));
+    EXPECT_TRUE(Assets::getXml("config")->root().hasAttribute("b"));
     EXPECT_EQ(loader->items.count("cfgB"), 1u); // not asked to dispose
 }
 
@@ -194,7 +194,8 @@ TEST_F(AssetsTest, RegistersEachKindFromLoadedItems) {
     ASSERT_TRUE(Assets::descriptorIsRegister("shop"));
     EXPECT_EQ(*Assets::getDescriptor("shop"), layout);
 
-    pugi::xml_document xml = platform::Xml::parse(std::string(kAtlasXml), "atlas");
+    const platform::XmlDocument doc = platform::XmlDocument::parse(std::string(kAtlasXml), "atlas");
+    const platform::XmlElement xml = doc.root();
     Bitmap bitmap(8, 4);
     auto made = Assets::registerAtlasFromBitmap("shopAtlas", &bitmap, xml);
     EXPECT_EQ(made, Assets::getAtlas("shopAtlas"));
@@ -209,7 +210,8 @@ TEST_F(AssetsTest, LoaderFailuresNameTheItemAndRegisterNothing) {
     loader->image("someImage");
     loader->bytes("junk", {0xff, 0x00, 0x13});
     loader->bytes("empty", {});
-    pugi::xml_document xml = platform::Xml::parse(std::string(kAtlasXml), "atlas");
+    const platform::XmlDocument doc = platform::XmlDocument::parse(std::string(kAtlasXml), "atlas");
+    const platform::XmlElement xml = doc.root();
     Bitmap bitmap(8, 4);
     struct Case {
         std::function<void()> call;
@@ -228,7 +230,7 @@ TEST_F(AssetsTest, LoaderFailuresNameTheItemAndRegisterNothing) {
         {[] { Assets::registerAtlasFromLoader("a", "someXml", "someXml"); },
          "XML someXml or Bitmap someXml doesn't exist"},
         {[&] { Assets::registerAtlasFromBitmap("a", nullptr, xml); }, "Error registering Atlas from bitmapdata"},
-        {[&] { Assets::registerAtlasFromBitmap("a", &bitmap, pugi::xml_node()); },
+        {[&] { Assets::registerAtlasFromBitmap("a", &bitmap, platform::XmlElement()); },
          "Error registering Atlas from bitmapdata"},
     };
     const int32_t live = Texture::liveCount();

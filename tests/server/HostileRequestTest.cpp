@@ -117,8 +117,12 @@ TEST_F(Hostile, MalformedAndTruncatedRequestsAreAnsweredByNothing) {
         {"fields after the layout", GameMessage("getPowerups").add("more")},
         {"an unknown type", GameMessage("grantEverything").add(int32_t(99))},
         {"an unknown book", GameMessage("getLevels").add("NoSuchBook")},
-        {"a statistics count above the level's", [] { GameMessage m("levelPassed"); m.add("Vellumar").add(int32_t(1)).add(int32_t(3)).add(int32_t(10)).add(int32_t(17));
-                                                      for (int k = 0; k < 17; ++k) m.add(int32_t(1)); return m; }()},
+        {"a statistics count above the level's", [] {
+             GameMessage m("levelPassed");
+             m.add("Vellumar").add(int32_t(1)).add(int32_t(3)).add(int32_t(10)).add(int32_t(17));
+             for (int k = 0; k < 17; ++k) m.add(int32_t(1));
+             return m;
+         }()},
     };
     for (const auto& [what, message] : cases) {
         SCOPED_TRACE(what);

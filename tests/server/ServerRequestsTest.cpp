@@ -64,8 +64,12 @@ TEST_F(Server, EveryRequestIsAnsweredWithItsReplyType) {
     player("friend", 30, "200");
     const std::map<std::string, GameMessage> samples = {
         {"startLevel", msg("startLevel").add(BOOK).add(int32_t(3))},
-        {"levelPassed", [] { GameMessage m("levelPassed"); m.add(BOOK).add(int32_t(2)).add(int32_t(3)).add(int32_t(500)).add(int32_t(16));
-                             for (int k = 0; k < 16; ++k) m.addNumber(1.5); return m; }()},
+        {"levelPassed", [] {
+             GameMessage m("levelPassed");
+             m.add(BOOK).add(int32_t(2)).add(int32_t(3)).add(int32_t(500)).add(int32_t(16));
+             for (int k = 0; k < 16; ++k) m.addNumber(1.5);
+             return m;
+         }()},
         {"getLevels", msg("getLevels").add(BOOK)},
         {"getPlayerMaxScore", msg("getPlayerMaxScore").add(BOOK)},
         {"updateLevelsWonInARow", msg("updateLevelsWonInARow").add(BOOK).add("").add(int32_t(-1))},

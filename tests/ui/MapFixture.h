@@ -5,6 +5,7 @@
 // fields the test sets. A test may swap any loaded file for bytes of its own before building the map.
 
 #include "UiFixture.h"
+#include "support/ZarrowTestAccess.h"
 
 #include "loading/AtlasPack.h"
 #include "loading/Loader.h"
@@ -99,7 +100,7 @@ protected:
         progress += "</levels></progress>";
         auto book = std::make_shared<Progress>();
         book->read(progress, "progress.xml");
-        Zarrow::i().setPlayerProgressForTests(book);
+        ZarrowTestAccess::setPlayerProgress(Zarrow::i(), book);
 
         auto pack = platform::LoaderQueue::make("mapPack");
         MapAtlasPack::i().queueAssets(*pack);

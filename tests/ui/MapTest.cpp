@@ -179,7 +179,7 @@ TEST_F(MapTest, RegionsTakeTouchesOnlyFromASecondAfterTheZoomOutUntilTheNextZoom
 }
 
 TEST_F(MapTest, OtherBooksShowNoRegionsButTheirReleasesStillZoomIn) {
-    Zarrow::i().setBookForTests("Pavina");
+    ZarrowTestAccess::setBook(Zarrow::i(), "Pavina");
     buildMap();
     m_map->onDeviceRotation(true);
     runFor(1.3);

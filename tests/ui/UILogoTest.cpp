@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "support/ZarrowTestAccess.h"
 
 #include "platform/display/Image.h"
 #include "ui/UILogo.h"
@@ -27,7 +28,7 @@ TEST_F(UILogoTest, FourFifthsOfTheStageWideInA4To1BoxInEitherOrientation) {
 TEST_F(UILogoTest, CompletedBooksDecideTheFirstMode) {
     struct Case {
         std::vector<std::string> completed;
-        int32_t mode;
+        Zarrow::DisplayState mode;
     };
     for (const Case& c : {Case{{}, Zarrow::DISPLAYING_MAP}, Case{{"Vellumar"}, Zarrow::DISPLAYING_NEWBOOKS}}) {
         Zarrow::i().displayLogo(c.completed);

@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/SystemLibraryLeaksIgnored.h"
 
 #include "Main.h"
 #include "platform/core/Clock.h"
@@ -10,20 +11,8 @@
 
 #include <SDL.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace zarrow::test {
 namespace {
-
-// The display libraries keep allocations for the life of the process; only our own leaks count.
-struct SystemLibraryLeaksIgnored {
-#if defined(__SANITIZE_ADDRESS__)
-    SystemLibraryLeaksIgnored() { __lsan_disable(); }
-    ~SystemLibraryLeaksIgnored() { __lsan_enable(); }
-#endif
-};
 
 class WindowRunTest : public AppFixture {
 protected:

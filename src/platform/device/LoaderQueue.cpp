@@ -49,10 +49,8 @@ std::shared_ptr<const LoaderContent> decode(LoaderKind kind, std::shared_ptr<std
             content->image = std::make_shared<Bitmap>(ImageDecoder::decode(*bytes, source));
             break;
         case LoaderKind::Xml: {
-            auto doc = std::make_shared<pugi::xml_document>();
-            pugi::xml_parse_result r = doc->load_buffer(bytes->data(), bytes->size(), pugi::parse_default);
-            if (!r) throw std::runtime_error(source + ": " + r.description());
-            content->xml = std::move(doc);
+            // Within the XML reader's limits: loaded files come from caches and servers as well as the app.
+            content->xml = std::make_shared<XmlDocument>(XmlDocument::parse(*bytes, source));
             break;
         }
         case LoaderKind::Text:

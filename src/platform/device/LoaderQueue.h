@@ -2,8 +2,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
-
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +21,7 @@ class Sound;
 // callers re-read raw content, e.g. layout packs and cached files).
 struct LoaderContent {
     std::shared_ptr<Bitmap> image;
-    std::shared_ptr<pugi::xml_document> xml;
+    std::shared_ptr<XmlDocument> xml;
     std::shared_ptr<std::string> text;
     std::shared_ptr<std::vector<uint8_t>> bytes;
     std::shared_ptr<Sound> sound;
@@ -41,8 +40,8 @@ public:
         bool noCache = false;
         // A failure of this item is its own affair: it calls onError, sends no ERROR and counts as finished.
         bool optional = false;
-        OnComplete onComplete;
-        OnError onError;
+        OnComplete onComplete{};
+        OnError onError{};
     };
 
     LoaderItem(LoaderKind kind, std::string url, std::string name, Options options)

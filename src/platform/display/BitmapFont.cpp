@@ -47,27 +47,26 @@ std::vector<int32_t> decodeUtf8(std::string_view s) {
 
 std::vector<std::shared_ptr<BitmapFont>> BitmapFont::fromXml(std::shared_ptr<Texture> texture, std::string_view xml,
                                                              const std::string& source) {
-    pugi::xml_document doc;
-    XmlReader::parse(doc, xml, source);
+    const XmlDocument doc = XmlReader::parse(xml, source);
     std::vector<std::shared_ptr<BitmapFont>> fonts;
-    pugi::xml_node root = doc.document_element();
-    if (std::strcmp(root.name(), "font") == 0) {
+    const XmlElement root = doc.root();
+    if (root.name() == "font") {
         fonts.push_back(std::make_shared<BitmapFont>(texture, root, source));
     } else {
-        for (pugi::xml_node f : root.children("font")) fonts.push_back(std::make_shared<BitmapFont>(texture, f, source));
+        for (const XmlElement& f : root.children("font")) fonts.push_back(std::make_shared<BitmapFont>(texture, f, source));
     }
     if (fonts.empty()) throw ResourceError(source, "no <font> element");
     return fonts;
 }
 
-BitmapFont::BitmapFont(std::shared_ptr<Texture> texture, const pugi::xml_node& font, const std::string& source,
+BitmapFont::BitmapFont(std::shared_ptr<Texture> texture, const XmlElement& font, const std::string& source,
                        bool ownsTexture)
     : m_texture(std::move(texture)), m_ownsTexture(ownsTexture) {
     if (!m_texture) throw ResourceError(source, "no font texture");
-    pugi::xml_node info = font.child("info"), common = font.child("common");
+    const XmlElement info = font.child("info"), common = font.child("common");
     if (!info) throw ResourceError(source, "<font> has no <info>");
     if (!common) throw ResourceError(source, "<font> has no <common>");
-    m_face = info.attribute("face").value();
+    m_face = info.attribute("face");
     if (m_face.empty()) throw ResourceError(source, "<info> has no face");
     std::string at = "font \"" + m_face.substr(0, 60) + "\"";
     // Some exporters write a negative size to mean "match the glyph height".
@@ -78,7 +77,7 @@ BitmapFont::BitmapFont(std::shared_ptr<Texture> texture, const pugi::xml_node& f
     if (m_lineHeight <= 0) throw ResourceError(source, at + " has a line height of 0 or less");
     const double tw = m_texture->nativeWidth(), th = m_texture->nativeHeight();
     int32_t count = 0;
-    for (pugi::xml_node c : font.child("chars").children("char")) {
+    for (const XmlElement& c : font.child("chars").children("char")) {
         if (++count > MAX_CHARS) throw ResourceError(source, at + " has more than 65536 chars");
         int32_t id = XmlReader::integer(c, "id", 0, MAX_CODE_POINT, source);
         if (XmlReader::integer(c, "page", 0, 1'000'000, 0, source) != 0) {
@@ -92,7 +91,7 @@ BitmapFont::BitmapFont(std::shared_ptr<Texture> texture, const pugi::xml_node& f
         addChar(id, r, XmlReader::number(c, "xoffset", 0, source), XmlReader::number(c, "yoffset", 0, source),
                 XmlReader::number(c, "xadvance", source));
     }
-    for (pugi::xml_node k : font.child("kernings").children("kerning")) {
+    for (const XmlElement& k : font.child("kernings").children("kerning")) {
         addKerning(XmlReader::integer(k, "first", 0, MAX_CODE_POINT, source),
                    XmlReader::integer(k, "second", 0, MAX_CODE_POINT, source), XmlReader::number(k, "amount", source));
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/object/XmlElement.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Texture.h"
 
-#include <pugixml.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +37,7 @@ public:
     // Reads every `font` element: the root itself when it is one, else the root's `font` children.
     static std::vector<std::shared_ptr<BitmapFont>> fromXml(std::shared_ptr<Texture> texture, std::string_view xml,
                                                             const std::string& source);
-    BitmapFont(std::shared_ptr<Texture> texture, const pugi::xml_node& font, const std::string& source,
+    BitmapFont(std::shared_ptr<Texture> texture, const XmlElement& font, const std::string& source,
                bool ownsTexture = false);
     // An empty font filled by code.
     BitmapFont(std::string face, double size, double lineHeight, double baseline, std::shared_ptr<Texture> texture,

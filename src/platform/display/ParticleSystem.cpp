@@ -20,16 +20,16 @@ constexpr double DEG = std::numbers::pi / 180.0;
 constexpr double LIMIT = 1e6; // any setting beyond this is a fault of the file
 
 // Element names differ in case between exporters; the first name that matches wins.
-pugi::xml_node find(const pugi::xml_node& root, const char* name) {
-    for (pugi::xml_node n : root.children()) {
-        if (n.type() == pugi::node_element && strcasecmp(n.name(), name) == 0) return n;
+XmlElement find(const XmlElement& root, const char* name) {
+    for (const XmlElement& n : root.children()) {
+        if (strcasecmp(std::string(n.name()).c_str(), name) == 0) return n;
     }
     return {};
 }
 
-double read(const pugi::xml_node& root, const char* name, const char* attribute, const std::string& source,
+double read(const XmlElement& root, const char* name, const char* attribute, const std::string& source,
             double min = -LIMIT, double max = LIMIT) {
-    pugi::xml_node n = find(root, name);
+    const XmlElement n = find(root, name);
     if (!n) return 0;
     double v = XmlReader::number(n, attribute, 0.0, source);
     if (v < min || v > max) {
@@ -38,18 +38,17 @@ double read(const pugi::xml_node& root, const char* name, const char* attribute,
     return v;
 }
 
-ParticleConfig::Color readColor(const pugi::xml_node& root, const char* name, const std::string& source) {
+ParticleConfig::Color readColor(const XmlElement& root, const char* name, const std::string& source) {
     return {read(root, name, "red", source, -1, 2), read(root, name, "green", source, -1, 2),
             read(root, name, "blue", source, -1, 2), read(root, name, "alpha", source, -1, 2)};
 }
 } // namespace
 
 ParticleConfig ParticleConfig::parse(std::string_view xml, const std::string& source) {
-    pugi::xml_document doc;
-    XmlReader::parse(doc, xml, source);
-    pugi::xml_node r = doc.document_element();
-    if (std::strcmp(r.name(), "particleEmitterConfig") != 0) {
-        throw ResourceError(source, std::string("root element is <") + r.name() + ">, not <particleEmitterConfig>");
+    const XmlDocument doc = XmlReader::parse(xml, source);
+    const XmlElement r = doc.root();
+    if (r.name() != "particleEmitterConfig") {
+        throw ResourceError(source, "root element is <" + std::string(r.name()) + ">, not <particleEmitterConfig>");
     }
     ParticleConfig c;
     c.emitterType = static_cast<int32_t>(read(r, "emitterType", "value", source, 0, 1));

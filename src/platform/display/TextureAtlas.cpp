@@ -24,13 +24,12 @@ TextureAtlas::TextureAtlas(std::vector<std::shared_ptr<Texture>> textures, const
 
 void TextureAtlas::addPage(std::shared_ptr<Texture> texture, std::string_view xml, const std::string& source) {
     if (!texture) throw ResourceError(source, "no texture");
-    pugi::xml_document doc;
-    XmlReader::parse(doc, xml, source);
+    const XmlDocument doc = XmlReader::parse(xml, source);
     size_t page = m_pages.size();
     m_pages.push_back(std::move(texture));
     const double maxX = m_pages.back()->nativeWidth(), maxY = m_pages.back()->nativeHeight();
-    for (pugi::xml_node sub : doc.document_element().children("SubTexture")) {
-        std::string name = sub.attribute("name").value();
+    for (const XmlElement& sub : doc.root().children("SubTexture")) {
+        std::string name = sub.attribute("name");
         if (name.empty()) throw ResourceError(source, XmlReader::where(sub) + " has no name");
         std::string at = XmlReader::where(sub) + " \"" + name.substr(0, 60) + "\"";
         Rectangle r(XmlReader::number(sub, "x", source), XmlReader::number(sub, "y", source),
@@ -39,11 +38,11 @@ void TextureAtlas::addPage(std::shared_ptr<Texture> texture, std::string_view xm
             throw ResourceError(source, at + " lies outside its " + std::to_string(int(maxX)) + "x" +
                                             std::to_string(int(maxY)) + " texture");
         }
-        if (std::strcmp(sub.attribute("rotated").value(), "true") == 0) {
+        if (sub.attribute("rotated") == "true") {
             throw ResourceError(source, at + " is rotated, which is not supported");
         }
         std::optional<Rectangle> frame;
-        if (sub.attribute("frameWidth") || sub.attribute("frameHeight")) {
+        if (sub.hasAttribute("frameWidth") || sub.hasAttribute("frameHeight")) {
             frame = Rectangle(XmlReader::number(sub, "frameX", 0, source), XmlReader::number(sub, "frameY", 0, source),
                               XmlReader::number(sub, "frameWidth", source),
                               XmlReader::number(sub, "frameHeight", source));

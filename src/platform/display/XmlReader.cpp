@@ -9,9 +9,9 @@
 
 namespace zarrow::platform {
 
-void XmlReader::parse(pugi::xml_document& doc, std::string_view text, const std::string& source) {
+XmlDocument XmlReader::parse(std::string_view text, const std::string& source) {
     try {
-        doc = Xml::parse(text, source);
+        return XmlDocument::parse(text, source);
     } catch (const XmlError& e) {
         std::string message = e.what();
         if (message.rfind(source + ": ", 0) == 0) message.erase(0, source.size() + 2);
@@ -19,10 +19,13 @@ void XmlReader::parse(pugi::xml_document& doc, std::string_view text, const std:
     }
 }
 
-std::string XmlReader::where(const pugi::xml_node& node) {
+std::string XmlReader::where(const XmlElement& node) {
     size_t index = 0;
-    for (pugi::xml_node n = node.previous_sibling(node.name()); n; n = n.previous_sibling(node.name())) ++index;
-    return std::string("<") + node.name() + "> #" + std::to_string(index + 1);
+    for (const XmlElement& n : node.parent().children(node.name())) {
+        if (n == node) break;
+        ++index;
+    }
+    return "<" + std::string(node.name()) + "> #" + std::to_string(index + 1);
 }
 
 namespace {
@@ -38,24 +41,24 @@ bool parseDouble(const char* text, double& out) {
 }
 } // namespace
 
-double XmlReader::number(const pugi::xml_node& node, const char* attribute, const std::string& source) {
-    pugi::xml_attribute a = node.attribute(attribute);
+double XmlReader::number(const XmlElement& node, const char* attribute, const std::string& source) {
+    const auto a = node.findAttribute(attribute);
     if (!a) throw ResourceError(source, where(node) + " has no attribute " + attribute);
+    const std::string value(*a);
     double v = 0;
-    if (!parseDouble(a.value(), v)) {
+    if (!parseDouble(value.c_str(), v)) {
         throw ResourceError(source, where(node) + " attribute " + attribute + " is not a number: \"" +
-                                        std::string(a.value()).substr(0, 40) + "\"");
+                                        value.substr(0, 40) + "\"");
     }
     return v;
 }
 
-double XmlReader::number(const pugi::xml_node& node, const char* attribute, double fallback,
-                         const std::string& source) {
-    if (!node.attribute(attribute)) return fallback;
+double XmlReader::number(const XmlElement& node, const char* attribute, double fallback, const std::string& source) {
+    if (!node.hasAttribute(attribute)) return fallback;
     return number(node, attribute, source);
 }
 
-int32_t XmlReader::integer(const pugi::xml_node& node, const char* attribute, int32_t min, int32_t max,
+int32_t XmlReader::integer(const XmlElement& node, const char* attribute, int32_t min, int32_t max,
                            const std::string& source) {
     double v = number(node, attribute, source);
     if (v != std::floor(v) || v < min || v > max) {
@@ -65,9 +68,9 @@ int32_t XmlReader::integer(const pugi::xml_node& node, const char* attribute, in
     return static_cast<int32_t>(v);
 }
 
-int32_t XmlReader::integer(const pugi::xml_node& node, const char* attribute, int32_t min, int32_t max,
+int32_t XmlReader::integer(const XmlElement& node, const char* attribute, int32_t min, int32_t max,
                            int32_t fallback, const std::string& source) {
-    if (!node.attribute(attribute)) return fallback;
+    if (!node.hasAttribute(attribute)) return fallback;
     return integer(node, attribute, min, max, source);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <cstdint>
 #include <string>
@@ -14,19 +14,18 @@ class XmlReader {
 public:
     // Parses text (UTF-8, with or without a byte-order mark) through the platform's XML reader: no DTD is processed
     // and no entity is fetched.
-    static void parse(pugi::xml_document& doc, std::string_view text, const std::string& source);
+    static XmlDocument parse(std::string_view text, const std::string& source);
 
     // A number attribute; throws when it is absent (unless a fallback is given) or not a finite number.
-    static double number(const pugi::xml_node& node, const char* attribute, const std::string& source);
-    static double number(const pugi::xml_node& node, const char* attribute, double fallback,
-                         const std::string& source);
+    static double number(const XmlElement& node, const char* attribute, const std::string& source);
+    static double number(const XmlElement& node, const char* attribute, double fallback, const std::string& source);
     // A whole number attribute in [min, max].
-    static int32_t integer(const pugi::xml_node& node, const char* attribute, int32_t min, int32_t max,
+    static int32_t integer(const XmlElement& node, const char* attribute, int32_t min, int32_t max,
                            const std::string& source);
-    static int32_t integer(const pugi::xml_node& node, const char* attribute, int32_t min, int32_t max,
-                           int32_t fallback, const std::string& source);
+    static int32_t integer(const XmlElement& node, const char* attribute, int32_t min, int32_t max, int32_t fallback,
+                           const std::string& source);
     // "where" for messages: the element's name and its position among its siblings.
-    static std::string where(const pugi::xml_node& node);
+    static std::string where(const XmlElement& node);
 };
 
 } // namespace zarrow::platform

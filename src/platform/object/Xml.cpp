@@ -1,5 +1,7 @@
 #include "platform/object/Xml.h"
 
+#include "platform/object/PugiXml.h"
+
 #include <sstream>
 #include <vector>
 
@@ -51,22 +53,22 @@ size_t depthOf(const pugi::xml_node& root) {
 
 } // namespace
 
-pugi::xml_document Xml::parse(std::string_view text, const std::string& source) {
+pugi::xml_document PugiXml::parse(std::string_view text, const std::string& source) {
     text = withoutBom(text);
-    if (text.size() > kMaxBytes) fail(source, text, kMaxBytes, "larger than " + std::to_string(kMaxBytes) + " bytes");
+    if (text.size() > Xml::kMaxBytes) fail(source, text, Xml::kMaxBytes, "larger than " + std::to_string(Xml::kMaxBytes) + " bytes");
     pugi::xml_document doc;
     pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
     if (!result) fail(source, text, static_cast<size_t>(result.offset), result.description());
     if (!doc.document_element()) fail(source, text, text.size(), "no root element");
-    if (depthOf(doc) > kMaxDepth) fail(source, text, 0, "nested deeper than " + std::to_string(kMaxDepth));
+    if (depthOf(doc) > Xml::kMaxDepth) fail(source, text, 0, "nested deeper than " + std::to_string(Xml::kMaxDepth));
     return doc;
 }
 
-pugi::xml_document Xml::parse(std::span<const uint8_t> bytes, const std::string& source) {
+pugi::xml_document PugiXml::parse(std::span<const uint8_t> bytes, const std::string& source) {
     return parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), source);
 }
 
-std::string Xml::serialize(const pugi::xml_node& node, bool raw) {
+std::string PugiXml::serialize(const pugi::xml_node& node, bool raw) {
     std::ostringstream out;
     const unsigned flags = pugi::format_no_declaration | (raw ? pugi::format_raw : pugi::format_indent);
     node.print(out, "  ", flags, pugi::encoding_utf8);
@@ -86,11 +88,11 @@ std::string Xml::firstNodeValue(std::string_view text) {
     return {};
 }
 
-ObjectValue Xml::toObjectValue(const pugi::xml_node& node) { return ObjectValue(serialize(node, true)); }
+ObjectValue Xml::toObjectValue(const XmlElement& element) { return ObjectValue(element.serialize(true)); }
 
-pugi::xml_document Xml::parseXmlValue(const ObjectValue& value, const std::string& source) {
+XmlDocument Xml::parseXmlValue(const ObjectValue& value, const std::string& source) {
     if (!value.is_string()) throw XmlError(source + ": XML value is not a text", source, 0);
-    return parse(value.get_ref<const std::string&>(), source);
+    return XmlDocument::parse(value.get_ref<const std::string&>(), source);
 }
 
 } // namespace zarrow::platform

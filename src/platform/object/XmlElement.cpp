@@ -1,8 +1,7 @@
 #include "platform/object/XmlElement.h"
 
+#include "platform/object/PugiXml.h"
 #include "platform/object/Xml.h"
-
-#include <pugixml.hpp>
 
 #include <sstream>
 #include <stdexcept>
@@ -128,7 +127,7 @@ bool XmlElement::removeChild(const XmlElement& child) {
     return nodeOf(m_node).remove_child(nodeOf(child.m_node));
 }
 
-std::string XmlElement::serialize(bool raw) const { return m_node ? Xml::serialize(nodeOf(m_node), raw) : ""; }
+std::string XmlElement::serialize(bool raw) const { return m_node ? PugiXml::serialize(nodeOf(m_node), raw) : ""; }
 
 struct XmlDocument::Impl {
     pugi::xml_document document;
@@ -141,7 +140,7 @@ XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 
 XmlDocument XmlDocument::parse(std::string_view text, const std::string& source) {
     XmlDocument doc;
-    doc.m_impl->document = Xml::parse(text, source);
+    doc.m_impl->document = PugiXml::parse(text, source);
     return doc;
 }
 

@@ -66,6 +66,7 @@ public:
 
 private:
     friend class XmlDocument;
+    friend class PugiXml;
     explicit XmlElement(void* node) : m_node(node) {}
     void* m_node = nullptr; // the parser's node record
 };

@@ -17,7 +17,7 @@ namespace {
 
 struct Table {
     std::vector<Country> countries;
-    std::unique_ptr<pugi::xml_document> file;
+    std::unique_ptr<platform::XmlDocument> file;
 };
 
 Table& table() {
@@ -57,7 +57,7 @@ void Country::loadData(std::function<void()> completion, ErrorCallback onError) 
 }
 
 void Country::setCountriesXML(std::string_view text, const std::string& source) {
-    table().file = std::make_unique<pugi::xml_document>(platform::Xml::parse(text, source));
+    table().file = std::make_unique<platform::XmlDocument>(platform::XmlDocument::parse(text, source));
 }
 
 void Country::getCountriesFromXML() {
@@ -65,10 +65,10 @@ void Country::getCountriesFromXML() {
     t.countries.clear();
     if (!t.file) return;
     int32_t position = 0;
-    for (const pugi::xml_node& country : t.file->document_element().children("country")) {
-        t.countries.emplace_back(position++, country.attribute("id").as_string(), country.attribute("title").as_string(),
-                                 RecordValue::splitAtComma(country.attribute("levels").as_string()),
-                                 country.attribute("img").as_string());
+    for (const platform::XmlElement& country : t.file->root().children("country")) {
+        t.countries.emplace_back(position++, country.attribute("id"), country.attribute("title"),
+                                 RecordValue::splitAtComma(country.attribute("levels")),
+                                 country.attribute("img"));
     }
 }
 

@@ -59,21 +59,21 @@ TEST(FolderDescriptor, LooksUpChecksumsBelowTheFirstTwoParts) {
 TEST(FolderDescriptor, AddEntryBuildsMissingFoldersAndReplacesOnlyTheChecksum) {
     FolderDescriptor descriptor;
     EXPECT_EQ(std::string(descriptor.descriptor().name()), "folder");
-    EXPECT_EQ(descriptor.descriptor().attribute("name").value(), "v" + zarrow::Constants::VERSION);
+    EXPECT_EQ(descriptor.descriptor().attribute("name"), "v" + zarrow::Constants::VERSION);
 
     descriptor.addEntry("content/v1.65/levels/book1/level1.bin", "11111111111111111111111111111111");
     descriptor.addEntry("content\\v1.65\\levels\\book1\\level2.bin", "22222222222222222222222222222222");
     descriptor.addEntry("content/v1.65/levels/book1/level1.bin", "33333333333333333333333333333333");
-    const pugi::xml_node levels = descriptor.descriptor().child("folder");
-    EXPECT_STREQ(levels.attribute("name").value(), "levels");
-    EXPECT_EQ(std::distance(levels.children().begin(), levels.children().end()), 1);
-    const pugi::xml_node book = levels.child("folder");
-    EXPECT_STREQ(book.attribute("name").value(), "book1");
-    const pugi::xml_node first = book.first_child();
-    EXPECT_STREQ(first.attribute("name").value(), "level1.bin");
-    EXPECT_STREQ(first.attribute("md5").value(), "33333333333333333333333333333333");
-    EXPECT_STREQ(first.next_sibling().attribute("name").value(), "level2.bin");
-    EXPECT_FALSE(first.next_sibling().next_sibling());
+    const zarrow::platform::XmlElement levels = descriptor.descriptor().child("folder");
+    EXPECT_EQ(levels.attribute("name"), "levels");
+    EXPECT_EQ(levels.children().size(), 1u);
+    const zarrow::platform::XmlElement book = levels.child("folder");
+    EXPECT_EQ(book.attribute("name"), "book1");
+    const zarrow::platform::XmlElement first = book.child();
+    EXPECT_EQ(first.attribute("name"), "level1.bin");
+    EXPECT_EQ(first.attribute("md5"), "33333333333333333333333333333333");
+    EXPECT_EQ(first.nextSibling().attribute("name"), "level2.bin");
+    EXPECT_FALSE(first.nextSibling().nextSibling());
 
     // The text reads back to the same entries, and copies are independent.
     const FolderDescriptor reread = FolderDescriptor::parse(descriptor.toXml(), "copy");

@@ -1,4 +1,5 @@
 // The level view facade's life: its layers in the level container, repeated builds and teardowns.
+#include "support/ZarrowTestAccess.h"
 #include "gameplay/support/ViewFixture.h"
 
 #include "Zarrow.h"
@@ -48,7 +49,7 @@ TEST(GameViewFacade, BuildingAgainKeepsOneLayerTreeAndTeardownsAfterTheFirstDoNo
         EXPECT_EQ(holder.numChildren(), 0);
         EXPECT_FALSE(view.hasGui());
     }
-    Zarrow::resetForTests();
+    ZarrowTestAccess::reset();
 }
 
 } // namespace

@@ -67,7 +67,8 @@ TEST_F(LoaderQueueTest, LoadsEveryKindFromTheFramePollNeverFromStart) {
     EXPECT_EQ(q->progress(), 0);
     frame();
     EXPECT_EQ(*q->getContent("text")->text, "hello");
-    EXPECT_TRUE(q->getContent("xml")->xml->child("r").child("c"));
+    EXPECT_EQ(q->getContent("xml")->xml->root().name(), "r");
+    EXPECT_TRUE(q->getContent("xml")->xml->root().child("c"));
     EXPECT_EQ(q->getContent("bytes")->bytes->size(), 3u);
     EXPECT_EQ(q->getContent("image")->image->width(), 2);
     EXPECT_EQ(q->progress(), 1);

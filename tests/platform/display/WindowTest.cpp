@@ -1,4 +1,5 @@
 #include "ImageCompare.h"
+#include "support/SystemLibraryLeaksIgnored.h"
 
 #include "platform/display/DemoScene.h"
 #include "platform/display/DisplayEngine.h"
@@ -8,26 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace zarrow::platform {
 namespace {
-
-// The system's display libraries (D-Bus, the GL driver) keep allocations for the life of the process; the leak
-// check is paused while the window exists so that only our own leaks count.
-struct SystemLibraryLeaksIgnored {
-#if defined(__SANITIZE_ADDRESS__)
-    SystemLibraryLeaksIgnored() { __lsan_disable(); }
-    ~SystemLibraryLeaksIgnored() { __lsan_enable(); }
-#endif
-};
 
 // The demo scene drawn in a real window (under a virtual X server in CI) looks like the software picture.
 TEST(Window, DrawsTheDemoSceneLikeTheSoftwareRenderer) {
     if (!SdlWindow::displayAvailable()) GTEST_SKIP() << "no display";
-    SystemLibraryLeaksIgnored pause;
+    zarrow::test::SystemLibraryLeaksIgnored pause;
     std::unique_ptr<SdlWindow> window;
     try {
         window = std::make_unique<SdlWindow>("zarrow window test", 568, 320);

@@ -1,4 +1,5 @@
 #include "platform/object/Xml.h"
+#include "platform/object/PugiXml.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 XmlError parseError(std::string_view text) {
     try {
-        Xml::parse(text, "atlas/map.xml");
+        PugiXml::parse(text, "atlas/map.xml");
     } catch (const XmlError& e) {
         return e;
     }
@@ -22,13 +23,13 @@ XmlError parseError(std::string_view text) {
 TEST(Xml, ParsesWithOrWithoutBomAndSerialisesWithoutDeclaration) {
     const std::string text = "<?xml version=\"1.0\"?><files version=\"3\"><file name=\"a&amp;b\">x</file></files>";
     for (const std::string& input : {text, std::string("\xEF\xBB\xBF") + text}) {
-        const pugi::xml_document doc = Xml::parse(input, "descriptor.xml");
+        const pugi::xml_document doc = PugiXml::parse(input, "descriptor.xml");
         EXPECT_STREQ(doc.document_element().name(), "files");
         EXPECT_STREQ(doc.document_element().child("file").attribute("name").value(), "a&b");
     }
-    const pugi::xml_document doc = Xml::parse(text, "descriptor.xml");
-    EXPECT_EQ(Xml::serialize(doc, true), "<files version=\"3\"><file name=\"a&amp;b\">x</file></files>");
-    EXPECT_EQ(Xml::serialize(doc), "<files version=\"3\">\n  <file name=\"a&amp;b\">x</file>\n</files>");
+    const pugi::xml_document doc = PugiXml::parse(text, "descriptor.xml");
+    EXPECT_EQ(PugiXml::serialize(doc, true), "<files version=\"3\"><file name=\"a&amp;b\">x</file></files>");
+    EXPECT_EQ(PugiXml::serialize(doc), "<files version=\"3\">\n  <file name=\"a&amp;b\">x</file>\n</files>");
 }
 
 TEST(Xml, ErrorsNameTheSourceAndTheOffset) {
@@ -45,7 +46,7 @@ TEST(Xml, ErrorsNameTheSourceAndTheOffset) {
 }
 
 TEST(Xml, DeclaredEntitiesAreNeverExpanded) {
-    const pugi::xml_document doc = Xml::parse(
+    const pugi::xml_document doc = PugiXml::parse(
         "<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\"><!ENTITY big \"xxxxxxxx\">]><r>&e;&big;</r>", "r.xml");
     EXPECT_STREQ(doc.document_element().child_value(), "&e;&big;");
     EXPECT_FALSE(doc.first_child().type() == pugi::node_doctype);
@@ -58,17 +59,17 @@ TEST(Xml, DepthIsCapped) {
         for (size_t k = 0; k < depth; ++k) s += "</a>";
         return s;
     };
-    EXPECT_NO_THROW(Xml::parse(nested(Xml::kMaxDepth), "deep.xml"));
+    EXPECT_NO_THROW(PugiXml::parse(nested(Xml::kMaxDepth), "deep.xml"));
     EXPECT_NE(std::string(parseError(nested(Xml::kMaxDepth + 1)).what()).find("nested deeper"), std::string::npos);
 }
 
 TEST(Xml, XmlValuesTravelAsTextInObjectValues) {
-    const pugi::xml_document atlas = Xml::parse("<TextureAtlas imagePath=\"a.png\"><SubTexture name=\"x\"/></TextureAtlas>",
-                                                "a.xml");
-    const ObjectValue value = Xml::toObjectValue(atlas.document_element());
+    const XmlDocument atlas =
+        XmlDocument::parse("<TextureAtlas imagePath=\"a.png\"><SubTexture name=\"x\"/></TextureAtlas>", "a.xml");
+    const ObjectValue value = Xml::toObjectValue(atlas.root());
     ASSERT_TRUE(value.is_string());
     const ObjectValue back = decodeObject(encodeObject(ObjectValue{{"atlases", ObjectValue::array({value})}}));
-    const pugi::xml_document again = Xml::parseXmlValue(back["atlases"][0], "loading.sym");
-    EXPECT_STREQ(again.document_element().child("SubTexture").attribute("name").value(), "x");
+    const XmlDocument again = Xml::parseXmlValue(back["atlases"][0], "loading.sym");
+    EXPECT_EQ(again.root().child("SubTexture").attribute("name"), "x");
     EXPECT_THROW(Xml::parseXmlValue(ObjectValue(3), "loading.sym"), XmlError);
 }

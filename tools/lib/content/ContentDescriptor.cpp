@@ -4,7 +4,7 @@
 #include "DynamicCache/FolderDescriptor.h"
 #include "platform/core/Md5.h"
 
-#include <pugixml.hpp>
+#include "platform/object/XmlElement.h"
 
 #include <algorithm>
 #include <fstream>
@@ -59,9 +59,9 @@ std::string ContentDescriptor::build(const fs::path& root) {
         named = named.parent_path(); // "v1.65/" names the folder v1.65
     }
     // The game's own model writes the tree, so the game reads exactly what is written here.
-    pugi::xml_document doc;
-    doc.append_child("folder").append_attribute("name") = named.filename().string().c_str();
-    FolderDescriptor descriptor(doc.document_element());
+    platform::XmlDocument doc;
+    doc.createRoot("folder").setAttribute("name", named.filename().string());
+    FolderDescriptor descriptor(doc.root());
     // Paths as the game looks them up: the content and version folders first, which the tree leaves out.
     addFolder(descriptor, root, "content/" + named.filename().string() + "/", true);
     std::string text = descriptor.toXml() + "\n";

@@ -1,0 +1,2 @@
+#include "gameplay/core/Controller/IHost.h"
+#include "gameplay/core/Model/Board.h"

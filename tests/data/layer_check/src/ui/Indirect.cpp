@@ -1,0 +1,3 @@
+#include "platform/object/Wrapper.h"
+#include "platform/object/Json.h"
+#include <unistd.h>
