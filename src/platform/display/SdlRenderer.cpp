@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +18,29 @@ SDL_Color straight(uint32_t c, bool premultiplied) {
         b = uint8_t(std::min(255u, (b * 255u + a / 2) / a));
     }
     return SDL_Color{r, g, b, a};
+}
+// A quad that lies square on the screen, its corners ordered top-left, top-right, bottom-left, bottom-right on the
+// screen, each keeping its texture point. SDL's software renderer draws such a quad as a rectangle copy, and it
+// takes a quarter-turned image given with turned corners for a mirrored one; with the corners in screen order the
+// turn is in the texture points, which it follows. Any other quad keeps its order.
+std::array<const Vertex*, 4> screenOrder(const DrawQuad& q) {
+    std::array<const Vertex*, 4> out{&q.v[0], &q.v[1], &q.v[2], &q.v[3]};
+    float minX = q.v[0].x, minY = q.v[0].y, maxX = minX, maxY = minY;
+    for (const Vertex& v : q.v) {
+        minX = std::min(minX, v.x);
+        minY = std::min(minY, v.y);
+        maxX = std::max(maxX, v.x);
+        maxY = std::max(maxY, v.y);
+    }
+    std::array<const Vertex*, 4> slots{};
+    for (const Vertex& v : q.v) {
+        const bool left = v.x == minX, right = v.x == maxX, top = v.y == minY, bottom = v.y == maxY;
+        if ((left == right) || (top == bottom)) return out;
+        const Vertex*& slot = slots[(right ? 1 : 0) + (bottom ? 2 : 0)];
+        if (slot) return out;
+        slot = &v;
+    }
+    return slots;
 }
 } // namespace
 
@@ -124,8 +149,8 @@ void SdlRenderer::render(const RenderList& list) {
         indices.clear();
         for (const DrawQuad& q : batch.quads) {
             int base = static_cast<int>(vertices.size());
-            for (const Vertex& v : q.v) {
-                vertices.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y}, straight(v.color, m_premultiplied), SDL_FPoint{v.u, v.v}});
+            for (const Vertex* v : screenOrder(q)) {
+                vertices.push_back(SDL_Vertex{SDL_FPoint{v->x, v->y}, straight(v->color, m_premultiplied), SDL_FPoint{v->u, v->v}});
             }
             for (int i : {0, 1, 2, 1, 3, 2}) indices.push_back(base + i);
         }

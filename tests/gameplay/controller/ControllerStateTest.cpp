@@ -108,7 +108,9 @@ TEST_F(ControllerStateTest, KeepPlayingExtendsTheLostLevelAndWaitsAfreshForTheNe
 }
 
 TEST_F(ControllerStateTest, APauseStopsTheClockAndInstructionsButNotTheEnding) {
-    start(SampleLevels::magicTime(20));
+    // Walled in, the magic stops at once: a paused flow that is still spreading would hold the ending itself.
+    start(SampleLevels::magicRocks(20, "Time"));
+    runner->stepUntil([&] { return !runner->flow().isMoving(); });
     settle();
     const int32_t left = controller().timeOrMovesLeft();
     controller().deactivateController();

@@ -12,6 +12,7 @@
 #include "gameplay/core/View/Board/Layers.h"
 #include "gameplay/core/View/Board/Tiles/BoardTilesManager.h"
 #include "gameplay/core/View/Board/Tiles/VisualBoardTile.h"
+#include "level/RunnerFlow.h"
 #include "platform/core/RuntimeRandom.h"
 #include "platform/display/ImageCompare.h"
 #include "platform/display/MovieClip.h"
@@ -212,6 +213,42 @@ TEST_F(FlowDrawingTest, TheTickStepsOnlyWhenKeptAliveAndStopsAtDispose) {
     platform::Scheduler::i().advanceTime(0.08);
     platform::Scheduler::i().advanceTime(0.08);
     EXPECT_LE(platform::Scheduler::i().size(), scheduled) << "no further tick";
+}
+
+TEST_F(FlowDrawingTest, TheLevelRunnersFlowReportsTheSameTilesOnTheSameTicksAsTheDrawing) {
+    using Reports = std::vector<std::pair<int32_t, int32_t>>;
+    Reports drawn, played;
+    FlowGrid grid(2, 4);
+    FlowAssets assets;
+    auto view = std::make_shared<FlowView>(2, 4, grid, assets, [&](int32_t r, int32_t c) { drawn.emplace_back(r, c); });
+    RunnerFlow runner([&](int32_t r, int32_t c) { played.emplace_back(r, c); });
+    // As the game's flow starts: the magic tile's drawing, then the first tick at once, without a step.
+    grid.initMagic(1, 0);
+    view->createCell(1, 0);
+    view->update();
+    runner.init(1, 0, 2, 4);
+    EXPECT_EQ(played, drawn);
+    // A corner-only tile, its neighbour opened later, a tile opened twice, a tick not kept alive.
+    auto open = [&](int32_t r, int32_t c) {
+        grid.breakTile(r, c);
+        view->createCell(r, c);
+        runner.breakTile(r, c);
+    };
+    for (auto [r, c] : {std::pair{1, 1}, std::pair{1, 1}, std::pair{0, 2}}) open(r, c);
+    for (int32_t tick = 1; tick <= 40; ++tick) {
+        SCOPED_TRACE("tick " + std::to_string(tick));
+        if (tick == 20) open(0, 1);
+        const bool alive = tick % 7 != 0;
+        view->update();
+        if (alive) grid.update();
+        if (alive) runner.keepAlive();
+        // Five frames at 60 per second: the first frame at or past the tick's 0.08 s.
+        for (int f = 0; f < 5; ++f) runner.advance(1.0 / 60);
+        EXPECT_EQ(played, drawn);
+        EXPECT_EQ(runner.isMoving(), grid.dirty());
+    }
+    EXPECT_EQ(played, (Reports{{1, 0}, {1, 1}, {0, 1}, {0, 2}}));
+    view->dispose();
 }
 
 TEST(FlowPicture, TheOutlineMidSpread) {

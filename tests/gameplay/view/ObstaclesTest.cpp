@@ -15,6 +15,7 @@
 #include "gameplay/core/View/Board/Tiles/VisualBoardTile.h"
 #include "gameplay/core/View/Board/Tiles/WaitTimeAnimation.h"
 #include "platform/display/Container.h"
+#include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextureAtlas.h"
 
@@ -126,6 +127,36 @@ TEST_F(ObstaclesTest, ARockBreakShowsFrameByFrameAndHoldsTheNextWaveUntilItIsOnS
     EXPECT_EQ(flow.opened[0], std::make_pair(0, 0)) << "row, column";
     // The neighbours drew their borders again for the hole.
     EXPECT_FALSE(at(1, 0).hasAnimations());
+}
+
+TEST_F(ObstaclesTest, EveryCellDrawnWithTheOpenCellBorderRedrawsItWhenARockBesideItBreaks) {
+    // The rock in the middle; round it every state that draws the open cell's border, and a rock.
+    build(". . .\n. # .\n. . #\n");
+    const std::pair<const char*, std::pair<int32_t, int32_t>> neighbours[] = {
+        {"empty", {0, 0}}, {"treasure", {1, 0}}, {"sourcePipe", {2, 0}}, {"pipe", {0, 1}},
+        {"magic", {2, 1}}, {"prize", {0, 2}},    {"potion", {1, 2}},
+    };
+    auto textures = [&](int32_t x, int32_t y) {
+        std::vector<const platform::Texture*> out;
+        for (const auto& image : at(x, y).currentTiles())
+            if (auto* i = dynamic_cast<platform::Image*>(image.get())) out.push_back(i->texture().get());
+        return out;
+    };
+    std::vector<std::vector<const platform::Texture*>> before;
+    for (const auto& [state, cell] : neighbours) {
+        at(cell.first, cell.second).setTileVO(changed(cell.first, cell.second, state));
+        at(cell.first, cell.second).renewAssetTilesInstantly();
+        before.push_back(textures(cell.first, cell.second));
+    }
+    const auto rockBefore = textures(2, 2);
+    ObstaclesHelper::breakRock(changed(1, 1, "empty"), -1);
+    for (int i = 0; i < 20; ++i) fixture.frame(1.0 / 60);
+    for (size_t i = 0; i < std::size(neighbours); ++i) {
+        const auto [x, y] = neighbours[i].second;
+        EXPECT_EQ(at(x, y).tileVO().state(), neighbours[i].first);
+        EXPECT_NE(textures(x, y), before[i]) << neighbours[i].first << ": the border of the gone rock stays";
+    }
+    EXPECT_EQ(textures(2, 2), rockBefore) << "a rock draws no open-cell border";
 }
 
 TEST_F(ObstaclesTest, TwoLocksShareOneBatchThatLeavesOnlyWhenBothAreReleased) {

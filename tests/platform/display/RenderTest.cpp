@@ -2,6 +2,7 @@
 #include "ImageCompare.h"
 
 #include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/Container.h"
 #include "platform/display/DemoScene.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Image.h"
@@ -9,11 +10,13 @@
 #include "platform/display/Quad.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/RenderTexture.h"
+#include "platform/display/SdlRenderer.h"
 #include "platform/display/NullRenderer.h"
 #include "platform/display/SoftwareRenderer.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextureAtlas.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -272,6 +275,48 @@ TEST(Render, TransformsGoldenPicture) {
     panel->setHeight(50);
     panel->setAlpha(0.7);
     test::expectMatchesGolden(draw(scene, 160, 120), "transforms");
+}
+
+TEST(Render, SdlsSoftwareRendererDrawsEveryQuarterTurnAndMirrorAsOurOwnDoes) {
+    // Four coloured quarters tell the eight ways a border tile is laid apart.
+    const uint32_t quarters[] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff};
+    Bitmap b(32, 32);
+    for (int32_t y = 0; y < 32; ++y)
+        for (int32_t x = 0; x < 32; ++x) b.setPixel32(x, y, quarters[(x / 16) + 2 * (y / 16)]);
+    auto texture = Texture::fromBitmap(std::move(b));
+    Container scene;
+    for (int32_t k = 0; k < 8; ++k) {
+        auto image = std::make_shared<Image>(texture);
+        image->setSmoothing(false);
+        image->setPivotX(16);
+        image->setPivotY(16);
+        image->setScaleX(k < 4 ? 1 : -1);
+        image->setRotation(std::numbers::pi / 2 * (k % 4));
+        // Away from 0, where a turn's rounding leaves the corners exactly on whole pixels, as on a board.
+        image->setX(24 + 40 * k);
+        image->setY(24);
+        scene.addChild(image);
+    }
+    RenderList list(336, 48);
+    RenderContext(list).renderObject(scene);
+    SoftwareRenderer ours;
+    ours.render(list);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 336, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    {
+        SdlRenderer theirs(sdl);
+        theirs.render(list);
+        const Bitmap shown = theirs.readPixels();
+        for (int32_t k = 0; k < 8; ++k)
+            for (auto [dx, dy] : {std::pair{-8, -8}, std::pair{8, -8}, std::pair{-8, 8}, std::pair{8, 8}}) {
+                const int32_t x = 24 + 40 * k + dx, y = 24 + dy;
+                EXPECT_EQ(shown.getPixel32(x, y), ours.picture().getPixel32(x, y)) << "way " << k << " at " << x << "," << y;
+            }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
 }
 
 } // namespace

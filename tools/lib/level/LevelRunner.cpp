@@ -35,7 +35,7 @@ constexpr int64_t START_TIME_MS = 1'000'000;
 LevelRunner::LevelRunner(std::vector<uint8_t> levelFile) : LevelRunner(std::move(levelFile), Options{}) {}
 
 LevelRunner::LevelRunner(std::vector<uint8_t> levelFile, Options options)
-    : m_levelFile(std::move(levelFile)), m_options(std::move(options)), m_flow(m_options.flowTicksPerTile) {}
+    : m_levelFile(std::move(levelFile)), m_options(std::move(options)) {}
 
 LevelRunner::~LevelRunner() {
     if (m_controller) m_controller->dispose();
@@ -114,7 +114,7 @@ void LevelRunner::step(const Player* player) {
     Time::i().update();
     platform::Scheduler::i().advanceTime(dt);
     if (m_view) m_view->beginFrame(m_frame);
-    m_flow.advance(dt, m_model->board(), *m_controller);
+    m_flow.advance(dt);
     // The end of the start animation (the game's view starts play itself).
     if (m_view && m_frame == m_startFrame) m_controller->activateController();
     if (player && *player && readyForInput()) {

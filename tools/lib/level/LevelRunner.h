@@ -62,8 +62,6 @@ public:
         int32_t startFrames = 30;
         // Frames the player waits on a still board before choosing.
         int32_t thinkFrames = 2;
-        // Flow ticks to fill one tile.
-        int32_t flowTicksPerTile = 2;
         bool recordCalls = false;
         // Position in the model's seeded sequence, and the seed of the runtime's generator.
         uint32_t modelRandomStart = 0;

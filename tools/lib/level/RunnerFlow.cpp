@@ -1,82 +1,81 @@
 #include "level/RunnerFlow.h"
 
 #include "gameplay/core/Controller/ControllerManager.h"
-#include "gameplay/core/Model/BoardTile.h"
-#include "gameplay/core/Model/GameBoard.h"
 
 namespace zarrow {
 
+namespace {
+constexpr uint8_t WATCHED = 1;
+constexpr uint8_t REPORTED = 2;
+} // namespace
+
+RunnerFlow::RunnerFlow(FloodReport report) : m_report(std::move(report)) {
+    if (!m_report)
+        m_report = [](int32_t row, int32_t column) {
+            if (ControllerManager* controller = ControllerManager::currentOrNull()) controller->floodTile(row, column);
+        };
+}
+
 void RunnerFlow::init(int32_t row, int32_t column, int32_t rows, int32_t columns) {
-    m_rows = rows;
-    m_columns = columns;
-    const size_t cells = static_cast<size_t>(rows) * static_cast<size_t>(columns);
-    m_open.assign(cells, 0);
-    m_flooded.assign(cells, 0);
-    m_progress.assign(cells, 0);
-    initMagic(row, column);
+    if (m_grid) return;
+    m_rows = rows < 0 ? 0 : rows;
+    m_columns = columns < 0 ? 0 : columns;
+    m_grid = std::make_unique<FlowGrid>(m_rows, m_columns);
+    m_grid->initMagic(row, column);
+    m_tiles.assign(static_cast<size_t>(m_rows) * static_cast<size_t>(m_columns), 0);
+    watch(row, column);
+    m_alive = false;
+    m_sinceTick = 0;
+    // The first tick runs at once: the magic tile is reported at the start.
+    tick();
 }
 
 void RunnerFlow::breakTile(int32_t row, int32_t column) {
-    if (inside(row, column)) m_open[cellIndex(row, column)] = 1;
+    if (!m_grid) return;
+    m_grid->breakTile(row, column);
+    watch(row, column);
 }
 
 void RunnerFlow::initMagic(int32_t row, int32_t column) {
-    if (!inside(row, column)) return;
-    m_open[cellIndex(row, column)] = 1;
-    m_flooded[cellIndex(row, column)] = 1;
-    m_moving = true;
+    if (m_grid) m_grid->initMagic(row, column);
 }
 
-bool RunnerFlow::enterable(GameBoard& board, int32_t row, int32_t column) const {
-    if (m_open[cellIndex(row, column)]) return true;
-    switch (board.tile(column, row)->kind()) {
-    case TileStateKind::Empty:
-    case TileStateKind::Magic:
-    case TileStateKind::Prize:
-    case TileStateKind::Potion:
-    case TileStateKind::TreasureChest:
-    case TileStateKind::SourcePipe: return true;
-    default: return false;
-    }
+void RunnerFlow::watch(int32_t row, int32_t column) {
+    if (!onBoard(row, column) || m_tiles[slot(row, column)]) return;
+    m_tiles[slot(row, column)] = WATCHED;
+    // Full at its opening (the magic tile) counts as full on the tick before.
+    m_watched.push_back({row, column, m_grid->tileFull(row, column)});
 }
 
-void RunnerFlow::advance(double dt, GameBoard& board, ControllerManager& controller) {
-    if (!initialized()) return;
-    m_time += dt;
-    while (m_time >= TICK) {
-        m_time -= TICK;
-        // Without the controller's keep-alive since the last tick the flow stands still.
-        if (!m_alive) {
-            m_moving = false;
+bool RunnerFlow::flooded(int32_t row, int32_t column) const {
+    return m_grid && onBoard(row, column) && m_tiles[slot(row, column)] == REPORTED;
+}
+
+void RunnerFlow::advance(double dt) {
+    if (!m_grid) return;
+    // Each tick asks for the next one 0.08 s later, so ticks fall on the first frame at or past it.
+    m_sinceTick += dt;
+    if (m_sinceTick < TICK) return;
+    m_sinceTick = 0;
+    tick();
+}
+
+void RunnerFlow::tick() {
+    for (size_t i = m_watched.size(); i-- > 0;) {
+        Watched& tile = m_watched[i];
+        const bool full = m_grid->tileFull(tile.row, tile.column);
+        if (!(full && tile.wasFull)) {
+            tile.wasFull = full;
             continue;
         }
-        m_alive = false;
-        step(board, controller);
+        m_tiles[slot(tile.row, tile.column)] = REPORTED;
+        const int32_t row = tile.row, column = tile.column;
+        m_watched.erase(m_watched.begin() + static_cast<std::ptrdiff_t>(i));
+        m_report(row, column);
     }
-}
-
-void RunnerFlow::step(GameBoard& board, ControllerManager& controller) {
-    static constexpr int32_t DR[] = {-1, 1, 0, 0};
-    static constexpr int32_t DC[] = {0, 0, -1, 1};
-    bool changed = false;
-    std::vector<size_t> filled;
-    for (int32_t r = 0; r < m_rows; ++r)
-        for (int32_t c = 0; c < m_columns; ++c) {
-            const size_t i = cellIndex(r, c);
-            if (m_flooded[i] || !enterable(board, r, c)) continue;
-            bool wet = false;
-            for (int k = 0; k < 4 && !wet; ++k) wet = flooded(r + DR[k], c + DC[k]);
-            if (!wet) continue;
-            changed = true;
-            if (++m_progress[i] >= m_ticksPerTile) filled.push_back(i);
-        }
-    // Filled after the scan, so the magic advances one tile per fill time.
-    for (size_t i : filled) {
-        m_flooded[i] = 1;
-        m_open[i] = 1;
-        controller.floodTile(static_cast<int32_t>(i / m_columns), static_cast<int32_t>(i % m_columns));
-    }
-    m_moving = changed;
+    if (!m_alive) return;
+    m_alive = false;
+    m_grid->update();
 }
 
 } // namespace zarrow

@@ -1,55 +1,63 @@
 #pragma once
 
 #include "gameplay/core/Controller/View/ILevelFlow.h"
+#include "gameplay/core/View/Board/Flow/FlowGrid.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace zarrow {
 
-class ControllerManager;
-class GameBoard;
-
-// A headless magic flow for playing levels without a view: the magic spreads, one tick at a time, from flooded
-// tiles into neighbouring open tiles; a tile that has filled is handed to the controller as a flood.
-// Open tiles: those the board opened (empty tiles, brooms, broken rocks) and the goal tiles (prize, potions,
-// chests, source pipes) the magic may reach.
+// The game's magic flow without its drawing, for playing levels without a view: the same grid, ticked every
+// 0.08 s rounded up to whole frames, stepping only when the controller kept it alive. A tile is handed to the
+// controller as a flood on the first tick that finds it full and found it full on the tick before, newest opened
+// tile first, as the drawing reports it.
 class RunnerFlow : public ILevelFlow {
 public:
     static constexpr double TICK = 0.08;
+    // Where floods go; by default to the level's controller.
+    using FloodReport = std::function<void(int32_t row, int32_t column)>;
 
-    explicit RunnerFlow(int32_t ticksPerTile = 2) : m_ticksPerTile(ticksPerTile) {}
+    explicit RunnerFlow(FloodReport report = {});
 
     void init(int32_t row, int32_t column, int32_t rows, int32_t columns) override;
     void breakTile(int32_t row, int32_t column) override;
     void keepAlive() override { m_alive = true; }
-    bool isMoving() override { return m_moving; }
+    bool isMoving() override { return m_grid && m_grid->dirty(); }
     void initMagic(int32_t row, int32_t column) override;
 
-    // Advances the flow by the frame's time; floods go to the controller.
-    void advance(double dt, GameBoard& board, ControllerManager& controller);
+    // Advances the flow by the frame's time; floods go to the level's controller.
+    void advance(double dt);
 
-    bool initialized() const { return m_rows > 0; }
-    bool flooded(int32_t row, int32_t column) const { return inside(row, column) && m_flooded[cellIndex(row, column)]; }
+    bool initialized() const { return m_grid != nullptr; }
+    // The tile has been reported flooded.
+    bool flooded(int32_t row, int32_t column) const;
+    const FlowGrid* grid() const { return m_grid.get(); }
 
 private:
-    bool inside(int32_t row, int32_t column) const {
+    struct Watched {
+        int32_t row, column;
+        bool wasFull;
+    };
+    bool onBoard(int32_t row, int32_t column) const {
         return row >= 0 && column >= 0 && row < m_rows && column < m_columns;
     }
-    size_t cellIndex(int32_t row, int32_t column) const { return static_cast<size_t>(row) * m_columns + column; }
-    bool enterable(GameBoard& board, int32_t row, int32_t column) const;
-    void step(GameBoard& board, ControllerManager& controller);
+    size_t slot(int32_t row, int32_t column) const { return static_cast<size_t>(row) * m_columns + column; }
+    void watch(int32_t row, int32_t column);
+    void tick();
 
-    int32_t m_ticksPerTile;
+    FloodReport m_report;
+    std::unique_ptr<FlowGrid> m_grid;
     int32_t m_rows = 0;
     int32_t m_columns = 0;
-    std::vector<uint8_t> m_open;
-    std::vector<uint8_t> m_flooded;
-    std::vector<int32_t> m_progress;
-    double m_time = 0;
+    // Per tile: 1 once watched (a tile opened twice is watched once), 2 once reported.
+    std::vector<uint8_t> m_tiles;
+    std::vector<Watched> m_watched;
+    double m_sinceTick = 0;
     bool m_alive = false;
-    bool m_moving = false;
 };
 
 } // namespace zarrow
