@@ -81,6 +81,8 @@ TEST_F(MapContentTest, BrokenMapFilesGiveAnErrorNamingTheFileNeverACrash) {
         {"MapHighlightSYM", worldmapBytes({}), "mapStates.sym"},
         {"WorldmapSYM", bytesOf("\xff\xff\xff"), "Worldmap.sym"},
         {"WorldmapSYM", worldmapBytes({{"levelBtn_1", 0, 0}, {"unlockGateX", 0, 0}}), "Worldmap.sym"},
+        // A level without a place below the available ones.
+        {"WorldmapSYM", worldmapBytes({{"levelBtn_1", 0, 0}, {"levelBtn_3", 0, 0}}), "Worldmap.sym: no entry \"levelBtn_2\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
