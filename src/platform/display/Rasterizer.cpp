@@ -119,6 +119,19 @@ void mix(uint32_t* __restrict out, const uint32_t* __restrict a, const uint32_t*
     for (int32_t i = 0; i < n; ++i) out[i] = lerp(a[i], b[i], w);
 }
 
+// Neighbouring texels mixed by a weight each, the texels of a run of columns that step by one.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))
+#endif
+void mixAcross(uint32_t* __restrict out, const uint32_t* __restrict texels, const uint32_t* __restrict w, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        const uint32_t a = texels[i], b = texels[i + 1], iw = 256 - w[i];
+        const uint32_t rb = (((a & 0x00ff00ff) * iw + (b & 0x00ff00ff) * w[i]) >> 8) & 0x00ff00ff;
+        const uint32_t ag = ((((a >> 8) & 0x00ff00ff) * iw + ((b >> 8) & 0x00ff00ff) * w[i]) >> 8) & 0x00ff00ff;
+        out[i] = rb | ag << 8;
+    }
+}
+
 // The texels of a rectangle's columns blended across for one texture row at a time. Every pixel row of the rectangle
 // takes the same columns, and at about one texel per pixel each texture row serves two pixel rows in turn: kept
 // blended, it is computed once instead of twice, and the columns' clamping once per rectangle.
@@ -135,6 +148,21 @@ public:
             m_columns[size_t(i) * 2] = s.fixX(ix);
             m_columns[size_t(i) * 2 + 1] = s.fixX(ix + 1);
             m_weights[size_t(i)] = uint32_t(fx >> 8) & 0xff;
+        }
+        // Runs of columns whose texel pairs step by one (all of them at about one texel per pixel) blend as one.
+        m_runs.clear();
+        for (int32_t i = 0; i < n;) {
+            int32_t j = i;
+            while (j < n && m_columns[size_t(j) * 2 + 1] == m_columns[size_t(j) * 2] + 1 &&
+                   (j == i || m_columns[size_t(j) * 2] == m_columns[size_t(j) * 2 - 2] + 1))
+                ++j;
+            if (j - i >= 8) {
+                m_runs.push_back({i, j - i});
+                i = j;
+            } else {
+                m_runs.push_back({i, -std::max(1, j - i)});
+                i += std::max(1, j - i);
+            }
         }
         for (auto& slot : m_slots) {
             slot.row = -1;
@@ -153,9 +181,17 @@ public:
         slot.row = y;
         slot.used = ++m_clock;
         const uint32_t* src = m_sampler->pixels + size_t(y) * m_sampler->w;
-        const int32_t* c = m_columns.data();
-        for (int32_t i = 0; i < m_n; ++i, c += 2) slot.pixels[size_t(i)] = lerp(src[c[0]], src[c[1]], m_weights[size_t(i)]);
-        return slot.pixels.data();
+        uint32_t* out = slot.pixels.data();
+        for (const Run& run : m_runs) {
+            if (run.length > 0) {
+                mixAcross(out + run.start, src + m_columns[size_t(run.start) * 2], m_weights.data() + run.start, run.length);
+                continue;
+            }
+            for (int32_t i = run.start; i < run.start - run.length; ++i) {
+                out[i] = lerp(src[m_columns[size_t(i) * 2]], src[m_columns[size_t(i) * 2 + 1]], m_weights[size_t(i)]);
+            }
+        }
+        return out;
     }
 
     // Two blended rows mixed by w, in a row of its own.
@@ -166,6 +202,11 @@ public:
     }
 
 private:
+    // Columns from start: a run of stepping pairs for a positive length, single pairs for a negative one.
+    struct Run {
+        int32_t start;
+        int32_t length;
+    };
     struct Slot {
         int32_t row = -1;
         uint64_t used = 0;
@@ -177,6 +218,7 @@ private:
     std::vector<int32_t> m_columns;
     std::vector<uint32_t> m_weights;
     std::vector<uint32_t> m_mixed;
+    std::vector<Run> m_runs;
     Slot m_slots[2];
 };
 
@@ -252,6 +294,11 @@ void drawRect(Bitmap& target, const DrawQuad& q, const Sampler* sampler, SpanFn 
             (tinted ? texturedRect<false, true> : texturedRect<false, false>)(target, *sampler, px0, px1, py0, py1, ua,
                                                                              xa, du, va, ya, dv, color);
         }
+        return;
+    }
+    if (!sampler && (color >> 24) == 255) {
+        // An opaque colour covers what lies below.
+        for (int32_t y = py0; y <= py1; ++y) std::fill(target.row(y) + px0, target.row(y) + px1 + 1, color);
         return;
     }
     float u0 = ua + (px0 + 0.5f - xa) * du;
