@@ -4,6 +4,8 @@
 #include "ui/Map/MapContentError.h"
 #include "ui/Map/WorldmapEntries.h"
 
+#include "platform/display/PngCodec.h"
+
 #include <set>
 
 namespace zarrow::test {
@@ -79,6 +81,8 @@ TEST_F(MapContentTest, BrokenMapFilesGiveAnErrorNamingTheFileNeverACrash) {
         {"MapHighlightSYM", worldmapBytes({}), "mapStates.sym"},
         {"WorldmapSYM", bytesOf("\xff\xff\xff"), "Worldmap.sym"},
         {"WorldmapSYM", worldmapBytes({{"levelBtn_1", 0, 0}, {"unlockGateX", 0, 0}}), "Worldmap.sym"},
+        // A level without a place below the available ones.
+        {"WorldmapSYM", worldmapBytes({{"levelBtn_1", 0, 0}, {"levelBtn_3", 0, 0}}), "Worldmap.sym: no entry \"levelBtn_2\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -111,6 +115,24 @@ TEST_F(MapContentTest, TheMapsTextsAndSoundsShip) {
             if (entry.path().stem() == sound) found = true;
         }
         EXPECT_TRUE(found) << sound;
+    }
+}
+
+TEST(MapTilesTest, ThePictureFillsItsNineTilesToItsEdgesAndNoFurther) {
+    // The drawing is stretched to 3040 x 2280, so its edges lie on the map's edges where the levels are placed.
+    const auto folder = buildDirectory() / "contentAndroid" / "v1.65" / "atlas" / "android_16_9" / "maps" / "Vellumar";
+    auto alphaAt = [&](int32_t x, int32_t y) {
+        const auto tile = platform::PngCodec::readFile(
+            (folder / ("worldTile" + std::to_string(y / 1024) + std::to_string(x / 1024) + ".atf")).string());
+        return tile.getPixel32(x % 1024, y % 1024) >> 24;
+    };
+    struct Case {
+        int32_t x, y;
+        uint32_t alpha;
+    };
+    for (const Case& c : {Case{0, 0, 255}, Case{3039, 0, 255}, Case{0, 2279, 255}, Case{3039, 2279, 255}, Case{1520, 1140, 255},
+                          Case{3040, 100, 0}, Case{100, 2280, 0}, Case{3071, 3071, 0}}) {
+        EXPECT_EQ(alphaAt(c.x, c.y), c.alpha) << c.x << "," << c.y;
     }
 }
 

@@ -180,7 +180,7 @@ def simply_level_btn():
     panel("map_tip", 200, 56, "#fff6dc", "#8a6a3e", radius=20)
     for mode, fill, ring in (("levelBtnWithTextBtn", "#8a4fd0", "#3e1f70"), ("levelBtnWithTextPetsBtn", "#4fb04a", "#1f5a1c"),
                              ("levelBtnWithTextScoreBtn", "#e0a020", "#7a4a08"), ("levelBtnWithTextPotionBtn", "#2f90d8", "#0f4070")):
-        looks = button_art("map_" + mode[len("levelBtnWithText"):-3].lower() + "Level", 96, 96, fill, ring)
+        looks = button_art("map_" + (mode[len("levelBtnWithText"):-3].lower() or "magic") + "Level", 96, 96, fill, ring)
         tip = group("mode", 0, 0, [leaf("map_tip"), text("text_efct", 10, 10, "Get Object", 26, 180, 36, 0x4A3010)])
         number = text("levelNumber_efct", 8, 24, "1", 36, 80, 48)
         clips.append(button(mode, 0, 0, looks, 96, 96, [number, tip]))

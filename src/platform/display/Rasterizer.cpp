@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace zarrow::platform {
 
@@ -110,6 +111,117 @@ SpanFn chooseSpan(bool textured, bool smooth, bool tinted) {
 
 bool nearlyEqual(float a, float b) { return std::fabs(a - b) < 1e-4f; }
 
+// Two rows mixed by w (0 to 256, towards b): a plain loop, vectorised.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))
+#endif
+void mix(uint32_t* __restrict out, const uint32_t* __restrict a, const uint32_t* __restrict b, uint32_t w, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) out[i] = lerp(a[i], b[i], w);
+}
+
+// Neighbouring texels mixed by a weight each, the texels of a run of columns that step by one.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))
+#endif
+void mixAcross(uint32_t* __restrict out, const uint32_t* __restrict texels, const uint32_t* __restrict w, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        const uint32_t a = texels[i], b = texels[i + 1], iw = 256 - w[i];
+        const uint32_t rb = (((a & 0x00ff00ff) * iw + (b & 0x00ff00ff) * w[i]) >> 8) & 0x00ff00ff;
+        const uint32_t ag = ((((a >> 8) & 0x00ff00ff) * iw + ((b >> 8) & 0x00ff00ff) * w[i]) >> 8) & 0x00ff00ff;
+        out[i] = rb | ag << 8;
+    }
+}
+
+// The texels of a rectangle's columns blended across for one texture row at a time. Every pixel row of the rectangle
+// takes the same columns, and at about one texel per pixel each texture row serves two pixel rows in turn: kept
+// blended, it is computed once instead of twice, and the columns' clamping once per rectangle.
+class BlendedRows {
+public:
+    void prepare(const Sampler& s, int64_t fx0, int64_t dfx, int32_t n) {
+        m_sampler = &s;
+        m_n = n;
+        m_columns.resize(size_t(n) * 2);
+        m_weights.resize(size_t(n));
+        int64_t fx = fx0;
+        for (int32_t i = 0; i < n; ++i, fx += dfx) {
+            const int32_t ix = int32_t(fx >> 16);
+            m_columns[size_t(i) * 2] = s.fixX(ix);
+            m_columns[size_t(i) * 2 + 1] = s.fixX(ix + 1);
+            m_weights[size_t(i)] = uint32_t(fx >> 8) & 0xff;
+        }
+        // Runs of columns whose texel pairs step by one (all of them at about one texel per pixel) blend as one.
+        m_runs.clear();
+        for (int32_t i = 0; i < n;) {
+            int32_t j = i;
+            while (j < n && m_columns[size_t(j) * 2 + 1] == m_columns[size_t(j) * 2] + 1 &&
+                   (j == i || m_columns[size_t(j) * 2] == m_columns[size_t(j) * 2 - 2] + 1))
+                ++j;
+            if (j - i >= 8) {
+                m_runs.push_back({i, j - i});
+                i = j;
+            } else {
+                m_runs.push_back({i, -std::max(1, j - i)});
+                i += std::max(1, j - i);
+            }
+        }
+        for (auto& slot : m_slots) {
+            slot.row = -1;
+            slot.pixels.resize(size_t(n));
+        }
+    }
+    // The blended texels of texture row y; the pointer holds until the second row after it is asked for.
+    const uint32_t* blended(int32_t y) {
+        for (auto& slot : m_slots) {
+            if (slot.row == y) {
+                slot.used = ++m_clock;
+                return slot.pixels.data();
+            }
+        }
+        Slot& slot = m_slots[0].used <= m_slots[1].used ? m_slots[0] : m_slots[1];
+        slot.row = y;
+        slot.used = ++m_clock;
+        const uint32_t* src = m_sampler->pixels + size_t(y) * m_sampler->w;
+        uint32_t* out = slot.pixels.data();
+        for (const Run& run : m_runs) {
+            if (run.length > 0) {
+                mixAcross(out + run.start, src + m_columns[size_t(run.start) * 2], m_weights.data() + run.start, run.length);
+                continue;
+            }
+            for (int32_t i = run.start; i < run.start - run.length; ++i) {
+                out[i] = lerp(src[m_columns[size_t(i) * 2]], src[m_columns[size_t(i) * 2 + 1]], m_weights[size_t(i)]);
+            }
+        }
+        return out;
+    }
+
+    // Two blended rows mixed by w, in a row of its own.
+    const uint32_t* down(const uint32_t* a, const uint32_t* b, uint32_t w) {
+        m_mixed.resize(size_t(m_n));
+        mix(m_mixed.data(), a, b, w, m_n);
+        return m_mixed.data();
+    }
+
+private:
+    // Columns from start: a run of stepping pairs for a positive length, single pairs for a negative one.
+    struct Run {
+        int32_t start;
+        int32_t length;
+    };
+    struct Slot {
+        int32_t row = -1;
+        uint64_t used = 0;
+        std::vector<uint32_t> pixels;
+    };
+    const Sampler* m_sampler = nullptr;
+    int32_t m_n = 0;
+    uint64_t m_clock = 0;
+    std::vector<int32_t> m_columns;
+    std::vector<uint32_t> m_weights;
+    std::vector<uint32_t> m_mixed;
+    std::vector<Run> m_runs;
+    Slot m_slots[2];
+};
+
 // Axis-aligned textured rectangles (most draws): texel positions step in 16.16 fixed point, and the clamping to the
 // region is skipped for rows that stay inside it.
 template <bool Smooth, bool Tinted>
@@ -122,11 +234,13 @@ void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, in
     const int64_t fxLast = fx0 + dfx * (n - 1);
     const int64_t lo = std::min(fx0, fxLast) >> 16, hi = (std::max(fx0, fxLast) >> 16) + (Smooth ? 1 : 0);
     const bool inside = !s.repeat && lo >= s.x0 && hi < s.x1;
+    thread_local BlendedRows rows;
+    if constexpr (Smooth) rows.prepare(s, fx0, dfx, n);
     for (int32_t y = py0; y <= py1; ++y) {
         uint32_t* dst = target.row(y) + px0;
         float v = va + (y + 0.5f - ya) * dv;
-        int64_t fx = fx0;
         if constexpr (!Smooth) {
+            int64_t fx = fx0;
             const uint32_t* src = s.pixels + size_t(s.fixY(floorInt(v * s.h))) * s.w;
             for (int32_t i = 0; i < n; ++i, fx += dfx) {
                 uint32_t t = src[inside ? int32_t(fx >> 16) : s.fixX(int32_t(fx >> 16))];
@@ -137,15 +251,12 @@ void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, in
             float fy = v * s.h - 0.5f;
             int32_t iy = floorInt(fy);
             uint32_t wy = static_cast<uint32_t>((fy - iy) * 256.0f);
-            const uint32_t* ra = s.pixels + size_t(s.fixY(iy)) * s.w;
-            const uint32_t* rb = s.pixels + size_t(s.fixY(iy + 1)) * s.w;
-            for (int32_t i = 0; i < n; ++i, fx += dfx) {
-                int32_t ix = int32_t(fx >> 16);
-                uint32_t wx = uint32_t(fx >> 8) & 0xff;
-                int32_t xa2 = inside ? ix : s.fixX(ix), xb2 = inside ? ix + 1 : s.fixX(ix + 1);
-                uint32_t t = lerp(lerp(ra[xa2], ra[xb2], wx), lerp(rb[xa2], rb[xb2], wx), wy);
-                if constexpr (Tinted) t = modulate(t, color);
-                dst[i] = over(t, dst[i]);
+            const uint32_t* a = rows.blended(s.fixY(iy));
+            const uint32_t* b = rows.blended(s.fixY(iy + 1));
+            const uint32_t* t = wy == 0 ? a : rows.down(a, b, wy);
+            for (int32_t i = 0; i < n; ++i) {
+                if constexpr (Tinted) dst[i] = over(modulate(t[i], color), dst[i]);
+                else dst[i] = over(t[i], dst[i]);
             }
         }
     }
@@ -183,6 +294,11 @@ void drawRect(Bitmap& target, const DrawQuad& q, const Sampler* sampler, SpanFn 
             (tinted ? texturedRect<false, true> : texturedRect<false, false>)(target, *sampler, px0, px1, py0, py1, ua,
                                                                              xa, du, va, ya, dv, color);
         }
+        return;
+    }
+    if (!sampler && (color >> 24) == 255) {
+        // An opaque colour covers what lies below.
+        for (int32_t y = py0; y <= py1; ++y) std::fill(target.row(y) + px0, target.row(y) + px1 + 1, color);
         return;
     }
     float u0 = ua + (px0 + 0.5f - xa) * du;

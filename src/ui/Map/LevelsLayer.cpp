@@ -83,6 +83,14 @@ LevelsLayer::LevelsLayer(std::string layerName, Map* map)
         if (!level->available()) m_container->addChild(level);
     }
     std::stable_sort(m_levels.begin(), m_levels.end(), [](const auto& a, const auto& b) { return a->id() < b->id(); });
+    // Lookups take level n at entry n - 1, so a level without a place would hand its stars and its current mark
+    // to the next one.
+    for (size_t i = 0; i < m_levels.size(); ++i) {
+        if (m_levels[i]->id() != static_cast<int32_t>(i) + 1) {
+            throw MapContentError(file + ": no entry \"levelBtn_" + std::to_string(i + 1) + "\" for level " +
+                                  std::to_string(i + 1));
+        }
+    }
     for (auto& level : m_levels) {
         if (!level->available()) continue;
         m_levelsContainer->addChild(level);
