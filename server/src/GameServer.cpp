@@ -124,6 +124,17 @@ struct GameServer::Impl {
         return it->second;
     }
 
+    // The room of a player who merged a social account is "fb" and that social id; it is theirs only while the
+    // id is bound to their account.
+    bool ownsRoom(const std::string& userId, const std::string& roomId) {
+        if (roomId == userId) return true;
+        if (roomId.rfind("fb", 0) != 0) return false;
+        const std::string socialId = roomId.substr(2);
+        if (!ServerRequests::validSocialId(socialId)) return false;
+        std::lock_guard lock(storeMutex);
+        return store.userOfSocialId(socialId) == userId;
+    }
+
     void count(const std::string& type) {
         std::lock_guard lock(storeMutex);
         ++handledCounts[type];
@@ -352,7 +363,7 @@ private:
         if (f == Fault::Silent) return;
         if (f == Fault::Refuse) return send(GameMessage("joinRoomError").add("Unavailable"));
         // A player's room is theirs alone.
-        if (roomId != m_userId) return send(GameMessage("joinRoomError").add("NotYourRoom"));
+        if (!m_impl.ownsRoom(m_userId, roomId)) return send(GameMessage("joinRoomError").add("NotYourRoom"));
         if (roomType.rfind("ServiceRoom_v", 0) != 0) return send(GameMessage("joinRoomError").add("UnknownRoomType"));
         m_joined = true;
         m_impl.roomJoined();
@@ -591,6 +602,11 @@ std::pair<std::string, std::string> GameServer::testSession(const std::string& u
     const std::string token = randomToken();
     m_impl->tokens[token] = userId;
     return {userId, token};
+}
+
+void GameServer::testEdit(const std::function<void(AccountStore&)>& edit) {
+    std::lock_guard lock(m_impl->storeMutex);
+    m_impl->store.transaction([&] { edit(m_impl->store); });
 }
 #endif
 std::string GameServer::fileStoreUrl() const { return backendUrl() + "/files"; }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,7 +25,7 @@ namespace zarrow::server {
 // game's report of invalid data ({project_id, subject, description}). GET /files/ZarrowProd/content/... serves the content
 // folder as the file store.
 // Rooms: the upgrade needs the token; the first message is "joinRoom" and a player may join only the room named by
-// their own user id.
+// their own user id, or by "fb" and the social id their account merged.
 class GameServer {
 public:
     struct Options {
@@ -81,6 +82,8 @@ public:
     TestSwitch& testSwitch() { return m_switch; }
     // A registered user and a session token, without the HTTP road.
     std::pair<std::string, std::string> testSession(const std::string& userName);
+    // Changes the stored state under the server's lock, as other players' own requests would have.
+    void testEdit(const std::function<void(AccountStore&)>& edit);
 #endif
 
     struct Impl;

@@ -33,15 +33,16 @@ protected:
         zarrow::platform::Settings::install(std::move(settings));
     }
 
-    // The game as it starts: one authenticator for the run, a worker per reconnection.
-    void startGame() {
+    // The game as it starts: one authenticator for the run, a worker per reconnection; `platform` makes each
+    // worker's social-platform facade. What the facade reports to the game's error handler is kept in `errors`.
+    void startGame(zarrow::SimpleUsersAuthenticator::FacadeFactory platform = nullptr) {
         facade.reset();
-        authenticator = std::make_shared<zarrow::SimpleUsersAuthenticator>(nullptr, "mobile");
+        authenticator = std::make_shared<zarrow::SimpleUsersAuthenticator>(std::move(platform), "mobile");
         auto auth = authenticator;
         facade = std::make_shared<zarrow::OfflineLogicFacade>(
             [auth] { return std::make_shared<zarrow::PIOLogicFacade>(auth, nullptr); },
             [auth] { return auth->getUserID(); });
-        facade->init(nullptr, [](const std::string&) {});
+        facade->init(nullptr, [this](const std::string& e) { errors.push_back(e); });
         services->setPlayerIO(facade);
     }
 
@@ -77,4 +78,5 @@ protected:
 
     std::shared_ptr<zarrow::SimpleUsersAuthenticator> authenticator;
     std::shared_ptr<zarrow::OfflineLogicFacade> facade;
+    std::vector<std::string> errors;
 };

@@ -3,6 +3,7 @@
 #include "AccountStore.h"
 #include "ServerRequests.h"
 
+#include "logic/concrete/pio/handlers/GetShopItemsHandler.h"
 #include "logic/concrete/pio/messages/MessageTable.h"
 #include "platform/core/ResetRegistry.h"
 
@@ -137,7 +138,13 @@ TEST_F(Server, EveryRequestIsAnsweredWithItsReplyType) {
         const auto reply = ask(me, sample->second);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->type(), row.replyType);
+        // In the layout the game reads.
+        if (row.replyFields != "*") EXPECT_TRUE(MessageTable::matches(*MessageTable::findReply(row.replyType), *reply));
     }
+    const auto shop = GetShopItemsHandler::read(*ask(me, samples.at("getShopItems")));
+    ASSERT_EQ(shop.offers.size(), 3u);
+    EXPECT_EQ(shop.offers[1]["boosters"].size(), 3u);
+    EXPECT_EQ(shop.offers[2]["descount"], "40%");
     // "consumeQUORCoupon" needs a coupon the server issued: one per shot, each good once.
     const auto coupons = ask(me, msg("getQuorCouponCodes").add(BOOK));
     ASSERT_EQ(*coupons, msg("getQuorCouponCodesAck").add(true).add(int32_t(24)).add(int32_t(30)).add(int32_t(1))
