@@ -1,5 +1,8 @@
 #include "services/GameServices.h"
 
+#include "logic/AchivementsVO.h"
+#include "progress/ProgressXml.h"
+#include "ui/Map/Country.h"
 #include "DynamicCache/LevelAssetsCacheHelper.h"
 #include "DynamicCache/LevelAssetsQueue.h"
 #include "DynamicCache/PathResolver.h"
@@ -218,5 +221,30 @@ void GameLogicServices::showCriticalError(const std::string& text) {
     // The popup keeps itself on screen; it never closes.
     std::make_shared<MessagePopup>()->criticalError(text);
 }
+
+std::string GameAchivementServices::book() { return Zarrow::i().book(); }
+
+std::optional<AchivementServices::Region> GameAchivementServices::getCountryByName(const std::string& name) {
+    const auto country = Country::getCountryByName(name);
+    if (!country || country->levels().size() < 2) return std::nullopt;
+    return Region{country->name(), ProgressXml::number(country->levels()[0]), ProgressXml::number(country->levels()[1])};
+}
+
+PlayerAchivements* GameAchivementServices::player() {
+    const auto& record = Zarrow::i().achivementsVO();
+    return record ? &record->player() : nullptr;
+}
+
+void GameAchivementServices::updatePlayerAchivements(const std::string& book, const std::string& id, int32_t value,
+                                                     bool unlocked, std::function<void()> callback) {
+    LogicFacade* facade = Zarrow::i().playerIO();
+    if (!facade) {
+        if (callback) callback();
+        return;
+    }
+    facade->updatePlayerAchivements(book, id, value, unlocked, std::move(callback));
+}
+
+void GameAchivementServices::updateNumberNewAchivements() {}
 
 } // namespace zarrow
