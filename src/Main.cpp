@@ -59,6 +59,7 @@ Main::Main(platform::NativeStage& stage, std::function<void()> exitAction) : m_s
     ContentServices::install(std::make_unique<GameContentServices>());
     ProgressContent::install(std::make_unique<GameProgressContent>());
     LogicServices::install(std::make_unique<GameLogicServices>());
+    AchivementServices::install(std::make_unique<GameAchivementServices>());
     AssetsLoader::install(std::make_unique<QueueAssetsLoader>());
     GameInitializer::onApplicationCreated();
     registerLifecycle();

@@ -316,7 +316,12 @@ void Zarrow::onProgressLoaded() {
         const std::string& next = BOOKS_AVAILABLE()[m_allProgress->size()];
         auto progress = std::make_shared<Progress>();
         m_allProgress->push_back(progress);
-        progress->init(next, [this] { onProgressLoaded(); }, [this](const std::string& e) { onError(e); });
+        // A book whose progress cannot be read is left out of the others' numbering; the map still opens.
+        progress->init(next, [this] { onProgressLoaded(); }, [this, next](const std::string& e) {
+            std::cerr << "zarrow: progress of " << next << ": " << e << "\n";
+            onError(e);
+            onProgressLoaded();
+        });
         return;
     }
     if (auto done = m_onDone) done();

@@ -23,6 +23,7 @@ namespace zarrow {
 class BooksUIFacade;
 class Jukebox;
 class ActionsDetails;
+class AchivementsVO;
 class LastLevelManager;
 class MailManager;
 class ZarrowAdsManager;
@@ -166,6 +167,9 @@ public:
     void setTotalLifes(int32_t v) { m_totalLifes = v; }
     bool levelFinished() const { return m_levelFinished; }
     void setLevelFinished(bool v) { m_levelFinished = v; }
+    // The player's achievements of the current book as the map last read them; null before.
+    const std::shared_ptr<AchivementsVO>& achivementsVO() const { return m_achivementsVO; }
+    void setAchivementsVO(std::shared_ptr<AchivementsVO> v) { m_achivementsVO = std::move(v); }
 
 private:
     Zarrow();
@@ -232,6 +236,7 @@ private:
     int32_t m_totalKeys = 0;
     int32_t m_totalLifes = 0;
     bool m_levelFinished = false;
+    std::shared_ptr<AchivementsVO> m_achivementsVO;
 
     platform::NativeStage* m_native = nullptr;
     platform::EventListener m_frameListener;

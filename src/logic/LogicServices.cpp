@@ -1,6 +1,7 @@
 #include "logic/LogicServices.h"
 
 #include "platform/core/ServiceSlot.h"
+#include "ui/Map/MapScreenEvent.h"
 
 #include "BasicController.h"
 #include "logic/LogicFacade.h"
@@ -30,7 +31,8 @@ std::unique_ptr<LogicServices> LogicServices::install(std::unique_ptr<LogicServi
 }
 
 void LogicServices::statsUpdated(const StatsVO& stats) {
-    BasicController::getInstance().dispatchEventWith(STATS_UPDATED, false, stats);
+    MapScreenEvent event(MapScreenEvent::STATS_UPDATED, {stats});
+    BasicController::getInstance().dispatchEvent(event);
 }
 
 void LogicServices::accountSetAside(const AccountSetAside& report) {

@@ -74,7 +74,7 @@ public:
     virtual void synchronizeExternalSave(const platform::ObjectValue& record) {}
 
     // ---- reports ----
-    // Sends STATS_UPDATED on the global bus with the stats as the event's data.
+    // Sends a MapScreenEvent STATS_UPDATED on the global bus with the stats as its first parameter.
     virtual void statsUpdated(const StatsVO& stats);
     // The stored account could not be used and a new one starts; the player must be told. The default writes the
     // report to the error stream.

@@ -1,5 +1,8 @@
 #include "services/GameServices.h"
 
+#include "logic/AchivementsVO.h"
+#include "progress/ProgressXml.h"
+#include "ui/Map/Country.h"
 #include "DynamicCache/LevelAssetsCacheHelper.h"
 #include "DynamicCache/LevelAssetsQueue.h"
 #include "DynamicCache/PathResolver.h"
@@ -11,6 +14,10 @@
 #include "progress/LevelVO.h"
 #include "ui/IntermediateLoading.h"
 #include "ui/MessagePopup.h"
+#include "ui/Map/Gates/GatesController.h"
+#include "ui/Map/MapScreen.h"
+#include "ui/UIFacade.h"
+#include "logic/StatsVO.h"
 #include "util/URLMonitor.h"
 
 #include "DynamicCache/CachePathResolver.h"
@@ -134,7 +141,27 @@ std::shared_ptr<const FileStoreClient> GameContentServices::backendClient() cons
 std::string BackendFileStore::downloadUrl(const std::string& path) const { return m_client->fileStoreUrl(path); }
 
 bool GameLogicServices::hasMapScreen() const {
-    return Zarrow::i().uiFacade() != nullptr && Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP;
+    UIFacade* ui = Zarrow::i().uiFacade();
+    return ui && ui->mapScreen() && Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP;
+}
+
+namespace {
+MapScreen* shownMapScreen() {
+    UIFacade* ui = Zarrow::i().uiFacade();
+    MapScreen* screen = ui ? ui->mapScreen() : nullptr;
+    return screen && !screen->disposed() ? screen : nullptr;
+}
+} // namespace
+
+void GameLogicServices::enableSyncBtn(bool enabled) {
+    if (MapScreen* screen = shownMapScreen()) screen->enableSyncBtn(enabled);
+}
+
+void GameLogicServices::statsSynchronised(const StatsVO& stats) {
+    MapScreen* screen = shownMapScreen();
+    if (!screen) return;
+    screen->resetQuorOmbrastWidget(&stats);
+    if (GatesController* gates = GatesController::getInstance()) gates->setStats(stats);
 }
 
 void GameLogicServices::useLocalContent() { PathResolver::install(std::make_unique<CachePathResolver>()); }
@@ -218,5 +245,30 @@ void GameLogicServices::showCriticalError(const std::string& text) {
     // The popup keeps itself on screen; it never closes.
     std::make_shared<MessagePopup>()->criticalError(text);
 }
+
+std::string GameAchivementServices::book() { return Zarrow::i().book(); }
+
+std::optional<AchivementServices::Region> GameAchivementServices::getCountryByName(const std::string& name) {
+    const auto country = Country::getCountryByName(name);
+    if (!country || country->levels().size() < 2) return std::nullopt;
+    return Region{country->name(), ProgressXml::number(country->levels()[0]), ProgressXml::number(country->levels()[1])};
+}
+
+PlayerAchivements* GameAchivementServices::player() {
+    const auto& record = Zarrow::i().achivementsVO();
+    return record ? &record->player() : nullptr;
+}
+
+void GameAchivementServices::updatePlayerAchivements(const std::string& book, const std::string& id, int32_t value,
+                                                     bool unlocked, std::function<void()> callback) {
+    LogicFacade* facade = Zarrow::i().playerIO();
+    if (!facade) {
+        if (callback) callback();
+        return;
+    }
+    facade->updatePlayerAchivements(book, id, value, unlocked, std::move(callback));
+}
+
+void GameAchivementServices::updateNumberNewAchivements() {}
 
 } // namespace zarrow

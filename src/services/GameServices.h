@@ -3,6 +3,7 @@
 #include "DynamicCache/ContentServices.h"
 #include "DynamicCache/FileStoreClient.h"
 #include "logic/LogicServices.h"
+#include "progress/AchivementServices.h"
 #include "progress/ProgressContent.h"
 
 namespace zarrow::platform {
@@ -50,6 +51,8 @@ public:
     // Told to the player in the window's dialog as well as on stderr.
     void accountSetAside(const AccountSetAside& report) override;
     bool hasMapScreen() const override;
+    void enableSyncBtn(bool enabled) override;
+    void statsSynchronised(const StatsVO& stats) override;
     void showLoadingIndicator() override;
     void showCriticalError(const std::string& text) override;
     void useLocalContent() override;
@@ -70,6 +73,18 @@ private:
     std::shared_ptr<platform::Image> m_statusPictures[3];
     std::shared_ptr<platform::Image> m_shownStatus;
     bool m_statusPicturesTried = false;
+};
+
+// What the achievement catalogue reads of the running game: the current book, its regions, the player's record
+// that the map read, and the account, map and tracker it reports to.
+class GameAchivementServices : public AchivementServices {
+public:
+    std::string book() override;
+    std::optional<Region> getCountryByName(const std::string& name) override;
+    PlayerAchivements* player() override;
+    void updatePlayerAchivements(const std::string& book, const std::string& id, int32_t value, bool unlocked,
+                                 std::function<void()> callback) override;
+    void updateNumberNewAchivements() override;
 };
 
 // The backend client's file store as the content code reads it.

@@ -22,8 +22,12 @@ public:
     // The device's push token; the desktop has none.
     virtual std::optional<std::string> deviceId() const { return std::nullopt; }
     int initCalls() const { return m_initCalls; }
+    // Set by every arriving notification to whether it lands on the messages.
+    bool shouldShowMailInboxOnMapEnter() const { return m_showInbox; }
+    void setShouldShowMailInboxOnMapEnter(bool show) { m_showInbox = show; }
 
 private:
+    bool m_showInbox = false;
     int m_initCalls = 0;
 };
 

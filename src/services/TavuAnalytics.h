@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zarrow {
@@ -21,11 +22,23 @@ public:
     void init(const std::string& endpoint, const std::string& environmentKey, const std::string& hashSecret,
               const std::string& userId);
 
+    // The goal counts attached to every event.
+    struct Goals {
+        int32_t hearts = 0;
+        int32_t stars = 0;
+        int32_t playerLevel = 0;
+        int32_t friendsCount = 0;
+        bool operator==(const Goals&) const = default;
+    };
+    const Goals& goals() const { return m_goals; }
+    void setGoals(const Goals& goals) { m_goals = goals; }
+
     bool started() const { return m_started; }
     const std::string& endpoint() const { return m_endpoint; }
     const std::string& userId() const { return m_userId; }
 
 private:
+    Goals m_goals;
     bool m_started = false;
     std::string m_endpoint;
     std::string m_environmentKey;

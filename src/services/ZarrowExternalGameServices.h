@@ -19,6 +19,10 @@ public:
     virtual void signIn(std::function<void()> onSuccess, std::function<void(const std::string&)> onError) {
         if (onSuccess) onSuccess();
     }
+    // The services' own menu, signing in first when needed; the desktop has none.
+    virtual void showMainScreen(std::function<void()> onSuccess, std::function<void(const std::string&)> onError) {
+        if (onSuccess) onSuccess();
+    }
 };
 
 } // namespace zarrow

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zarrow {
 
@@ -16,10 +20,23 @@ public:
     virtual void init() { m_initialized = true; }
     virtual void onGameStarted() { ++m_gameStarts; }
 
+    // The analytics events of a new player and of its device.
+    virtual void onNewPlayer(const std::optional<std::string>& gender) {
+        m_reports.push_back("newPlayer " + gender.value_or("-"));
+    }
+    virtual void onClientDevice() { m_reports.push_back("clientDevice"); }
+    // A visit of the minigame host: the stars it asked for and the boosters it gave.
+    virtual void onOmbrastCompleted(int32_t starsRequired, int32_t boostsGained) {
+        m_reports.push_back("ombrastCompleted " + std::to_string(starsRequired) + " " + std::to_string(boostsGained));
+    }
+
     bool initialized() const { return m_initialized; }
     int gameStarts() const { return m_gameStarts; }
+    // What was reported, oldest first, as "event arguments".
+    const std::vector<std::string>& reports() const { return m_reports; }
 
 private:
+    std::vector<std::string> m_reports;
     bool m_initialized = false;
     int m_gameStarts = 0;
 };

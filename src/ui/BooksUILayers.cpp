@@ -2,18 +2,9 @@
 
 #include "Zarrow.h"
 #include "ui/BooksUIFacade.h"
+#include "ui/UILayers.h"
 
 namespace zarrow {
-
-namespace {
-void disposeDepthFirst(platform::Container& container) {
-    while (container.numChildren() > 0) {
-        auto child = container.getChildAt(-1);
-        if (auto* inner = child->asContainer()) disposeDepthFirst(*inner);
-        container.removeChild(child.get(), true);
-    }
-}
-} // namespace
 
 BooksUILayers::BooksUILayers() : m_books(std::make_shared<platform::Container>()) { addChild(m_books); }
 
@@ -23,7 +14,7 @@ BooksUILayers* BooksUILayers::current() {
 }
 
 void BooksUILayers::disposeAllContent() {
-    disposeDepthFirst(*m_books);
+    UILayers::disposeDepthFirst(*m_books);
     m_books->dispose();
 }
 

@@ -147,7 +147,12 @@ void FrameSprite::advanceTime(double seconds) {
         } else {
             setCurrentFrame(m_currentFrame + 1);
         }
-        if (!m_playing) break;
+        if (!m_playing) {
+            // A stopped clip owes no time: played again, it starts from its frame rather than racing through
+            // what a long frame left over.
+            m_currentTime = 0;
+            break;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "OffscreenRun.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/NativeStage.h"
+#include "ui/PreMapMenuScreen.h"
 #include "ui/UIFacade.h"
 
 namespace zarrow::test {
@@ -13,8 +14,9 @@ class ContextRestoreTest : public AppFixture {
 protected:
     static bool onMap() {
         Zarrow& z = Zarrow::i();
-        return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && z.uiFacade()->screen() &&
-               !z.isLoadingScreen();
+        // The map, or the start menu over it at the first entry of a run.
+        return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() &&
+               (z.uiFacade()->mapScreen() || z.uiFacade()->preMapMenu()) && !z.isLoadingScreen();
     }
 };
 

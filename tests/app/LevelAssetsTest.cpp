@@ -64,6 +64,12 @@ public:
     void addUpdateItemSecondaryHandler(SecondaryHandler) override {}
     void removeUpdateItemSecondaryHandler(SecondaryHandler) override {}
     void getPlayerPowerups(PowerupsCallback callback, LogicOptions) override { callback(PlayerPowerupsVO({})); }
+    // The map mode's first reads; the stats are left unanswered.
+    void getSoundData(SoundCallback callback) override { callback("on", "on"); }
+    void getShownTutorials(TextsCallback callback) override { callback({}); }
+    void getPlayerMaxScore(const std::string&, MaxScoreCallback callback) override { callback(0, 0); }
+    void getStats(const std::string&, StatsCallback, LogicOptions) override {}
+    std::shared_ptr<PlatformFacade> getPlatformFacade() const override { return nullptr; }
     void getLeaderboard(const std::string&, int32_t level, RankingCallback callback) override {
         leaderboards.push_back(level);
         callback({}, -1);

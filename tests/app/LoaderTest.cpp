@@ -152,7 +152,6 @@ TEST_F(LoaderTest, LevelFilesAreRetriedOnlyWhileConnectedThenLeadToTheMap) {
     auto progress = std::make_shared<Progress>();
     progress->read("<progress><levels><level index=\"0\" file=\"content/v1.65/levels/l0.bin\"/></levels></progress>",
                    "progress.xml");
-    ZarrowTestAccess::setPlayerProgress(Zarrow::i(), progress);
     struct Resolver : PathResolver {
         std::string getPath(const std::string& path) override { return "http://127.0.0.1:9/" + path; }
     };
@@ -189,6 +188,8 @@ TEST_F(LoaderTest, LevelFilesAreRetriedOnlyWhileConnectedThenLeadToTheMap) {
         };
         ZarrowLevel::setFactory([&](const LevelVO& level) { return std::make_shared<Level>(level, &fed); });
         facade->online = c.online;
+        // The map reached after a failure reads the book's progress again; each case starts from this one.
+        ZarrowTestAccess::setPlayerProgress(Zarrow::i(), progress);
         bool displayed = false;
         Zarrow::i().playLevel(0, [&] { displayed = true; });
         EXPECT_FALSE(Zarrow::i().levelFinished());

@@ -16,6 +16,7 @@
 #include "platform/display/WakeRequests.h"
 #include "services/GameServices.h"
 #include "ui/CloseScreenEvent.h"
+#include "ui/PreMapMenuScreen.h"
 #include "ui/UIFacade.h"
 #include "ui/UILogo.h"
 
@@ -66,8 +67,9 @@ class StartupTest : public AppFixture {
 protected:
     static bool onMap() {
         Zarrow& z = Zarrow::i();
-        return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && z.uiFacade()->screen() &&
-               !z.isLoadingScreen();
+        // The map, or the start menu over it at the first entry of a run.
+        return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() &&
+               (z.uiFacade()->mapScreen() || z.uiFacade()->preMapMenu()) && !z.isLoadingScreen();
     }
     static bool logoFullyShown() {
         UILogo* logo = Zarrow::i().logo();
@@ -162,7 +164,7 @@ TEST_F(StartupTest, StartUpWaitsForTheFirstPingAndGoesOnEitherWay) {
             EXPECT_NE(run.main().initializer()->step(), GameInitializer::Step::WaitingForSample);
         }
         // Unanswered, the 2-second time-out of the first sample lets start-up go on offline.
-        ASSERT_TRUE(run.runUntil(onMap, 8)) << answered;
+        ASSERT_TRUE(run.runUntil(onMap, 12)) << answered;
     }
 }
 

@@ -16,12 +16,22 @@
 #include "platform/display/WakeRequests.h"
 #include "ui/BooksUIFacade.h"
 #include "ui/UIFacade.h"
+#include "logic/concrete/offline/OfflineLogicFacade.h"
+#include "util/URLMonitor.h"
+#include "services/GameServices.h"
 
 #include <limits>
 #include <numbers>
 
 namespace zarrow::test {
 namespace {
+
+// No network, as on a machine without one.
+class OfflineMonitor : public URLMonitor {
+public:
+    bool isConnected() const override { return false; }
+    void testConnection(std::function<void()>, std::function<void()> onError, double) override { onError(); }
+};
 
 class ZarrowTest : public AppFixture {
 protected:
@@ -31,8 +41,11 @@ protected:
         CacheWriter::install(std::make_unique<MobileCacheWriter>());
         PathResolver::install(std::make_unique<CachePathResolver>());
         AssetsLoader::install(std::make_unique<QueueAssetsLoader>());
+        URLMonitor::install(std::make_unique<OfflineMonitor>());
         m_root = startEngine();
-        Zarrow::i().init(m_root, nullptr, nullptr);
+        // The map mode reads the book's files as the game does and the player's data from the offline facade.
+        ProgressContent::install(std::make_unique<GameProgressContent>());
+        Zarrow::i().init(m_root, std::make_shared<OfflineLogicFacade>(), nullptr);
     }
     // One frame of 1/24 s through the main loop.
     void frames(int n) {
@@ -48,6 +61,11 @@ protected:
                 m_seconds.push_back(type);
             });
         }
+    }
+
+    void TearDown() override {
+        AppFixture::TearDown();
+        ProgressContent::install(nullptr);
     }
 
     platform::ScopedManualClock m_clock;
@@ -130,20 +148,22 @@ TEST_F(ZarrowTest, ModeChangesTearDownToFreshHoldersAndOnlyThoseModesDo) {
     EXPECT_EQ(m_root->getChildAt(1), z.gameHolder());
     EXPECT_EQ(m_root->getChildAt(2), z.uiHolder());
     EXPECT_EQ(m_root->getChildAt(3), z.loadingHolder());
-    EXPECT_EQ(z.uiHolder()->numChildren(), 0);
+    EXPECT_EQ(z.uiHolder()->numChildren(), 1) << "the map's layers only";
     EXPECT_TRUE(z.isLoadingScreen());
     frames(300);
     EXPECT_FALSE(ran) << "the teardown drops deferred calls";
 
-    // The map without a book or level keeps both.
+    // The map without a book or level keeps both. (The second book's files do not ship: its map cannot open.)
     frames(2);
+    z.displayMap(false, Zarrow::BOOK_VELLUMAR, 0);
+    UIFacade::setShowPreMapMenu(true);
     z.displayMap();
-    EXPECT_EQ(z.book(), Zarrow::BOOK_PAVINA);
-    EXPECT_EQ(z.bookInitialLevel(), 40);
-    // The map pack's textures are made a quarter of a second apart.
-    frames(20);
+    EXPECT_EQ(z.book(), Zarrow::BOOK_VELLUMAR);
+    EXPECT_EQ(z.bookInitialLevel(), 0);
+    // The player's data, then the map pack's textures a quarter of a second apart.
+    for (int i = 0; i < 240 && !(z.uiFacade() && z.uiFacade()->mapScreen()); ++i) frames(1);
     ASSERT_NE(z.uiFacade(), nullptr);
-    EXPECT_NE(z.uiFacade()->screen(), nullptr);
+    EXPECT_NE(z.uiFacade()->mapScreen(), nullptr);
     EXPECT_FALSE(z.isLoadingScreen());
     z.dispose();
     z.dispose();

@@ -17,7 +17,9 @@
 #include "platform/display/Stage.h"
 #include "logic/FriendSummaryVO.h"
 #include "logic/FriendVO.h"
+#include "logic/LevelSummaryVO.h"
 #include "logic/LogicFacade.h"
+#include "logic/PlayerPowerupsVO.h"
 #include "logic/concrete/platform/PlatformFacade.h"
 #include "ui/IntermediateLoading.h"
 #include "util/URLMonitor.h"
@@ -89,6 +91,22 @@ public:
     void update() override {}
     std::shared_ptr<PlatformFacade> getPlatformFacade() const override { return platformFacade; }
     void getSoundData(SoundCallback callback) override { callback("on", "on"); }
+    // The map mode's quick reads, answered as a new account would; the stats are left unanswered.
+    void getShownTutorials(TextsCallback callback) override { callback({}); }
+    void getPlayerPowerups(PowerupsCallback callback, LogicOptions) override { callback(PlayerPowerupsVO({})); }
+    void getPlayerMaxScore(const std::string&, MaxScoreCallback callback) override { callback(0, 0); }
+    void getStats(const std::string&, StatsCallback, LogicOptions) override {}
+    // The map's own reads: a book without played levels, no server pushes.
+    void getLevelsData(const std::string&, LevelsCallback callback) override { callback({}); }
+    void addUpdateItemSecondaryHandler(SecondaryHandler) override {}
+    void removeUpdateItemSecondaryHandler(SecondaryHandler) override {}
+    // Server-only reads: without the game server the offline facade never answers them.
+    int offerAsks = 0;
+    void specialOffer(BoolCallback) override { ++offerAsks; }
+    void whaleOffer(BoolCallback) override {}
+    void getStuckedFriends(const std::string&, ObjectCallback) override {}
+    void scheduleNoPlayedNotifications() override {}
+    std::shared_ptr<PIOMessagesHandler> persistentMessagesHandler() const override { return nullptr; }
     void getUnlockedBooks(ObjectCallback callback) override {
         ++unlockedReads;
         callback(unlockedBooks);
@@ -137,13 +155,16 @@ protected:
         m_monitor = monitor.get();
         URLMonitor::install(std::move(monitor));
         m_root = startEngine();
-        Zarrow::i().init(m_root, m_logic, nullptr);
+        Zarrow::i().init(m_root, makeLogic(), nullptr);
         Time::i().update();
     }
     void TearDown() override {
         AppFixture::TearDown();
         m_clock.reset();
     }
+
+    // The logic facade the central object gets; the scripted one unless a fixture wants another.
+    virtual std::shared_ptr<LogicFacade> makeLogic() { return m_logic; }
 
     // One frame of dt seconds: the frame clock with its deferred calls, the loader queues, the display's scheduler.
     void frame(double dt = FRAME) {

@@ -45,6 +45,14 @@ public:
     // The player's friends in the network's order, once; a second call before the answer replaces the first. Never
     // calls back while the player is not connected.
     virtual void getFriends(FriendsCallback callback) {}
+    using RecipientsCallback = std::function<void(const std::optional<std::vector<std::string>>& recipients)>;
+    // The network's request dialog; the completion gets the ids the request reached. Nothing opens without a
+    // network.
+    virtual void performRequest(const std::string& title, const std::string& caption, const std::string& link,
+                                const std::string& message, const std::optional<std::vector<std::string>>& recipients,
+                                const std::optional<std::vector<std::string>>& secondIds,
+                                const std::optional<std::vector<std::string>>& filters, RecipientsCallback onComplete,
+                                Callback onCancel) {}
     // Posts the story; with no network to post it on, the error callback runs at once.
     virtual void openGraph(const OGEvent& event, Callback onComplete, ErrorCallback onError);
 
