@@ -18,6 +18,7 @@
 #include "platform/display/RenderContext.h"
 #include "platform/display/SoftwareRenderer.h"
 #include "platform/display/Stage.h"
+#include "support/ZarrowTestAccess.h"
 #include "ui/Map/BaseLayer.h"
 #include "ui/Map/Map.h"
 
@@ -74,7 +75,7 @@ public:
     ~MapGame() {
         m_map->dispose();
         MapAtlasPack::i().dispose();
-        Zarrow::resetForTests();
+        ZarrowTestAccess::reset();
         m_engine.dispose();
         platform::Clock::install(std::move(m_previousClock));
     }

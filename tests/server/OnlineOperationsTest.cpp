@@ -146,6 +146,7 @@ TEST_F(SocialOnline, EveryOnlineOnlyOperationAnswersOnlineAndReportsItsErrorOffl
     };
     const std::string form1 = "OnlineData::", c1 = " Connection Error", c2 = "::Connection Error", c3 = "Connection Error";
     std::string coupon, quorCoupon;
+    int32_t hammers = 0;
     int32_t week = 0, challengeLevel = 0;
     const std::vector<Row> rows = {
         {form1 + "getGiftsCoupons" + c1,
@@ -217,8 +218,13 @@ TEST_F(SocialOnline, EveryOnlineOnlyOperationAnswersOnlineAndReportsItsErrorOffl
          nullptr, false},
         {form1 + "acceptLife" + c1, [&](Done done) { facade->acceptLife("L1", done); },
          [&] { EXPECT_EQ(mine().grantedLives, 1); }},
-        {form1 + "acceptPowerup" + c1, [&](Done done) { facade->acceptPowerup("P1", done); },
-         [&] { EXPECT_EQ(mine().hammer, 2) << "one hammer at the start, one from the friend"; }},
+        {form1 + "acceptPowerup" + c1,
+         [&](Done done) {
+             // The coupon above may have won one; offline the server is gone.
+             if (auto account = peer.accountOfUser(userName())) hammers = account->hammer;
+             facade->acceptPowerup("P1", done);
+         },
+         [&] { EXPECT_EQ(mine().hammer, hammers + 1) << "one hammer more, from the friend"; }},
         {form1 + "acceptUnlockGate" + c1,
          [&](Done done) {
              facade->acceptUnlockGate("G1", "Vellumar", 19, [done](int32_t result, const auto& keys) {

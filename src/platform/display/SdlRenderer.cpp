@@ -55,10 +55,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
     if (probe) SDL_DestroyTexture(probe);
     m_blendMode = m_premultiplied ? int(pre) : int(SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BlendMode(m_blendMode));
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        m_cpu = std::make_unique<SoftwareRenderer>();
-    }
 }
 
 SdlRenderer::~SdlRenderer() { releaseTextures(); }
@@ -68,29 +64,6 @@ void SdlRenderer::releaseTextures() {
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
     m_cache.clear();
-    if (m_frame) SDL_DestroyTexture(m_frame);
-    m_frame = nullptr;
-}
-
-void SdlRenderer::renderOnCpu(const RenderList& list) {
-    m_cpu->render(list);
-    const Bitmap& picture = m_cpu->picture();
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    if (picture.empty()) return;
-    int w = 0, h = 0;
-    if (m_frame) SDL_QueryTexture(m_frame, nullptr, nullptr, &w, &h);
-    if (!m_frame || w != picture.width() || h != picture.height()) {
-        if (m_frame) SDL_DestroyTexture(m_frame);
-        m_frame = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, picture.width(),
-                                    picture.height());
-        if (!m_frame) return;
-        SDL_SetTextureBlendMode(m_frame, SDL_BLENDMODE_NONE);
-    }
-    const std::vector<uint8_t> rgba = picture.toStraightRgba();
-    SDL_UpdateTexture(m_frame, nullptr, rgba.data(), picture.width() * 4);
-    SDL_RenderCopy(m_renderer, m_frame, nullptr, nullptr);
 }
 
 SDL_Texture* SdlRenderer::upload(const Texture& texture) {
@@ -125,10 +98,6 @@ SDL_Texture* SdlRenderer::upload(const Texture& texture) {
 
 void SdlRenderer::render(const RenderList& list) {
     count(list);
-    if (m_cpu) {
-        renderOnCpu(list);
-        return;
-    }
     for (auto& [id, e] : m_cache) e.used = false;
     uint32_t c = list.clearColor();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);

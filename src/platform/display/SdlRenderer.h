@@ -2,7 +2,6 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Renderer.h"
-#include "platform/display/SoftwareRenderer.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +14,7 @@ namespace zarrow::platform {
 
 // Draws render lists with an SDL renderer: each batch is one SDL_RenderGeometry call over the batch's texture,
 // uploaded on first use and again when its pixels change. Uses premultiplied blending where the renderer supports
-// it, else straight alpha. Over SDL's own CPU renderer, whose geometry path loses the turn of turned quads (the
-// board's frame and borders), frames are drawn by our software rasteriser and shown as one picture.
+// it, else straight alpha.
 class SdlRenderer : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -32,8 +30,6 @@ public:
     // Forgets every uploaded texture (after the device lost them).
     void releaseTextures();
     bool premultiplied() const { return m_premultiplied; }
-    // True when frames are rasterised by our own software renderer.
-    bool drawsOnCpu() const { return m_cpu != nullptr; }
     size_t cachedTextures() const { return m_cache.size(); }
 
 private:
@@ -44,14 +40,11 @@ private:
         bool used = false;
     };
     SDL_Texture* upload(const Texture& texture);
-    void renderOnCpu(const RenderList& list);
 
     SDL_Renderer* m_renderer;
     bool m_premultiplied = false;
     int m_blendMode = 0;
     std::unordered_map<uint64_t, Entry> m_cache;
-    std::unique_ptr<SoftwareRenderer> m_cpu;
-    SDL_Texture* m_frame = nullptr;
 };
 
 } // namespace zarrow::platform

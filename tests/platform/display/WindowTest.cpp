@@ -48,10 +48,9 @@ TEST(Window, DrawsTheDemoSceneLikeTheSoftwareRenderer) {
         const char* build = std::getenv("ZARROW_BUILD_DIR");
         PngCodec::writeFile(shown, std::string(build ? build : ".") + "/window.actual.png");
     }
-    // Again, from the cache of uploaded textures (over SDL's CPU renderer frames are rasterised by ours and
-    // uploaded whole).
+    // Again, from the cache of uploaded textures.
     window->renderFrame();
-    if (!window->renderer().drawsOnCpu()) EXPECT_GT(window->renderer().cachedTextures(), 0u);
+    EXPECT_GT(window->renderer().cachedTextures(), 0u);
     engine.dispose();
     TextField::unregisterBitmapFont(DemoScene::FONT_NAME);
 }
