@@ -240,6 +240,9 @@ TEST_F(FriendFacesTest, FriendsGoToTheirLevelsFourAtMostAndOnlyWhileConnected) {
     EXPECT_FALSE(level(7).faces()[1]->friendSummary());
     EXPECT_TRUE(level(4).friendsVisible());
     EXPECT_FALSE(level(5).friendsVisible());
+    // Friends at the barrier or beyond the available levels show nowhere.
+    EXPECT_FALSE(level(88).friendsVisible());
+    EXPECT_FALSE(level(87).friendsVisible());
     // The second call for a level changes nothing.
     level(4).displayFriends({friendAt(4, "Zed")});
     EXPECT_EQ(faces[0]->friendSummary()->name(), "Ann Lee");
