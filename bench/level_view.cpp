@@ -4,6 +4,7 @@
 //
 // Run from the build folder (the shipped content is read from ./contentAndroid).
 
+#include "ResidentMemory.h"
 #include "level/LevelRunner.h"
 #include "level/ShippedArt.h"
 
@@ -141,14 +142,6 @@ void BM_LevelLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelLoad)->Arg(7)->Arg(73)->ArgName("level")->Unit(benchmark::kMillisecond);
 
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
-
 // The process's resident memory with a level of the last region running (art, board, views).
 void BM_ResidentMemoryInALevel(benchmark::State& state) {
     registerArt();
@@ -160,7 +153,7 @@ void BM_ResidentMemoryInALevel(benchmark::State& state) {
         runner.step();
         draw(*runner.gameView(), renderer);
     }
-    state.counters["resident_MiB"] = static_cast<double>(residentKiB()) / 1024;
+    state.counters["resident_MiB"] = static_cast<double>(bench::residentKiB()) / 1024;
 }
 BENCHMARK(BM_ResidentMemoryInALevel)->Unit(benchmark::kMillisecond);
 

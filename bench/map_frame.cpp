@@ -1,5 +1,7 @@
 // The world map's frame on the CPU: zoomed in at real size (nine tiles, the level buttons, gates and faces in
 // view) while the player drags it, with the update and the software renderer's drawing at 1136 x 640.
+#include "ResidentMemory.h"
+
 #include "DynamicCache/CachePathResolver.h"
 #include "DynamicCache/CacheWriter.h"
 #include "DynamicCache/MobileCacheWriter.h"
@@ -117,5 +119,15 @@ void BM_ZoomedInMapFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ZoomedInMapFrame)->Unit(benchmark::kMillisecond);
+
+// The process's resident memory with the map shown and dragged: its tiles, regions, buttons and packs.
+void BM_ResidentMemoryOnTheMap(benchmark::State& state) {
+    MapGame game;
+    game.map().zoomToLevel("pellanland", 10);
+    for (int i = 0; i < 40; ++i) game.frame(false);
+    for (auto _ : state) game.frame();
+    state.counters["resident_MiB"] = static_cast<double>(bench::residentKiB()) / 1024;
+}
+BENCHMARK(BM_ResidentMemoryOnTheMap)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "progress/AchivementType.h"
 #include "ui/Map/FriendFace.h"
 #include "ui/Map/Gates/GatesView.h"
+#include "ui/Map/Gates/MapGate.h"
 #include "ui/Map/FriendFacesGroup.h"
 #include "ui/Map/MapLevel.h"
 #include "uiparser/ClipParser.h"
@@ -13,6 +14,7 @@
 #include "uiparser/FrameSprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace zarrow::test {
@@ -65,12 +67,26 @@ TEST_F(LevelsLayerTest, TheShippedMapPlacesEveryLevelAndGateOfTheFirstBook) {
     buildMap();
     ASSERT_EQ(levels().levels().size(), 88u);
     ASSERT_EQ(levels().gatesView()->gates().size(), 4u);
+    // The path runs east, north, west, south and ends in the city: its regions in the highlight table's order.
+    auto regionOf = [](int32_t n) { return n <= 18 ? 2 : n <= 36 ? 1 : n <= 54 ? 0 : n <= 72 ? 4 : 3; };
+    const HighlightLayer& regions = *m_map->highlightLayer();
     for (int32_t n = 1; n <= 88; ++n) {
         const auto& vo = level(n).vo();
         EXPECT_GT(vo.x(), 0);
         EXPECT_LT(vo.x(), 3040 - 96);
         EXPECT_GT(vo.y(), 0);
         EXPECT_LT(vo.y(), 2280 - 96);
+        const platform::Point centre((vo.x() + 48) / 4.0, (vo.y() + 48) * 580.0 / 2280);
+        EXPECT_EQ(regions.regionAt(centre), regionOf(n)) << "level " << n;
+    }
+    // Each gate stands between the last level before it and the first behind it.
+    for (size_t g = 0; g < 4; ++g) {
+        const auto gate = levels().gatesView()->gates()[g];
+        const platform::Point at(gate->x() + gate->width() / 2, gate->y() + gate->height() / 2);
+        const int32_t before = 18 * static_cast<int32_t>(g + 1);
+        auto far = [&](int32_t n) { return std::hypot(level(n).x() + 48 - at.x, level(n).y() + 48 - at.y); };
+        EXPECT_LT(far(before), 300) << "gate " << g + 1;
+        EXPECT_LT(far(before + 1), 300) << "gate " << g + 1;
     }
 }
 
@@ -240,6 +256,9 @@ TEST_F(FriendFacesTest, FriendsGoToTheirLevelsFourAtMostAndOnlyWhileConnected) {
     EXPECT_FALSE(level(7).faces()[1]->friendSummary());
     EXPECT_TRUE(level(4).friendsVisible());
     EXPECT_FALSE(level(5).friendsVisible());
+    // Friends at the barrier or beyond the available levels show nowhere.
+    EXPECT_FALSE(level(88).friendsVisible());
+    EXPECT_FALSE(level(87).friendsVisible());
     // The second call for a level changes nothing.
     level(4).displayFriends({friendAt(4, "Zed")});
     EXPECT_EQ(faces[0]->friendSummary()->name(), "Ann Lee");

@@ -3,6 +3,7 @@
 #include "MapFixture.h"
 
 #include "ui/Map/Gates/GatesController.h"
+#include "ui/Map/MapHelper.h"
 #include "ui/Map/MapLevel.h"
 
 namespace zarrow::test {
@@ -41,6 +42,16 @@ TEST_F(MapPictureTest, ZoomedOutAndZoomedInInBothOrientations) {
         m_map->dispose();
         m_map.reset();
     }
+}
+
+TEST_F(MapPictureTest, AHoveredRegionLightsUpOverItsPartOfThePicture) {
+    // No levels data or stats yet: every button locked, every gate as drawn.
+    show(false);
+    runFor(0.2);
+    const MapHelper& h = *m_map->helper();
+    // The middle of the south region, in the picture's 760 x 580 space.
+    hover(405 * h.currentScaleX(), 420 * h.currentScaleY() + h.offsetY());
+    expectMatchesAppGolden(render(), "map_region_hover");
 }
 
 } // namespace

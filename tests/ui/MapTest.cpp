@@ -95,36 +95,45 @@ TEST_F(MapTest, AZoomOnAnInnerPointCentresItAtRealSize) {
     expectFitted(*levels().container());
 }
 
-TEST_F(MapTest, DraggingStopsAtTheEdgesAndDoesNothingZoomedOut) {
-    buildMap();
-    runFor(1.3);
-    const double x0 = base().x(), y0 = base().y();
-    // Zoomed out a drag over the picture leaves it; the press falls to the regions, which zoom in on release.
-    m_map->highlightLayer()->setTouchable(false);
-    dragBy(600, 300, -200, -100);
-    EXPECT_DOUBLE_EQ(base().x(), x0);
-    EXPECT_DOUBLE_EQ(base().y(), y0);
+TEST_F(MapTest, DraggingStopsAtTheEdgesAndDoesNothingZoomedOutInBothOrientations) {
+    for (bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        turn(portrait);
+        buildMap();
+        m_map->onDeviceRotation(!portrait);
+        runFor(1.3);
+        const double x0 = base().x(), y0 = base().y();
+        // Zoomed out a drag over the picture leaves it; the press falls to the regions, which zoom in on release.
+        m_map->highlightLayer()->setTouchable(false);
+        dragBy(300, 500, -200, -100);
+        EXPECT_DOUBLE_EQ(base().x(), x0);
+        EXPECT_DOUBLE_EQ(base().y(), y0);
 
-    m_map->zoomIn({380, 290});
-    runFor(1.1);
-    // Presses on the map itself, not on a level button.
-    levels().setTouchable(false);
-    struct Case {
-        double dx, dy, x, y;
-    };
-    const double right = stageWidth() - 3040, bottom = stageHeight() - 2280;
-    for (const Case& c : {Case{5000, 5000, 0, 0}, Case{-5000, -5000, right, bottom}, Case{5000, -5000, 0, bottom}}) {
-        dragBy(500, 300, c.dx, c.dy);
-        EXPECT_DOUBLE_EQ(base().x(), c.x);
-        EXPECT_DOUBLE_EQ(base().y(), c.y);
-        EXPECT_DOUBLE_EQ(levels().container()->x(), c.x);
-        EXPECT_FALSE(m_map->dragging());
+        m_map->zoomIn({380, 290});
+        runFor(1.1);
+        // Presses on the map itself, not on a level button.
+        levels().setTouchable(false);
+        struct Case {
+            double dx, dy, x, y;
+        };
+        const double right = stageWidth() - 3040, bottom = stageHeight() - 2280;
+        for (const Case& c : {Case{5000, 5000, 0, 0}, Case{-5000, -5000, right, bottom}, Case{5000, -5000, 0, bottom},
+                              Case{-5000, 5000, right, 0}}) {
+            dragBy(300, 500, c.dx, c.dy);
+            EXPECT_DOUBLE_EQ(base().x(), c.x);
+            EXPECT_DOUBLE_EQ(base().y(), c.y);
+            EXPECT_DOUBLE_EQ(levels().container()->x(), c.x);
+            EXPECT_DOUBLE_EQ(levels().container()->y(), c.y);
+            EXPECT_FALSE(m_map->dragging());
+        }
+        // From that corner a short drag back in moves by the finger's way.
+        const double x1 = base().x(), y1 = base().y();
+        dragBy(300, 500, 40, -30);
+        EXPECT_DOUBLE_EQ(base().x(), x1 + 40);
+        EXPECT_DOUBLE_EQ(base().y(), y1 - 30);
+        m_map->dispose();
+        m_map.reset();
     }
-    // A short drag moves by the finger's way.
-    const double x1 = base().x(), y1 = base().y();
-    dragBy(500, 300, 40, 30);
-    EXPECT_DOUBLE_EQ(base().x(), std::min(0.0, x1 + 40));
-    EXPECT_DOUBLE_EQ(base().y(), std::max(bottom, std::min(0.0, y1 + 30)));
 }
 
 TEST_F(MapTest, RegionsPickTheNearestCentreAndTheLaterOneAtEqualDistance) {

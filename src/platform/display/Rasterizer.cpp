@@ -123,13 +123,17 @@ void mix(uint32_t* __restrict out, const uint32_t* __restrict a, const uint32_t*
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((optimize("tree-vectorize")))
 #endif
-void mixAcross(uint32_t* __restrict out, const uint32_t* __restrict texels, const uint32_t* __restrict w, int32_t n) {
+// Returns the texels' common bits, whose top byte is 255 when all are opaque.
+uint32_t mixAcross(uint32_t* __restrict out, const uint32_t* __restrict texels, const uint32_t* __restrict w, int32_t n) {
+    uint32_t common = ~0u;
     for (int32_t i = 0; i < n; ++i) {
         const uint32_t a = texels[i], b = texels[i + 1], iw = 256 - w[i];
         const uint32_t rb = (((a & 0x00ff00ff) * iw + (b & 0x00ff00ff) * w[i]) >> 8) & 0x00ff00ff;
         const uint32_t ag = ((((a >> 8) & 0x00ff00ff) * iw + ((b >> 8) & 0x00ff00ff) * w[i]) >> 8) & 0x00ff00ff;
         out[i] = rb | ag << 8;
+        common &= out[i];
     }
+    return common;
 }
 
 // The texels of a rectangle's columns blended across for one texture row at a time. Every pixel row of the rectangle
@@ -177,23 +181,12 @@ public:
                 return slot.pixels.data();
             }
         }
-        Slot& slot = m_slots[0].used <= m_slots[1].used ? m_slots[0] : m_slots[1];
-        slot.row = y;
-        slot.used = ++m_clock;
-        const uint32_t* src = m_sampler->pixels + size_t(y) * m_sampler->w;
-        uint32_t* out = slot.pixels.data();
-        for (const Run& run : m_runs) {
-            if (run.length > 0) {
-                mixAcross(out + run.start, src + m_columns[size_t(run.start) * 2], m_weights.data() + run.start, run.length);
-                continue;
-            }
-            for (int32_t i = run.start; i < run.start - run.length; ++i) {
-                out[i] = lerp(src[m_columns[size_t(i) * 2]], src[m_columns[size_t(i) * 2 + 1]], m_weights[size_t(i)]);
-            }
-        }
-        return out;
+        return blend(y);
     }
-
+    // Whether every texel of a row that blended() gave is opaque.
+    bool opaque(const uint32_t* row) const {
+        return row == m_slots[0].pixels.data() ? m_slots[0].opaque : m_slots[1].opaque;
+    }
     // Two blended rows mixed by w, in a row of its own.
     const uint32_t* down(const uint32_t* a, const uint32_t* b, uint32_t w) {
         m_mixed.resize(size_t(m_n));
@@ -202,6 +195,27 @@ public:
     }
 
 private:
+    const uint32_t* blend(int32_t y) {
+        Slot& slot = m_slots[0].used <= m_slots[1].used ? m_slots[0] : m_slots[1];
+        slot.row = y;
+        slot.used = ++m_clock;
+        const uint32_t* src = m_sampler->pixels + size_t(y) * m_sampler->w;
+        uint32_t* out = slot.pixels.data();
+        uint32_t common = ~0u;
+        for (const Run& run : m_runs) {
+            if (run.length > 0) {
+                common &= mixAcross(out + run.start, src + m_columns[size_t(run.start) * 2], m_weights.data() + run.start,
+                                    run.length);
+                continue;
+            }
+            for (int32_t i = run.start; i < run.start - run.length; ++i) {
+                out[i] = lerp(src[m_columns[size_t(i) * 2]], src[m_columns[size_t(i) * 2 + 1]], m_weights[size_t(i)]);
+                common &= out[i];
+            }
+        }
+        slot.opaque = (common >> 24) == 255;
+        return out;
+    }
     // Columns from start: a run of stepping pairs for a positive length, single pairs for a negative one.
     struct Run {
         int32_t start;
@@ -209,6 +223,7 @@ private:
     };
     struct Slot {
         int32_t row = -1;
+        bool opaque = false;
         uint64_t used = 0;
         std::vector<uint32_t> pixels;
     };
@@ -253,6 +268,12 @@ void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, in
             uint32_t wy = static_cast<uint32_t>((fy - iy) * 256.0f);
             const uint32_t* a = rows.blended(s.fixY(iy));
             const uint32_t* b = rows.blended(s.fixY(iy + 1));
+            if (!Tinted && rows.opaque(a) && (wy == 0 || rows.opaque(b))) {
+                // An opaque texel covers what lies below.
+                if (wy == 0) std::copy(a, a + n, dst);
+                else mix(dst, a, b, wy, n);
+                continue;
+            }
             const uint32_t* t = wy == 0 ? a : rows.down(a, b, wy);
             for (int32_t i = 0; i < n; ++i) {
                 if constexpr (Tinted) dst[i] = over(modulate(t[i], color), dst[i]);
