@@ -39,10 +39,15 @@ std::string LeaderboardEntry::shortName(const std::string& name) {
 }
 
 std::string LeaderboardEntry::groupedScore(int64_t score) {
-    const bool negative = score < 0;
-    std::string digits = std::to_string(negative ? -score : score);
-    for (int64_t at = static_cast<int64_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-    return negative ? "-" + digits : digits;
+    // The magnitude taken unsigned, so that the lowest score has one too.
+    const uint64_t magnitude = score < 0 ? 0 - static_cast<uint64_t>(score) : static_cast<uint64_t>(score);
+    const std::string digits = std::to_string(magnitude);
+    std::string grouped = score < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 LeaderboardEntry::LeaderboardEntry(int32_t rank, const std::optional<FriendSummaryVO>& entry,

@@ -12,6 +12,8 @@
 #include "uiparser/FrameButton.h"
 #include "uiparser/ScrollableComponent.h"
 
+#include <limits>
+
 namespace zarrow::test {
 namespace {
 
@@ -81,7 +83,9 @@ TEST_F(LeaderboardTest, RowsShowRankFirstNameAndGroupedScore) {
                           Case{"Élodie-Françoise", "Élodie-Fra"}}) {
         EXPECT_EQ(LeaderboardEntry::shortName(c.name), c.shown);
     }
-    for (auto [score, text] : std::vector<std::pair<int64_t, std::string>>{{0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}}) {
+    for (auto [score, text] : std::vector<std::pair<int64_t, std::string>>{
+             {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-1000, "-1,000"},
+             {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}}) {
         EXPECT_EQ(LeaderboardEntry::groupedScore(score), text);
     }
     connect();
