@@ -10,6 +10,9 @@
 #include "gameplay/core/View/Atlas.h"
 #include "gameplay/core/View/ViewConfig.h"
 #include "loading/AtlasPack.h"
+#include "loading/GameUIPackCheck.h"
+#include "gameplay/core/View/Board/EndGame/WinObjectsPack.h"
+#include "gameplay/core/View/ReadyGoAnimation.h"
 #include "loading/Loader.h"
 #include "logic/LogicFacade.h"
 #include "platform/core/ResetRegistry.h"
@@ -156,7 +159,9 @@ void LevelAssetsLoader::loadIngame() {
     // The in-screen loading indicator's items are the tester app's; the mouse cursors are the web build's.
     if (z.testerApp()) IntermediateLoading::QueueInitializationAssets(q);
     GameAtlasPack::i().queueAssets(q);
-    // The booster decorations', ready-go's and the prize atlas's items come with those views.
+    ReadyGoAnimation::QueueInitializationAssets(q);
+    WinObjectsPack::queueAssets(q);
+    // The booster decorations' items come with those views.
     q.append(platform::LoaderKind::Image, PlatformUtils::expand(P + "deprecated/completed/en_US.png", true),
              "LevelCompleteMessage", optionalItem());
     if (Constants::IS_MOBILE)
@@ -219,6 +224,8 @@ void LevelAssetsLoader::fetchPrice(const StoreItem& item, std::function<void()> 
 void LevelAssetsLoader::onExtendIngamePriceObtained() {
     try {
         GameAtlasPack::i().registerAtlas();
+        GameUIPackCheck::check();
+        WinObjectsPack::i().registerAtlas();
     } catch (const std::exception& e) {
         fail(e.what());
         return;
@@ -238,6 +245,7 @@ void LevelAssetsLoader::dispose() {
     m_lifetime.reset();
     m_onComplete = nullptr;
     GameAtlasPack::i().dispose();
+    WinObjectsPack::i().dispose();
     for (const std::string& atlas : {Atlas::GAMEPLAY, Atlas::OBSTACLES})
         if (Assets::atlasIsRegister(atlas)) Assets::disposeAtlas(atlas);
     if (std::shared_ptr<platform::LoaderQueue> queue = std::move(m_queue)) {

@@ -6,6 +6,11 @@
 #include "gameplay/core/View/Board/Camera.h"
 #include "gameplay/core/View/Board/EventHub.h"
 #include "gameplay/core/View/Board/PiecesManager.h"
+#include "gameplay/core/View/Chests/ChestsView.h"
+#include "gameplay/core/View/Pipes/PipesView.h"
+#include "gameplay/core/View/PotionsMode/PotionsGameModeView.h"
+#include "gameplay/core/View/ScoreMode/ScoreGameModeView.h"
+#include "platform/core/EventListener.h"
 
 #include <memory>
 #include <optional>
@@ -14,15 +19,22 @@
 namespace zarrow {
 
 class BoardTilesManager;
+class BoosterType;
 class CullManager;
+class GUIView;
+class HudView;
+class InitializationManager;
+class MinimapScreen;
 class EventHub;
 class Layers;
 class MatchReplacer;
 
 // The running level's view facade: it owns the display layers, the camera, the board's tile and piece views and
 // their animation queue and event hub, and forwards the controller's calls to the piece actions and tile views.
-// Parts of the level screen that are not built yet (HUD, highlights, decorations, flow views, mode overlays,
-// tutorials, end of level) answer null, and the calls that would reach them do nothing.
+// With the in-level pack registered it also builds the level screen: the HUD with its popups, the goal views, the
+// level map and the start sequence (HUD intro, level map, ready-go); without it (tools, board tests) the end of the
+// board intro starts play. Parts not built yet (highlights, decorations, flow views, tutorials, end of level) answer
+// null, and the calls that would reach them do nothing.
 class GameView : public IGameView, public IBoostersView {
 public:
     GameView();
@@ -39,6 +51,12 @@ public:
     EventHub* eventHub() const { return m_eventHub.get(); }
     BoardTilesManager* tilesManager() const { return m_tilesManager.get(); }
     bool initialized() const { return m_initialized; }
+    // Null until init, and again after dispose.
+    GUIView* gui() const { return m_disposed ? nullptr : m_gui.get(); }
+    InitializationManager* initializer() const { return m_initializer.get(); }
+    MinimapScreen* minimapScreen() const { return m_minimapScreen.get(); }
+    ScoreGameModeView& scoreModeView() { return m_scoreGameModeView; }
+    PotionsGameModeView& potionsModeView() { return m_potionsGameModeView; }
     bool disposed() const { return m_disposed; }
 
     // IGameView.
@@ -47,12 +65,19 @@ public:
     void dispose() override;
     Camera* camera() override { return m_camera.get(); }
     PiecesManager* piecesManager() override { return m_piecesManager.get(); }
-    IPipesView* pipesView() override { return nullptr; }
-    IScoreGameModeView* scoreGameModeView() override { return nullptr; }
-    IPotionsGameModeView* potionsGameModeView() override { return nullptr; }
+    IPipesView* pipesView() override { return &m_pipesView; }
+    PipesView& pipes() { return m_pipesView; }
+    ChestsView& chestsView() { return m_chestsView; }
+    IScoreGameModeView* scoreGameModeView() override { return &m_scoreGameModeView; }
+    IPotionsGameModeView* potionsGameModeView() override { return &m_potionsGameModeView; }
     ITutorialManager* tutorialManager() override { return nullptr; }
     // The level screen is up (from init until dispose); the controller counts the limit down only then.
     bool hasGui() override { return m_initialized && !m_disposed; }
+    void openPurchasePopup(const BoosterType& type, int32_t stock) override;
+    void openRestartPopup() override;
+    void openExitToMapPopup() override;
+    void openBoostersUsageHelpers(const BoosterType& type) override;
+    void enabledSettings() override;
     bool allPiecesStatic() override;
     bool noPieceAnimated() override;
 
@@ -134,8 +159,15 @@ private:
     // The tile takes the model's new state once the piece's match is shown (-1: at its turn).
     void showTileState(const TileVO& tile, int32_t pieceId, bool opensFlow);
 
+    void onBackKey();
+    HudView* hud() const;
+
     // Declared first so that it outlives every animation registered in it.
     BatchManager m_batchManager;
+    ScoreGameModeView m_scoreGameModeView;
+    PotionsGameModeView m_potionsGameModeView;
+    ChestsView m_chestsView;
+    PipesView m_pipesView;
     std::shared_ptr<Layers> m_layers;
     std::unique_ptr<Camera> m_camera;
     std::unique_ptr<CullManager> m_cullManager;
@@ -145,6 +177,10 @@ private:
     std::unique_ptr<PiecesManager> m_piecesManager;
     // Listens for the end of the board intro, which starts play until the level-start sequence exists.
     EventHub::Handle m_introducedListener;
+    std::unique_ptr<InitializationManager> m_initializer;
+    std::unique_ptr<GUIView> m_gui;
+    std::unique_ptr<MinimapScreen> m_minimapScreen;
+    platform::EventListener m_backKey;
     std::shared_ptr<const std::function<void(bool)>> m_rotationListener;
     bool m_initialized = false;
     bool m_disposed = false;
