@@ -12,6 +12,13 @@
 #include "gameplay/core/Model/ModelManager.h"
 #include "gameplay/core/View/Board/Layers.h"
 #include "gameplay/core/View/GameView.h"
+#include "gameplay/core/Model/ScoreManager.h"
+#include "gameplay/core/View/UI/HUD/ExitToMapView.h"
+#include "gameplay/core/View/UI/HUD/GUIView.h"
+#include "gameplay/core/View/UI/HUD/HudView.h"
+#include "gameplay/core/View/UI/HUD/LayoutParts.h"
+#include "ui/DualScreenHelper.h"
+#include "ui/Minimap/MinimapScreen.h"
 #include "level/LevelRunner.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/RenderList.h"
@@ -180,7 +187,101 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
         ASSERT_EQ(shown.width(), software.picture().width());
         ASSERT_EQ(shown.height(), software.picture().height());
         EXPECT_LT(unmatchedShare(shown, software.picture(), 2, 40), 0.0005);
-        EXPECT_LE(list.batches().size(), 10u);
+        // The board's layers and the HUD, whose pictures and texts alternate between the pack and the font page.
+        EXPECT_LE(list.batches().size(), 20u);
+        Zarrow::i().dispose();
+    }
+}
+
+// Level 1 by the mouse alone: its first moves by drags, the level map from the HUD's button and closed by its
+// cross, the settings gear, and Escape asking to leave and answered No with a click.
+TEST_F(LevelWindowTest, LevelOnePlayedByMouseEvents) {
+    if (!platform::SdlWindow::displayAvailable()) GTEST_SKIP() << "no display";
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+    [[maybe_unused]] SystemLibraryLeaksIgnored pause;
+    std::unique_ptr<platform::SdlWindow> window;
+    try {
+        window = std::make_unique<platform::SdlWindow>(TITLE, 1136, 640);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    {
+        Main main(window->nativeStage(), [] {});
+        Zarrow& z = Zarrow::i();
+        ASSERT_TRUE(pumpUntil(*window, [&] {
+            return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
+        }, 900));
+        bool read = false;
+        z.resetProgressFile([&] { read = true; });
+        ASSERT_TRUE(pumpUntil(*window, [&] { return read; }, 300));
+        z.playLevel(1);
+        ASSERT_TRUE(pumpUntil(*window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
+        ZarrowLevel& level = *z.zarrowLevel();
+        ControllerManager& controller = *level.controller();
+        auto still = [&] {
+            return controller.running() && controller.queuedInstructions() == 0 && level.view()->allPiecesStatic();
+        };
+        ASSERT_TRUE(pumpUntil(*window, still, 1200));
+
+        platform::DisplayEngine& engine = *platform::DisplayEngine::current();
+        const platform::Rectangle port = engine.viewPort();
+        const double scale = port.width / engine.stage()->stageWidth();
+        auto at = [&](double sx, double sy) {
+            return std::to_string(static_cast<int>(port.x + sx * scale)) + " " +
+                   std::to_string(static_cast<int>(port.y + sy * scale));
+        };
+        const std::string id = output(std::string("xdotool search --name '^") + TITLE + "$' | head -1");
+        ASSERT_FALSE(id.empty());
+        const std::string to = "xdotool mousemove --window " + id + " ";
+        auto clickAt = [&](const platform::DisplayObject& object) {
+            const platform::Rectangle r = object.getBounds(engine.stage().get());
+            ASSERT_EQ(std::system((to + at(r.x + r.width / 2, r.y + r.height / 2)).c_str()), 0);
+            pump(*window, 4);
+            ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
+            pump(*window, 4);
+            ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+            pump(*window, 4);
+        };
+
+        const platform::Container& boardLayer = level.view()->layers()->board();
+        for (int32_t move = 1; move <= 3; ++move) {
+            const std::vector<CandidateSwap> swaps =
+                LevelRunner::legalSwaps(level.model()->board(), controller.userInputProcessor());
+            ASSERT_FALSE(swaps.empty());
+            const RunnerSwap swap = swaps.front().swap;
+            auto cell = [&](int32_t x, int32_t y) {
+                return at(boardLayer.x() + x * Camera::TILE_WIDTH, boardLayer.y() + y * Camera::TILE_HEIGHT);
+            };
+            ASSERT_EQ(std::system((to + cell(swap.x1, swap.y1)).c_str()), 0);
+            pump(*window, 4);
+            ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
+            pump(*window, 4);
+            ASSERT_EQ(std::system((to + cell(swap.x2, swap.y2)).c_str()), 0);
+            pump(*window, 4);
+            ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+            pump(*window, 10);
+            EXPECT_EQ(controller.loseCondition()->getCount(), move);
+            ASSERT_TRUE(pumpUntil(*window, still, 900));
+        }
+        HudView& hud = level.view()->gui()->hud();
+        EXPECT_GT(level.model()->scoreManager().totalScore(), 0);
+        EXPECT_NE(LayoutParts::text(hud.ui().get(), "topBar.score_label.scoreText_efct"), "0") << "the HUD shows the score";
+
+        MinimapScreen& map = *level.view()->minimapScreen();
+        clickAt(*LayoutParts::find(hud.ui().get(), "minimap.mapBtn"));
+        ASSERT_TRUE(pumpUntil(*window, [&] { return map.open() && map.layout()->alpha() >= 1; }, 120));
+        clickAt(*LayoutParts::find(map.layout().get(), "xBtn"));
+        ASSERT_TRUE(pumpUntil(*window, [&] { return !map.open(); }, 120));
+
+        ASSERT_EQ(std::system(("xdotool key --window " + id + " Escape").c_str()), 0);
+        ExitToMapView* exit = nullptr;
+        ASSERT_TRUE(pumpUntil(*window, [&] {
+            exit = level.view()->gui()->exitPopup();
+            return exit && exit->layout() && exit->layout()->alpha() >= 1;
+        }, 120));
+        clickAt(*exit->helper()->get("noBtn", 1));
+        ASSERT_TRUE(pumpUntil(*window, [&] { return exit->disposed(); }, 120));
+        EXPECT_EQ(z.displayState(), Zarrow::DISPLAYING_LEVEL) << "No keeps the level";
         Zarrow::i().dispose();
     }
 }
