@@ -13,6 +13,8 @@
 #include "platform/sound/SilentAudioDevice.h"
 #include "ui/UILogo.h"
 
+#include "EmbeddedServer.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,12 +28,13 @@ namespace {
 
 void usage() {
     std::puts(
-        "usage: zarrow [--content DIR] [--cache DIR] [--data DIR] [--screenshot FILE] [--level N] [--help]\n"
+        "usage: zarrow [--content DIR] [--cache DIR] [--data DIR] [--screenshot FILE] [--level N] [--offline] [--help]\n"
         "  --content DIR      the application folder holding the shipped content (default: the build folder)\n"
         "  --cache DIR        the downloaded-content cache (default: $XDG_CACHE_HOME/zarrow)\n"
         "  --data DIR         the player's local stores (default: $XDG_DATA_HOME/zarrow)\n"
         "  --screenshot FILE  draw the publisher's logo offscreen into a PNG file and exit\n"
-        "  --level N          test hook: play level N of the current book once the map mode is up (no life taken)");
+        "  --level N          test hook: play level N of the current book once the map mode is up (no life taken)\n"
+        "  --offline          play with no game server (without BACKEND_URL the game starts its own one)");
 }
 
 // The build folder the executable belongs to (build/app/zarrow gives build/), when it holds the content.
@@ -73,7 +76,25 @@ bool mapModeUp() {
     return z.displayState() == zarrow::Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
 }
 
-int windowed(const fs::path& data, int level) {
+// The game server of the run: the remote one the settings name, none with --offline, else the game's own.
+std::unique_ptr<zarrow::server::EmbeddedServer> startServer(const fs::path& data, bool offline) {
+    using zarrow::server::EmbeddedServer;
+    if (offline) {
+        EmbeddedServer::switchOff();
+        return nullptr;
+    }
+    if (EmbeddedServer::remoteConfigured()) return nullptr;
+    try {
+        const auto& files = zarrow::platform::FileSystem::i();
+        return std::make_unique<EmbeddedServer>(dataDirectory(data), files.appDirectory() / zarrow::Constants::CONTENT);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zarrow: the game's own server did not start (%s); playing offline\n", e.what());
+        EmbeddedServer::switchOff();
+        return nullptr;
+    }
+}
+
+int windowed(const fs::path& data, int level, bool offline) {
     using zarrow::platform::SdlWindow;
     // Without a display the game would run where nobody sees it.
     if (!SdlWindow::displayAvailable()) {
@@ -92,6 +113,8 @@ int windowed(const fs::path& data, int level) {
     // From here on the window exists: whatever stops the game is told in its dialog too.
     return zarrow::Main::runTellingFailures([&] {
         zarrow::Main::openStores(dataDirectory(data));
+        // Started before the game and stopped after it, so every request of the run finds it.
+        const auto server = startServer(data, offline);
         bool running = true;
         zarrow::Main main(window->nativeStage(), [&running] { running = false; });
         window->run(
@@ -118,11 +141,16 @@ int main(int argc, char** argv) {
     fs::path content, cache, data;
     std::string shot;
     int level = 0;
+    bool offline = false;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
             usage();
             return 0;
+        }
+        if (std::strcmp(a, "--offline") == 0) {
+            offline = true;
+            continue;
         }
         bool takesValue = std::strcmp(a, "--content") == 0 || std::strcmp(a, "--cache") == 0 ||
                           std::strcmp(a, "--data") == 0 || std::strcmp(a, "--screenshot") == 0 ||
@@ -156,7 +184,7 @@ int main(int argc, char** argv) {
         files.setAppDirectory(content.empty() ? defaultAppDirectory() : fs::absolute(content));
         files.setCacheDirectory(cache.empty() ? zarrow::platform::FileSystem::defaultCacheDirectory()
                                               : fs::absolute(cache));
-        return shot.empty() ? windowed(data, level)
+        return shot.empty() ? windowed(data, level, offline)
                             : zarrow::Main::runTellingFailures([&] { return screenshot(data, shot); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zarrow: %s\n", e.what());

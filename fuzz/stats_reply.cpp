@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         called = true;
         if (stats.freeLifeTime() <= 0 || stats.hearts() < 0) std::abort();
     });
+    handler.requestSent();
     handler.handleMessage(message);
     if (handler.pending()) std::abort();
     (void)called;

@@ -3,9 +3,12 @@
 #include "GameServer.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <tuple>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -16,15 +19,30 @@ void onSignal(int) { s_stop = 1; }
 
 void usage() {
     std::cout << "usage: zarrow-server [--host ADDRESS] [--http-port N] [--room-port N] [--data DIR] [--content DIR]\n"
-                 "                     [--game-id ID] [--server-version TEXT] [--cert PEM --key PEM]\n"
+                 "                     [--game-id ID] [--server-version TEXT] [--cert PEM --key PEM] [--offers JSON]\n"
+#ifdef ZARROW_SERVER_TEST_SWITCH
+                 "                     [--misbehave STEP=FAULT[:TIMES]]...\n"
+#endif
+
                  "Ports default to free ones; without --data the accounts live in memory only; --content serves a content\n"
-                 "folder (the one holding v1.65) as the file store; --cert and --key serve HTTPS and TLS rooms.\n";
+                 "folder (the one holding v1.65) as the file store; --cert and --key serve HTTPS and TLS rooms; --offers\n"
+                 "serves the shops, offers and weekly challenge of that file instead of the server's own.\n"
+#ifdef ZARROW_SERVER_TEST_SWITCH
+                 "--misbehave makes the server fail at a step (a request or reply type, \"connect\", \"joinRoom\", ...)\n"
+                 "TIMES times (0: always; default 0), FAULT one of cut-before, cut-after, cut-mid-reply, silent,\n"
+                 "malformed, oversized, unasked, replayed, out-of-order, other-id, other-book, refuse, freeze,\n"
+                 "validation-error, overcount.\n"
+#endif
+                 ;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     zarrow::server::GameServer::Options options;
+#ifdef ZARROW_SERVER_TEST_SWITCH
+    std::vector<std::tuple<std::string, zarrow::server::Fault, int>> misbehaviour;
+#endif
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         auto value = [&]() -> std::string {
@@ -43,6 +61,22 @@ int main(int argc, char** argv) {
         else if (arg == "--cert") options.certificateFile = value();
         else if (arg == "--key") options.keyFile = value();
         else if (arg == "--server-version") options.serverVersion = value();
+        else if (arg == "--offers") options.offersFile = value();
+#ifdef ZARROW_SERVER_TEST_SWITCH
+        else if (arg == "--misbehave") {
+            const std::string rule = value();
+            const size_t eq = rule.find('=');
+            const size_t colon = rule.find(':', eq == std::string::npos ? 0 : eq);
+            const std::string name = eq == std::string::npos ? "" : rule.substr(eq + 1, colon == std::string::npos ? std::string::npos : colon - eq - 1);
+            const auto fault = zarrow::server::faultNamed(name);
+            if (!fault || eq == 0) {
+                std::cerr << "zarrow-server: --misbehave needs STEP=FAULT[:TIMES], not " << rule << "\n";
+                return 2;
+            }
+            const int times = colon == std::string::npos ? 0 : std::atoi(rule.c_str() + colon + 1);
+            misbehaviour.emplace_back(rule.substr(0, eq), *fault, times);
+        }
+#endif
         else if (arg == "--help") {
             usage();
             return 0;
@@ -62,6 +96,9 @@ int main(int argc, char** argv) {
     try {
         zarrow::server::GameServer server(options);
         server.start();
+#ifdef ZARROW_SERVER_TEST_SWITCH
+        for (const auto& [step, fault, times] : misbehaviour) server.testSwitch().set(step, fault, times);
+#endif
         std::cout << "zarrow-server http=" << server.httpPort() << " room=" << server.roomPort() << std::endl;
         while (!s_stop) ::usleep(50'000);
         server.stop();

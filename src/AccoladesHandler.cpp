@@ -1,4 +1,5 @@
 #include "AccoladesHandler.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "AccoladesEvent.h"
 #include "BasicController.h"
@@ -70,3 +71,12 @@ bool AccoladesHandler::compareSnapshot(std::function<void()> retry, std::shared_
 }
 
 } // namespace zarrow
+
+namespace {
+// Snapshots belong to one account.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "AccoladesHandler",
+    [] {
+        zarrow::AccoladesHandler::resetForTests();
+    });
+} // namespace

@@ -1,4 +1,5 @@
 #include "BasicController.h"
+#include "platform/core/ResetRegistry.h"
 
 #include <algorithm>
 
@@ -45,3 +46,12 @@ void BasicController::removeEventListener(const std::string& type, const platfor
 }
 
 } // namespace zarrow
+
+namespace {
+// Listeners of one run must not hear the next.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "BasicController",
+    [] {
+        zarrow::BasicController::resetForTests();
+    });
+} // namespace

@@ -1,4 +1,5 @@
 #include "ContextRestoreHelper.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "Zarrow.h"
 #include "foundation/SfxMgr.h"
@@ -176,3 +177,13 @@ void ContextRestoreHelper::onRootCreated(std::shared_ptr<platform::Container> ro
 }
 
 } // namespace zarrow
+
+namespace {
+// Its overlay belongs to the stage of the run that made it.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "ContextRestoreHelper",
+    [] {
+        zarrow::ContextRestoreHelper::resetForTests();
+    },
+    zarrow::platform::ResetRegistry::GAME);
+} // namespace

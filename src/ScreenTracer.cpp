@@ -1,4 +1,5 @@
 #include "ScreenTracer.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "platform/display/Container.h"
 #include "platform/display/DisplayEvent.h"
@@ -53,3 +54,12 @@ std::shared_ptr<platform::TextField> ScreenTracer::line(const std::string& key) 
 }
 
 } // namespace zarrow
+
+namespace {
+// The tracer watches the stage of the run that made it.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "ScreenTracer",
+    [] {
+        zarrow::ScreenTracer::resetForTests();
+    });
+} // namespace

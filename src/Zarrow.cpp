@@ -1,4 +1,5 @@
 #include "Zarrow.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "LastLevelManager.h"
 #include "services/ActionsDetails.h"
@@ -338,3 +339,14 @@ bool Zarrow::isKindeVersion() const {
 }
 
 } // namespace zarrow
+
+namespace {
+// The central object and what it holds go first: they still use the registries below while they are torn down.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Zarrow",
+    [] {
+        zarrow::Zarrow::resetForTests();
+        zarrow::Zarrow::platformVariables().clear();
+    },
+    zarrow::platform::ResetRegistry::GAME);
+} // namespace

@@ -5,6 +5,8 @@
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/Model/GameResolver.h"
 #include "gameplay/core/Model/ModelManager.h"
+#include "gameplay/core/View/Board/Flow/Flow.h"
+#include "gameplay/core/View/Board/Layers.h"
 #include "gameplay/core/View/GameView.h"
 #include "gameplay/core/util/BinaryLevelData.h"
 #include "loading/LevelAssetsLoader.h"
@@ -83,8 +85,10 @@ void ZarrowLevel::onLevelAssetsLoaded() {
 void ZarrowLevel::onModelInitiated() {
     if (!m_view || !m_controller || !m_xml) return;
     m_view->init();
-    // The magic flow's view comes with its own issue and goes on the flow layer here, before the controller's
-    // set-up starts it.
+    // The magic flow waits on the flow layer for the board set-up, which starts it on magic levels.
+    m_flow = std::make_shared<Flow>();
+    if (Layers* layers = m_view->layers()) layers->flowLayer().addChild(m_flow);
+    GameResolver::setFlow(m_flow.get());
     m_validator = std::make_unique<AnimatedPieceValidator>();
     m_controller->init(1, m_levelData.index(), *m_xml, m_validator.get(), m_view->camera());
     m_alive = true;
@@ -102,6 +106,12 @@ void ZarrowLevel::dispose() {
     m_alive = false;
     // Answers still on their way (the loader's, the chest data) find the level gone.
     m_lifetime = std::make_shared<int>(0);
+    if (m_flow) {
+        m_flow->dispose();
+        m_flow->removeFromParent();
+        if (GameResolver::flow() == m_flow.get()) GameResolver::setFlow(nullptr);
+        m_flow.reset();
+    }
     if (m_view) m_view->dispose();
     // The resolver must not keep parts that go now.
     if (m_view && GameResolver::view() == m_view.get()) GameResolver::clear();

@@ -13,6 +13,7 @@ namespace zarrow {
 class AnimatedPieceValidator;
 class BinaryLevelData;
 class ControllerManager;
+class Flow;
 class GameView;
 class LevelAssetsLoader;
 class Loader;
@@ -39,6 +40,7 @@ public:
 
     ModelManager* model() const { return m_model.get(); }
     GameView* view() const { return m_view.get(); }
+    Flow* flow() const { return m_flow.get(); }
     ControllerManager* controller() const { return m_controller.get(); }
     const std::string& mode() const { return m_mode; }
     LevelAssetsLoader* levelAssetsLoader() const { return m_levelLoader.get(); }
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<BinaryLevelData> m_xml;
     std::unique_ptr<ModelManager> m_model;
     std::unique_ptr<GameView> m_view;
+    std::shared_ptr<Flow> m_flow;
     std::unique_ptr<ControllerManager> m_controller;
     std::unique_ptr<AnimatedPieceValidator> m_validator;
     LevelVO m_levelData;

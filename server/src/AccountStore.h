@@ -4,11 +4,45 @@
 #include "platform/device/LocalDatabase.h"
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace zarrow::server {
+
+// One entry of a player's message box, with what only the server sees: the code that ties a request to its answer
+// and an answer to its credit, and what the credit is for.
+struct BoxEntry {
+    enum State : int32_t { Open = 0, Answered = 1, Accepted = 2 };
+    int64_t id = 0;
+    // The recipient's social id, plain; the sender as "fb" and theirs.
+    std::string recipient;
+    std::string sender;
+    std::string kind;
+    std::string data;
+    bool read = false;
+    std::string code;
+    int32_t state = Open;
+    // The user id of the account that sent the entry.
+    std::string senderUser;
+    std::string book;
+    int32_t gate = 0;
+    std::string booster;
+    int64_t created = 0;
+};
+
+// A coupon the server issued for one gift from one player to another.
+struct GiftCoupon {
+    std::string code;
+    std::string giverUser;
+    std::string recipient; // "fb" and the recipient's social id
+    std::string giftType;
+    std::string giftSubType;
+    bool used = false;
+    int64_t created = 0;
+};
 
 // The server's users and accounts in SQLite through the project's local database (WAL, synchronous FULL): one
 // user per name with a salted hash of the password, one account record per user, and the error log. Not safe for
@@ -32,6 +66,37 @@ public:
     void logError(const std::string& userId, const std::string& source, const std::string& message,
                   const std::string& trace);
     size_t errorCount();
+
+    // Runs body in one transaction; calls inside it join.
+    void transaction(const std::function<void()>& body);
+
+    // The account that a social id is bound to; the binding moves to the last account that merged it.
+    std::optional<std::string> userOfSocialId(const std::string& socialId);
+    void bindSocialId(const std::string& socialId, const std::string& userId);
+
+    // Message box: entries addressed to a social id, oldest first.
+    int64_t addEntry(const BoxEntry& entry);
+    std::vector<BoxEntry> entriesOf(const std::string& recipient);
+    std::optional<BoxEntry> entry(int64_t id);
+    // The entry of this recipient carrying the code and of that kind, if any.
+    std::optional<BoxEntry> entryWithCode(const std::string& recipient, const std::string& kind, const std::string& code);
+    void setEntryState(int64_t id, int32_t state);
+    void markRead(const std::string& recipient);
+    // Removes the recipient's entry of that id and kind; false when there is none.
+    bool removeEntry(const std::string& recipient, int64_t id, const std::string& kind);
+    // Entries the recipient got from that sender, of that kind, not yet answered or accepted.
+    size_t openEntries(const std::string& recipient, const std::string& sender, const std::string& kind);
+
+    void addCoupon(const GiftCoupon& coupon);
+    std::optional<GiftCoupon> coupon(const std::string& code);
+    void useCoupon(const std::string& code);
+    // The coupons this giver got for that recipient and gift type since `since` (seconds).
+    size_t couponsSince(const std::string& giverUser, const std::string& recipient, const std::string& giftType,
+                        int64_t since);
+
+    // Issue reports relayed from the game.
+    void addIssueReport(const std::string& subject, const std::string& description);
+    size_t issueReportCount();
 
 private:
     std::unique_ptr<platform::LocalDatabase> m_db;

@@ -1,4 +1,5 @@
 #include "GameServer.h"
+#include "ServerRequests.h"
 
 #include "logic/concrete/pio/messages/MessageTable.h"
 #include "platform/backend/GameMessage.h"
@@ -71,11 +72,32 @@ GameMessage truncated(const GameMessage& message) {
     return cut;
 }
 
+// The first int field (the count of a list, in most replies) claims far more than the message holds.
+GameMessage overcounted(const GameMessage& message) {
+    GameMessage out(message.type());
+    bool done = false;
+    for (const platform::MessageField& field : message.fields()) {
+        std::visit([&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int32_t>) {
+                out.add(done ? v : int32_t(2147483647));
+                done = true;
+            } else if constexpr (std::is_same_v<T, double>) {
+                out.addNumber(v);
+            } else {
+                out.add(v);
+            }
+        }, field);
+    }
+    return out;
+}
+
 } // namespace
 
 struct GameServer::Impl {
     GameServer& owner;
     AccountStore store;
+    ServerOffers offers;
     std::mutex storeMutex;
     std::map<std::string, std::string> tokens; // token -> user id
     std::map<std::string, size_t> handledCounts;
@@ -87,7 +109,9 @@ struct GameServer::Impl {
     std::thread roomThread;
     bool running = false;
 
-    Impl(GameServer& server, const Options& options) : owner(server), store(options.dataDirectory) {}
+    Impl(GameServer& server, const Options& options)
+        : owner(server), store(options.dataDirectory),
+          offers(options.offersFile.empty() ? ServerOffers::builtIn() : ServerOffers::load(options.offersFile)) {}
 
     Fault fault(const std::string& step) { return owner.fault(step); }
     const Options& options() const { return owner.m_options; }
@@ -105,11 +129,18 @@ struct GameServer::Impl {
         ++handledCounts[type];
     }
 
+    bool keyMatches(const std::string& given) const {
+        const std::string& key = owner.m_options.loginKey;
+        if (key.empty()) return true;
+        return given.size() == key.size() && sodium_memcmp(given.data(), key.data(), key.size()) == 0;
+    }
+
     void logIn(const httplib::Request& req, httplib::Response& res, bool registering) {
         ++owner.m_httpRequests;
         const Fault fault = owner.fault(registering ? "register" : "connect");
         if (fault == Fault::Refuse) return answerError(res, 503, "Unavailable");
         if (req.body.size() > kMaxBody) return answerError(res, 413, "BadRequest");
+        if (!keyMatches(bearer(req.get_header_value("Authorization")))) return answerError(res, 401, "InvalidToken");
         ObjectValue body = ObjectValue::parse(req.body, nullptr, false);
         if (!body.is_object() || !body.contains("userName") || !body.contains("password") ||
             !body["userName"].is_string() || !body["password"].is_string())
@@ -175,6 +206,17 @@ struct GameServer::Impl {
             store.logError(*user, body.value("source", std::string()), body.value("message", std::string()),
                            body.value("stackTrace", std::string()));
             answerJson(res, 200, ObjectValue::object());
+        });
+        http.Post("/issues.json", [this](const httplib::Request& req, httplib::Response& res) {
+            ++owner.m_httpRequests;
+            ObjectValue body = ObjectValue::parse(req.body, nullptr, false);
+            if (!body.is_object() || !body.contains("subject") || !body["subject"].is_string() ||
+                !body.contains("description") || !body["description"].is_string())
+                return answerError(res, 400, "BadRequest");
+            std::lock_guard lock(storeMutex);
+            store.addIssueReport(body["subject"].get<std::string>().substr(0, 256),
+                                 body["description"].get<std::string>().substr(0, 4096));
+            answerJson(res, 201, ObjectValue::object());
         });
         if (!options.filesDirectory.empty()) {
             // The game asks for its content under "/<game name>/content/v<version>/...".
@@ -321,12 +363,17 @@ private:
         const std::string& type = message.type();
         const RequestRow* row = MessageTable::find(type);
         // Requests the server does not know, or not in their layout, get nothing.
-        if (!row || !MessageTable::matches(*row, message)) return;
+        if (!row || !MessageTable::matches(*row, message)) {
+            std::cerr << "zarrow-server: a request out of its layout refused\n";
+            return;
+        }
         if (row->replyType.empty()) {
             m_impl.count(type);
             return;
         }
-        const Fault f = fault(type);
+        const std::string replyType(row->replyType);
+        Fault f = fault(type);
+        if (f == Fault::None) f = fault(replyType);
         if (f == Fault::CutBeforeApply) return cut();
         if (f == Fault::Silent) return;
         if (f == Fault::Freeze) {
@@ -336,6 +383,7 @@ private:
 
         GameMessage reply;
         std::optional<GameMessage> previous;
+        if (const auto last = m_lastReplies.find(replyType); last != m_lastReplies.end()) previous = last->second;
         {
             std::lock_guard lock(m_impl.storeMutex);
             ServerAccount account = m_impl.store.account(m_userId);
@@ -352,7 +400,7 @@ private:
                 } catch (const platform::MessageFormatError&) {
                     return;
                 }
-            } else {
+            } else if (type == "sync") {
                 sync::SyncRequest request;
                 try {
                     request = sync::SyncRequest::read(message);
@@ -370,9 +418,22 @@ private:
                 // Applied and its answer kept in one transaction, so a repeat is answered, not applied again.
                 m_impl.store.save(account);
                 reply = ack->toMessage();
+            } else {
+                std::optional<GameMessage> answer;
+                try {
+                    ServerRequests::Context context{m_impl.store, m_impl.options().books, m_impl.offers, m_userId};
+                    answer = ServerRequests::answer(context, message);
+                } catch (const platform::MessageFormatError& e) {
+                    // The position at fault, never the contents.
+                    std::cerr << "zarrow-server: " << type << " refused: " << e.what() << "\n";
+                    return;
+                }
+                if (!answer) return;
+                reply = std::move(*answer);
             }
             ++m_impl.handledCounts[type];
         }
+        m_lastReplies[replyType] = reply;
         switch (f) {
         case Fault::CutAfterApply:
             return cut();
@@ -400,6 +461,10 @@ private:
             return;
         case Fault::OtherId:
             return send(withId(reply, "other-" + randomToken()));
+        case Fault::ValidationError:
+            return send(GameMessage("validationError").add("the server found the data of " + replyType + " invalid"));
+        case Fault::Overcount:
+            return send(overcounted(reply));
         case Fault::OtherBook: {
             if (reply.type() != "syncAck") return send(reply);
             sync::SyncAck ack = sync::SyncAck::read(reply);
@@ -457,6 +522,8 @@ private:
     bool m_joined = false;
     bool m_closed = false;
     bool m_frozen = false;
+    // The last reply of each type on this room, which a replayed or out-of-order fault sends again.
+    std::map<std::string, GameMessage> m_lastReplies;
     std::deque<std::vector<uint8_t>> m_out;
     bool m_writing = false;
 };
@@ -541,6 +608,12 @@ std::optional<ServerAccount> GameServer::accountOfUser(const std::string& userNa
     const auto userId = m_impl->store.userIdOf(userName);
     if (!userId) return std::nullopt;
     return m_impl->store.account(*userId);
+}
+
+size_t GameServer::issueReports() {
+    if (!m_impl) return 0;
+    std::lock_guard lock(m_impl->storeMutex);
+    return m_impl->store.issueReportCount();
 }
 
 size_t GameServer::errorLogEntries() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountStore.h"
+#include "ServerOffers.h"
 #include "TestSwitch.h"
 
 #include <atomic>
@@ -19,7 +20,8 @@ namespace zarrow::server {
 //
 // Log-in: POST /register and /connect with {gameId, userName, password, segments} answer {userId, token}, or an
 // error status with {"error": "UnknownUser" | "InvalidPassword" | "UserExists" | "WrongGame" | "BadRequest"}.
-// GET /ping answers "ok". POST /errorlog with the token as "Authorization: Bearer". GET /files/ZarrowProd/content/... serves the content
+// GET /ping answers "ok". POST /errorlog with the token as "Authorization: Bearer". POST /issues.json takes the
+// game's report of invalid data ({project_id, subject, description}). GET /files/ZarrowProd/content/... serves the content
 // folder as the file store.
 // Rooms: the upgrade needs the token; the first message is "joinRoom" and a player may join only the room named by
 // their own user id.
@@ -38,8 +40,12 @@ public:
         std::filesystem::path keyFile;
         // Refuses log-ins of another game when set.
         std::string gameId;
+        // When set, /register and /connect need it as "Authorization: Bearer"; others get 401 "InvalidToken".
+        std::string loginKey;
         std::string serverVersion = "1.0.0";
         std::map<std::string, int32_t> books = defaultBooks();
+        // The offers file (JSON); empty serves the server's own offers.
+        std::filesystem::path offersFile;
     };
 
     explicit GameServer(Options options);
@@ -59,6 +65,7 @@ public:
     std::string roomUrl() const;
     std::string fileStoreUrl() const;
     std::string pingUrl() const { return backendUrl() + "/ping"; }
+    std::string issueReportUrl() const { return backendUrl() + "/issues.json"; }
 
     // Everything that reached the server: HTTP requests and room connections.
     size_t httpRequests() const { return m_httpRequests; }
@@ -68,6 +75,7 @@ public:
     // The account of the user named (by log-in name); none when there is no such user.
     std::optional<ServerAccount> accountOfUser(const std::string& userName);
     size_t errorLogEntries();
+    size_t issueReports();
 
 #ifdef ZARROW_SERVER_TEST_SWITCH
     TestSwitch& testSwitch() { return m_switch; }

@@ -2,6 +2,7 @@
 
 #include "logic/concrete/offline/entities/GatesAccountHelper.h"
 #include "ui/Map/Gates/GateSummaryValueObject.h"
+#include "platform/core/Clock.h"
 
 #include <algorithm>
 #include <numeric>
@@ -103,11 +104,7 @@ bool refuse(std::string* why, const std::string& what) {
 
 std::map<std::string, int32_t> defaultBooks() { return {{"Vellumar", 88}, {"Pavina", 9}}; }
 
-namespace {
-
-// The books in play order; each opens once the one before is completed. `level` is the book's first level counted
-// over the books before it.
-std::vector<sync::UnlockedBook> unlockedFor(const std::map<std::string, int32_t>& known,
+std::vector<sync::UnlockedBook> unlockedBooksFor(const std::map<std::string, int32_t>& known,
                                             const std::vector<std::string>& completed) {
     std::vector<sync::UnlockedBook> books;
     bool previousDone = true;
@@ -121,8 +118,6 @@ std::vector<sync::UnlockedBook> unlockedFor(const std::map<std::string, int32_t>
     }
     return books;
 }
-
-} // namespace
 
 BookState& ServerAccount::book(const std::string& key, int32_t levelsAvailable) {
     auto it = books.find(key);
@@ -154,12 +149,16 @@ std::optional<sync::SyncAck> ServerAccount::applySync(const sync::SyncRequest& r
     time = use(time, request.timeUsed);
     moves = use(moves, request.movesUsed);
     // Lives come back on the device by its clock; the server keeps what the device counts.
-    lives = std::clamp(request.lives, 0, MAX_LIVES);
+    // Lives friends sent come on top, once.
+    lives = std::clamp(request.lives + grantedLives, 0, MAX_LIVES);
+    grantedLives = 0;
+    currentBook = request.book;
     b.attempts = request.attempts;
     for (size_t i = 0; i < request.levels.size(); ++i) {
         const sync::LevelRecord& theirs = request.levels[i];
         if (i >= b.levels.size()) {
             b.levels.push_back(theirs);
+            b.lastProgress = platform::Clock::i().wallTimeMs() / 1000;
             continue;
         }
         sync::LevelRecord& mine = b.levels[i];
@@ -179,7 +178,7 @@ std::optional<sync::SyncAck> ServerAccount::applySync(const sync::SyncRequest& r
     for (const std::string& key : request.completedBooks)
         if (known.count(key) && std::find(completedBooks.begin(), completedBooks.end(), key) == completedBooks.end())
             completedBooks.push_back(key);
-    unlockedBooks = unlockedFor(known, completedBooks);
+    unlockedBooks = unlockedBooksFor(known, completedBooks);
 
     sync::SyncAck ack = asAck(request.book, b);
     ack.flag = true;
@@ -195,7 +194,8 @@ std::optional<sync::SyncAck> ServerAccount::applySync(const sync::SyncRequest& r
                                           [](int32_t sum, const sync::LevelRecord& l) { return sum + l.stars; });
     ack.quorMinStars = STARS_PER_SHOT;
     ack.quorSpentStars = stars % STARS_PER_SHOT;
-    ack.quorShots = stars / STARS_PER_SHOT;
+    ack.quorShots = shotsLeft(b);
+    ack.gates = gatesFor(b);
     ack.firstTime = !synced;
     ack.completedBooks = completedBooks;
     ack.unlockedBooks = unlockedBooks;
@@ -219,15 +219,81 @@ sync::StatsReply ServerAccount::stats(const std::string& key, int32_t levelsAvai
     s.stars = s.totalStars % STARS_PER_SHOT;
     s.hearts = lives;
     s.freeLifeTime = lifeInterval * 60;
-    s.quorShots = s.totalStars / STARS_PER_SHOT;
+    s.quorShots = shotsLeft(b);
     s.firstTime = !synced;
     s.lastLevelPlayed = won;
     s.levelsAvailable = b.levelsAvailable;
     s.countryResidence = country;
     s.registerDate = created;
-    s.gates = b.gates;
+    s.gates = gatesFor(b);
     return s;
 }
+
+std::vector<sync::Gate> ServerAccount::gatesFor(const BookState& b) const {
+    const auto won = static_cast<int32_t>(b.levels.size());
+    std::vector<sync::Gate> gates = b.gates;
+    for (sync::Gate& g : gates) {
+        g.touchable = g.firstLevelAfterGate == won + 1;
+        if (socialId.empty()) {
+            g.type = GateSummaryValueObject::GATE_FREE;
+            g.keyholes = {sync::Keyhole{false, false}, sync::Keyhole{true, g.open}, sync::Keyhole{false, false}};
+            continue;
+        }
+        const auto keys = b.gateKeys.find(g.id);
+        for (size_t k = 0; k < g.keyholes.size(); ++k) {
+            const bool held = keys != b.gateKeys.end() && !keys->second[k].empty();
+            g.keyholes[k].enabled = g.keyholes[k].visible && (g.open || held);
+        }
+    }
+    return gates;
+}
+
+const sync::Gate* ServerAccount::currentGate(const BookState& b) const {
+    const auto won = static_cast<int32_t>(b.levels.size());
+    for (const sync::Gate& g : b.gates)
+        if (!g.open && g.firstLevelAfterGate == won + 1) return &g;
+    return nullptr;
+}
+
+int32_t ServerAccount::shotsLeft(const BookState& b) const {
+    const int32_t stars = std::accumulate(b.levels.begin(), b.levels.end(), 0,
+                                          [](int32_t sum, const sync::LevelRecord& l) { return sum + l.stars; });
+    return std::max(0, stars / STARS_PER_SHOT - b.shotsUsed);
+}
+
+int32_t* ServerAccount::stock(const std::string& key) {
+    if (key == "hammer") return &hammer;
+    if (key == "pavinaMachine") return &machine;
+    if (key == "movesPowerup") return &moves;
+    if (key == "timePowerup") return &time;
+    return nullptr;
+}
+
+namespace {
+
+ObjectValue extrasOf(const BookState& b) {
+    ObjectValue chests = ObjectValue::object();
+    for (const auto& [level, opened] : b.chests) chests[std::to_string(level)] = opened;
+    ObjectValue keys = ObjectValue::object();
+    for (const auto& [gate, codes] : b.gateKeys) keys[std::to_string(gate)] = codes;
+    return {{"chests", chests},
+            {"shotsUsed", b.shotsUsed},
+            {"quorCoupons", b.quorCoupons},
+            {"gateKeys", keys},
+            {"lastProgress", b.lastProgress}};
+}
+
+void readExtras(const ObjectValue& o, BookState& b) {
+    for (const auto& [level, opened] : o.at("chests").items())
+        b.chests[std::stoi(level)] = opened.get<std::vector<int32_t>>();
+    b.shotsUsed = o.at("shotsUsed").get<int32_t>();
+    b.quorCoupons = o.at("quorCoupons").get<std::vector<std::string>>();
+    for (const auto& [gate, codes] : o.at("gateKeys").items())
+        b.gateKeys[std::stoi(gate)] = codes.get<std::array<std::string, 3>>();
+    b.lastProgress = o.at("lastProgress").get<int64_t>();
+}
+
+} // namespace
 
 ObjectValue ServerAccount::toObject() const {
     sync::SyncAck global;
@@ -247,6 +313,14 @@ ObjectValue ServerAccount::toObject() const {
     ObjectValue bookRecords = ObjectValue::object();
     for (const auto& [key, state] : books) bookRecords[key] = encodeMessage(asAck(key, state).toMessage());
     record["books"] = std::move(bookRecords);
+    ObjectValue extras = ObjectValue::object();
+    for (const auto& [key, state] : books) extras[key] = extrasOf(state);
+    record["bookExtras"] = std::move(extras);
+    ObjectValue challenge = ObjectValue::object();
+    for (const auto& [number, score] : challengeScores) challenge[std::to_string(number)] = score;
+    record["player"] = {{"socialId", socialId}, {"grantedLives", grantedLives}, {"tutorials", tutorials},
+                        {"music", music},       {"effects", effects},           {"email", email},
+                        {"currentBook", currentBook}, {"challengeScores", challenge}};
     if (lastAck) record["lastAck"] = encodeMessage(lastAck->toMessage());
     return record;
 }
@@ -268,6 +342,21 @@ ServerAccount ServerAccount::fromObject(const ObjectValue& record) {
     account.unlockedBooks = global.unlockedBooks;
     account.lastSyncId = global.syncId;
     for (const auto& [key, value] : record.at("books").items()) account.books[key] = fromAck(sync::SyncAck::read(decodeMessage(value)));
+    if (record.contains("bookExtras"))
+        for (const auto& [key, value] : record.at("bookExtras").items())
+            if (account.books.count(key)) readExtras(value, account.books[key]);
+    if (record.contains("player")) {
+        const ObjectValue& p = record.at("player");
+        account.socialId = p.at("socialId").get<std::string>();
+        account.grantedLives = p.at("grantedLives").get<int32_t>();
+        account.tutorials = p.at("tutorials").get<std::vector<std::string>>();
+        account.music = p.at("music").get<std::string>();
+        account.effects = p.at("effects").get<std::string>();
+        account.email = p.at("email").get<std::string>();
+        account.currentBook = p.at("currentBook").get<std::string>();
+        for (const auto& [number, score] : p.at("challengeScores").items())
+            account.challengeScores[std::stoi(number)] = score.get<int32_t>();
+    }
     if (record.contains("lastAck")) account.lastAck = sync::SyncAck::read(decodeMessage(record.at("lastAck")));
     return account;
 }

@@ -3,6 +3,7 @@
 #include "logic/concrete/pio/messages/SyncMessages.h"
 #include "platform/object/ObjectValue.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -21,6 +22,15 @@ struct BookState {
     std::vector<sync::Gate> gates;
     int32_t levelsAvailable = 0;
     int32_t attempts = 0;
+    // Chests opened, by level.
+    std::map<int32_t, std::vector<int32_t>> chests;
+    // Star-minigame shots played, and the coupons issued for the shots still to play.
+    int32_t shotsUsed = 0;
+    std::vector<std::string> quorCoupons;
+    // The codes of the keys in each gate's three keyholes ("fb" and the giver's social id; "" for none).
+    std::map<int32_t, std::array<std::string, 3>> gateKeys;
+    // When a level of the book was last won (seconds).
+    int64_t lastProgress = 0;
 };
 
 // One player's account on the server, and the rules that apply a synchronisation to it.
@@ -49,6 +59,30 @@ struct ServerAccount {
     // The last synchronisation applied and its answer, which a repeat of the same id gets again.
     std::string lastSyncId;
     std::optional<sync::SyncAck> lastAck;
+    // The social id the player merged the account with; empty without a social log-in.
+    std::string socialId;
+    // Lives friends sent and the player accepted, added at the next synchronisation.
+    int32_t grantedLives = 0;
+    std::vector<std::string> tutorials;
+    std::string music = "on";
+    std::string effects = "on";
+    std::string email;
+    // The book of the last synchronisation.
+    std::string currentBook;
+    // The best score of each weekly challenge played, by challenge number.
+    std::map<int32_t, int32_t> challengeScores;
+
+    // The book's gates as the player sees them: without a social log-in (and so without friends' keys or a
+    // store) every gate is a free gate that the companion's key opens; touchable is the gate right after the
+    // levels won.
+    std::vector<sync::Gate> gatesFor(const BookState& book) const;
+    // The gate the player stands before in the book (closed, right after the levels won); none when there is none.
+    const sync::Gate* currentGate(const BookState& book) const;
+    // Star-minigame shots still to play in the book.
+    int32_t shotsLeft(const BookState& book) const;
+    // The stock of a booster by its key ("hammer", "pavinaMachine", "movesPowerup", "timePowerup"); null for
+    // another key.
+    int32_t* stock(const std::string& boosterKey);
 
     // The book's state, made with its gates and published levels on first use.
     BookState& book(const std::string& key, int32_t levelsAvailable);
@@ -66,5 +100,10 @@ struct ServerAccount {
 
 // The books the server serves and the levels each publishes.
 std::map<std::string, int32_t> defaultBooks();
+
+// The books in play order; each opens once the one before is completed. `level` is the book's first level counted
+// over the books before it.
+std::vector<sync::UnlockedBook> unlockedBooksFor(const std::map<std::string, int32_t>& known,
+                                                 const std::vector<std::string>& completed);
 
 } // namespace zarrow::server

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace zarrow::server {
@@ -36,10 +37,32 @@ enum class Fault {
     Refuse,
     // Stops reading the room after the request, answering nothing, not even pings: a network gone dead.
     Freeze,
+    // Pushes "validationError" in place of the answer.
+    ValidationError,
+    // Answers with the first int field (a list's count) far above what the answer holds.
+    Overcount,
 };
 
+// The faults by name, for the test server's command line ("cut-before", "validation-error", ...); none for an
+// unknown name.
+inline std::optional<Fault> faultNamed(const std::string& name) {
+    static const std::map<std::string, Fault> names = {
+        {"cut-before", Fault::CutBeforeApply}, {"cut-after", Fault::CutAfterApply},
+        {"cut-mid-reply", Fault::CutMidReply}, {"silent", Fault::Silent},
+        {"malformed", Fault::Malformed},       {"oversized", Fault::Oversized},
+        {"unasked", Fault::Unasked},           {"replayed", Fault::Replayed},
+        {"out-of-order", Fault::OutOfOrder},   {"other-id", Fault::OtherId},
+        {"other-book", Fault::OtherBook},      {"refuse", Fault::Refuse},
+        {"freeze", Fault::Freeze},             {"validation-error", Fault::ValidationError},
+        {"overcount", Fault::Overcount},
+    };
+    const auto it = names.find(name);
+    if (it == names.end()) return std::nullopt;
+    return it->second;
+}
+
 // Steps: "register", "connect", "upgrade", "joinRoom", and any request type ("prepareAccount", "sync",
-// "getStats").
+// "getStats", ...) or reply type ("updateItemAck" for both its requests); the request type is asked first.
 class TestSwitch {
 public:
     // The fault applies to the next `times` occurrences of the step (0: every one until cleared).

@@ -1,4 +1,5 @@
 #include "DynamicCache/AssetsCacheManager.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "Constants.h"
 #include "DynamicCache/ContentDownloader.h"
@@ -72,3 +73,12 @@ void AssetsCacheManager::read(const std::string& text, const std::string& source
 }
 
 } // namespace zarrow
+
+namespace {
+// One request of the cached files per run.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "AssetsCacheManager",
+    [] {
+        zarrow::AssetsCacheManager::resetForTests();
+    });
+} // namespace

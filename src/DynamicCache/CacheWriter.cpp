@@ -1,22 +1,20 @@
 #include "DynamicCache/CacheWriter.h"
 
+#include "platform/core/ServiceSlot.h"
+
 namespace zarrow {
 
 namespace {
 
-std::unique_ptr<CacheWriter>& slot() {
-    static std::unique_ptr<CacheWriter> s_writer;
-    return s_writer;
-}
+// Empty until start-up makes the writer of the cache folder.
+using Slot = platform::ServiceSlot<CacheWriter>;
 
 } // namespace
 
-CacheWriter* CacheWriter::i() { return slot().get(); }
+CacheWriter* CacheWriter::i() { return Slot::find(); }
 
 std::unique_ptr<CacheWriter> CacheWriter::install(std::unique_ptr<CacheWriter> writer) {
-    auto previous = std::move(slot());
-    slot() = std::move(writer);
-    return previous;
+    return Slot::install(std::move(writer));
 }
 
 } // namespace zarrow

@@ -1,22 +1,19 @@
 #include "DynamicCache/ContentDownloader.h"
 
+#include "platform/core/ServiceSlot.h"
+
 namespace zarrow {
 
 namespace {
 
-std::unique_ptr<ContentDownloader>& slot() {
-    static std::unique_ptr<ContentDownloader> s_downloader = std::make_unique<ContentDownloader>();
-    return s_downloader;
-}
+using Slot = platform::ServiceSlot<ContentDownloader>;
 
 } // namespace
 
-ContentDownloader& ContentDownloader::i() { return *slot(); }
+ContentDownloader& ContentDownloader::i() { return Slot::get(); }
 
 std::unique_ptr<ContentDownloader> ContentDownloader::install(std::unique_ptr<ContentDownloader> downloader) {
-    auto previous = std::move(slot());
-    slot() = downloader ? std::move(downloader) : std::make_unique<ContentDownloader>();
-    return previous;
+    return Slot::install(std::move(downloader));
 }
 
 } // namespace zarrow

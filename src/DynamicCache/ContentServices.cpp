@@ -1,24 +1,21 @@
 #include "DynamicCache/ContentServices.h"
 
+#include "platform/core/ServiceSlot.h"
+
 #include "DynamicCache/LevelAssetsQueue.h"
 
 namespace zarrow {
 
 namespace {
 
-std::unique_ptr<ContentServices>& slot() {
-    static std::unique_ptr<ContentServices> s_services = std::make_unique<ContentServices>();
-    return s_services;
-}
+using Slot = platform::ServiceSlot<ContentServices>;
 
 } // namespace
 
-ContentServices& ContentServices::i() { return *slot(); }
+ContentServices& ContentServices::i() { return Slot::get(); }
 
 std::unique_ptr<ContentServices> ContentServices::install(std::unique_ptr<ContentServices> services) {
-    auto previous = std::move(slot());
-    slot() = services ? std::move(services) : std::make_unique<ContentServices>();
-    return previous;
+    return Slot::install(std::move(services));
 }
 
 std::unique_ptr<LevelAssetsQueue> ContentServices::makeLevelQueue(const LevelVO&, const std::string&,

@@ -1,24 +1,31 @@
 #include "DynamicCache/PathResolver.h"
+#include "platform/core/ResetRegistry.h"
+
+#include "platform/core/ServiceSlot.h"
 
 namespace zarrow {
 
 namespace {
 
-std::unique_ptr<PathResolver>& slot() {
-    static std::unique_ptr<PathResolver> s_resolver = std::make_unique<PathResolver>();
-    return s_resolver;
-}
+using Slot = platform::ServiceSlot<PathResolver>;
 
 } // namespace
 
-PathResolver& PathResolver::i() { return *slot(); }
+PathResolver& PathResolver::i() { return Slot::get(); }
 
 std::unique_ptr<PathResolver> PathResolver::install(std::unique_ptr<PathResolver> resolver) {
-    auto previous = std::move(slot());
-    slot() = resolver ? std::move(resolver) : std::make_unique<PathResolver>();
-    return previous;
+    return Slot::install(std::move(resolver));
 }
 
 std::string PathResolver::getPath(const std::string& path) { return uriPrefix + path; }
 
 } // namespace zarrow
+
+namespace {
+// A run chooses it at start.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Path prefix",
+    [] {
+        zarrow::PathResolver::uriPrefix.clear();
+    });
+} // namespace

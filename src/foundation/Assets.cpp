@@ -1,4 +1,5 @@
 #include "foundation/Assets.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "foundation/AssetsError.h"
 #include "platform/display/BitmapFont.h"
@@ -301,3 +302,8 @@ void Assets::resetForTests() {
 }
 
 } // namespace zarrow
+
+namespace {
+// Loaded textures, atlases and documents belong to one run.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add("Assets", [] { zarrow::Assets::resetForTests(); });
+} // namespace

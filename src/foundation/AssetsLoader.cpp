@@ -1,5 +1,7 @@
 #include "foundation/AssetsLoader.h"
 
+#include "platform/core/ServiceSlot.h"
+
 namespace zarrow {
 
 namespace {
@@ -10,19 +12,14 @@ public:
     void dispose(const std::string&, bool) override {}
 };
 
-std::unique_ptr<AssetsLoader>& slot() {
-    static std::unique_ptr<AssetsLoader> loader = std::make_unique<NoItems>();
-    return loader;
-}
+using Slot = platform::ServiceSlot<AssetsLoader, NoItems>;
 
 } // namespace
 
-AssetsLoader& AssetsLoader::i() { return *slot(); }
+AssetsLoader& AssetsLoader::i() { return Slot::get(); }
 
 std::unique_ptr<AssetsLoader> AssetsLoader::install(std::unique_ptr<AssetsLoader> loader) {
-    auto previous = std::move(slot());
-    slot() = loader ? std::move(loader) : std::make_unique<NoItems>();
-    return previous;
+    return Slot::install(std::move(loader));
 }
 
 AssetsLoader::ClassFactory AssetsLoader::getClass(const std::string&, const std::string&) const { return {}; }

@@ -1,4 +1,5 @@
 #include "foundation/Locale.h"
+#include "platform/core/ResetRegistry.h"
 
 namespace zarrow {
 
@@ -33,3 +34,8 @@ std::string Locale::getString(const std::string& key, const std::string& default
 }
 
 } // namespace zarrow
+
+namespace {
+// No language is loaded until the run loads one.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add("Locale", [] { zarrow::Locale::resetForTests(); });
+} // namespace

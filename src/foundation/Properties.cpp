@@ -1,4 +1,5 @@
 #include "foundation/Properties.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "foundation/StringUtil.h"
 #include "platform/device/FileSystem.h"
@@ -86,3 +87,12 @@ std::optional<std::string> Properties::getValue(const std::string& key) const {
 }
 
 } // namespace zarrow
+
+namespace {
+// Back to reading files.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Properties loader",
+    [] {
+        zarrow::Properties::setLoader(nullptr);
+    });
+} // namespace

@@ -1,4 +1,5 @@
 #include "foundation/SfxMgr.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "platform/sound/AudioDevice.h"
 
@@ -166,3 +167,8 @@ void SfxMgr::destroy() {
 }
 
 } // namespace zarrow
+
+namespace {
+// The sound manager holds the sounds of one run.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add("SfxMgr", [] { zarrow::SfxMgr::resetForTests(); });
+} // namespace

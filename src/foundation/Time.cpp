@@ -1,4 +1,5 @@
 #include "foundation/Time.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "platform/core/Clock.h"
 
@@ -39,3 +40,8 @@ void Time::update() {
 void Time::purge() { m_deferred = std::make_shared<DeferredProcessManager>(); }
 
 } // namespace zarrow
+
+namespace {
+// Each run starts its frame time afresh.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add("Time", [] { zarrow::Time::resetForTests(); });
+} // namespace

@@ -1,4 +1,5 @@
 #include "loading/AtlasPack.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "Constants.h"
 #include "foundation/Assets.h"
@@ -94,3 +95,14 @@ void GameAtlasPack::registerAtlas() {
 }
 
 } // namespace zarrow
+
+namespace {
+// The packs hold atlases registered with the run that loaded them.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Atlas packs",
+    [] {
+        zarrow::MapAtlasPack::i().dispose();
+        zarrow::GameAtlasPack::i().dispose();
+    },
+    zarrow::platform::ResetRegistry::GAME);
+} // namespace

@@ -1,5 +1,8 @@
 #include "loading/LevelAssetsLoader.h"
 
+#include "gameplay/core/View/Board/Decorations/BookBoosterDecorationAssets.h"
+#include "gameplay/core/View/Board/Decorations/LoseConditionExtendedDecorationAssets.h"
+#include "gameplay/core/View/Board/Decorations/MachineDecorationAssets.h"
 #include "Constants.h"
 #include "DynamicCache/LevelAssetsCacheHelper.h"
 #include "TimeoutCall.h"
@@ -159,9 +162,11 @@ void LevelAssetsLoader::loadIngame() {
     // The in-screen loading indicator's items are the tester app's; the mouse cursors are the web build's.
     if (z.testerApp()) IntermediateLoading::QueueInitializationAssets(q);
     GameAtlasPack::i().queueAssets(q);
+    MachineDecorationAssets::QueueAssets(q);
+    BookBoosterDecorationAssets::QueueAssets(q);
+    LoseConditionExtendedDecorationAssets::QueueAssets(q);
     ReadyGoAnimation::QueueInitializationAssets(q);
     WinObjectsPack::queueAssets(q);
-    // The booster decorations' items come with those views.
     q.append(platform::LoaderKind::Image, PlatformUtils::expand(P + "deprecated/completed/en_US.png", true),
              "LevelCompleteMessage", optionalItem());
     if (Constants::IS_MOBILE)

@@ -17,7 +17,15 @@ FriendSummaryVO FriendSummaryVO::fromObject(const platform::ObjectValue& object)
 }
 
 platform::ObjectValue FriendSummaryVO::toObject() const {
-    return {{"pictureUrl", m_pictureUrl}, {"name", m_name}, {"score", m_score}, {"level", m_level}, {"id", m_id}};
+    // Field by field: an initializer list copies every value twice, and rankings hold thousands of these.
+    platform::ObjectValue object = platform::ObjectValue::object();
+    object.get_ref<platform::ObjectValue::object_t&>().reserve(5);
+    object["pictureUrl"] = m_pictureUrl;
+    object["name"] = m_name;
+    object["score"] = m_score;
+    object["level"] = m_level;
+    object["id"] = m_id;
+    return object;
 }
 
 } // namespace zarrow

@@ -1,5 +1,7 @@
 #include "logic/LogicServices.h"
 
+#include "platform/core/ServiceSlot.h"
+
 #include "BasicController.h"
 #include "logic/LogicFacade.h"
 #include "logic/StatsVO.h"
@@ -10,10 +12,7 @@ namespace zarrow {
 
 namespace {
 
-std::unique_ptr<LogicServices>& slot() {
-    static std::unique_ptr<LogicServices> services = std::make_unique<LogicServices>();
-    return services;
-}
+using Slot = platform::ServiceSlot<LogicServices>;
 
 } // namespace
 
@@ -23,13 +22,11 @@ const std::vector<std::string>& LogicServices::BOOKS_AVAILABLE() {
 }
 
 LogicServices& LogicServices::i() {
-    return *slot();
+    return Slot::get();
 }
 
 std::unique_ptr<LogicServices> LogicServices::install(std::unique_ptr<LogicServices> services) {
-    auto previous = std::move(slot());
-    slot() = services ? std::move(services) : std::make_unique<LogicServices>();
-    return previous;
+    return Slot::install(std::move(services));
 }
 
 void LogicServices::statsUpdated(const StatsVO& stats) {

@@ -84,6 +84,10 @@ public:
     virtual void showMergeReload() {}
     // A merge that could not reach the server: log out of the social network and show the map again.
     virtual void mergeFailed() {}
+    // The in-screen loading indicator, before the server's own item and level updates reach their listeners.
+    virtual void showLoadingIndicator() {}
+    // The message popup in its critical form: no buttons, never closes.
+    virtual void showCriticalError(const std::string& text) {}
 
     // ---- the map after a synchronisation ----
     // The map mode's UI facade has a map screen and the map is the display mode.

@@ -1,24 +1,21 @@
 #include "progress/AchivementServices.h"
 
+#include "platform/core/ServiceSlot.h"
+
 namespace zarrow {
 
 namespace {
 
-std::unique_ptr<AchivementServices>& slot() {
-    static std::unique_ptr<AchivementServices> services = std::make_unique<AchivementServices>();
-    return services;
-}
+using Slot = platform::ServiceSlot<AchivementServices>;
 
 } // namespace
 
 AchivementServices& AchivementServices::i() {
-    return *slot();
+    return Slot::get();
 }
 
 std::unique_ptr<AchivementServices> AchivementServices::install(std::unique_ptr<AchivementServices> services) {
-    auto previous = std::move(slot());
-    slot() = services ? std::move(services) : std::make_unique<AchivementServices>();
-    return previous;
+    return Slot::install(std::move(services));
 }
 
 } // namespace zarrow

@@ -1,4 +1,5 @@
 #include "progress/AchivementType.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "gameplay/core/util/BoosterType.h"
 #include "platform/object/Xml.h"
@@ -345,3 +346,12 @@ void AchivementType::updatePlayerAchivements(const std::string& id, int32_t valu
 }
 
 } // namespace zarrow
+
+namespace {
+// The catalogue is read once per run.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Achievement catalogue",
+    [] {
+        zarrow::catalogue() = zarrow::Catalogue{};
+    });
+} // namespace

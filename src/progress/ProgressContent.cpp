@@ -1,5 +1,7 @@
 #include "progress/ProgressContent.h"
 
+#include "platform/core/ServiceSlot.h"
+
 #include "Constants.h"
 #include "foundation/StringUtil.h"
 #include "platform/device/FileSystem.h"
@@ -8,21 +10,16 @@ namespace zarrow {
 
 namespace {
 
-std::unique_ptr<ProgressContent>& slot() {
-    static std::unique_ptr<ProgressContent> content = std::make_unique<ProgressContent>();
-    return content;
-}
+using Slot = platform::ServiceSlot<ProgressContent>;
 
 } // namespace
 
 ProgressContent& ProgressContent::i() {
-    return *slot();
+    return Slot::get();
 }
 
 std::unique_ptr<ProgressContent> ProgressContent::install(std::unique_ptr<ProgressContent> content) {
-    auto previous = std::move(slot());
-    slot() = content ? std::move(content) : std::make_unique<ProgressContent>();
-    return previous;
+    return Slot::install(std::move(content));
 }
 
 std::string ProgressContent::getPath(const std::string& logicalPath) {

@@ -9,6 +9,8 @@
 #include "logic/LogicFacade.h"
 #include "platform/device/LoaderQueue.h"
 #include "progress/LevelVO.h"
+#include "ui/IntermediateLoading.h"
+#include "ui/MessagePopup.h"
 #include "util/URLMonitor.h"
 
 #include "DynamicCache/CachePathResolver.h"
@@ -208,6 +210,13 @@ void GameLogicServices::accountSetAside(const AccountSetAside& report) {
     Main::tellPlayer(platform::NativeDialog::Notice::Warning,
                      "The saved player data could not be used (" + report.reason + "). It was kept as " +
                          report.keptAs + " and a new account starts.");
+}
+
+void GameLogicServices::showLoadingIndicator() { IntermediateLoading::display(); }
+
+void GameLogicServices::showCriticalError(const std::string& text) {
+    // The popup keeps itself on screen; it never closes.
+    std::make_shared<MessagePopup>()->criticalError(text);
 }
 
 } // namespace zarrow

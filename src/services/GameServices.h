@@ -50,6 +50,8 @@ public:
     // Told to the player in the window's dialog as well as on stderr.
     void accountSetAside(const AccountSetAside& report) override;
     bool hasMapScreen() const override;
+    void showLoadingIndicator() override;
+    void showCriticalError(const std::string& text) override;
     void useLocalContent() override;
     void useBackendContent(std::shared_ptr<platform::BackendClient> client, std::function<void()> onOk,
                            std::function<void()> onError) override;

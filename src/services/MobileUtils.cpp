@@ -1,4 +1,5 @@
 #include "services/MobileUtils.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "Constants.h"
 #include "Platforms.h"
@@ -38,3 +39,12 @@ bool MobileUtils::isPlatformAndroid() { return Constants::PLATFORM == Platforms:
 bool MobileUtils::isWideScreen() { return isPlatformAndroid(); }
 
 } // namespace zarrow
+
+namespace {
+// Read again on next use.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Device info",
+    [] {
+        zarrow::info() = zarrow::Info{};
+    });
+} // namespace

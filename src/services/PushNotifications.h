@@ -14,7 +14,11 @@ public:
     static PushNotifications& instance();
     static std::unique_ptr<PushNotifications> install(std::unique_ptr<PushNotifications> service);
 
+    static inline const std::string PUSH_USER_KEY = "pnFBID";
+
     virtual void init() { ++m_initCalls; }
+    // Keeps the social id as the push user, under "pnFBID" of the local store "Zarrow".
+    virtual void onConnectedToFB(const std::string& socialId);
     // The device's push token; the desktop has none.
     virtual std::optional<std::string> deviceId() const { return std::nullopt; }
     int initCalls() const { return m_initCalls; }

@@ -1,4 +1,5 @@
 #include "services/TavuAnalytics.h"
+#include "platform/core/ResetRegistry.h"
 
 namespace zarrow {
 
@@ -26,3 +27,12 @@ void TavuAnalytics::init(const std::string& endpoint, const std::string& environ
 }
 
 } // namespace zarrow
+
+namespace {
+// Set up once per run.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "TavuAnalytics",
+    [] {
+        zarrow::TavuAnalytics::resetForTests();
+    });
+} // namespace

@@ -23,10 +23,13 @@ void write(const std::string& book, int32_t level, const std::vector<FriendSumma
     platform::KeyValueStore* s = store(book);
     if (!s) return;
     platform::ObjectValue list = platform::ObjectValue::array();
+    list.get_ref<platform::ObjectValue::array_t&>().reserve(ranking.size());
     for (const auto& entry : ranking) list.push_back(entry.toObject());
-    s->set(std::to_string(level), std::move(list));
+    const std::string key = std::to_string(level);
+    s->set(key, std::move(list));
     try {
-        s->flush();
+        // Only this level's field: the other levels' rankings are already on the device.
+        s->flushField(key);
     } catch (const std::exception& e) {
         std::cerr << "zarrow: leaderboard cache " << s->name() << ": " << e.what() << "\n";
     }

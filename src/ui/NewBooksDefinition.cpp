@@ -1,4 +1,5 @@
 #include "ui/NewBooksDefinition.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "Constants.h"
 #include "platform/device/LoaderQueue.h"
@@ -42,3 +43,12 @@ const NewBooksDefinition::Book* NewBooksDefinition::getNewBookByKey(const std::s
 void NewBooksDefinition::resetForTests() { books().clear(); }
 
 } // namespace zarrow
+
+namespace {
+// The list is read once per run.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "NewBooksDefinition",
+    [] {
+        zarrow::NewBooksDefinition::resetForTests();
+    });
+} // namespace

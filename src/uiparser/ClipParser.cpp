@@ -1,4 +1,5 @@
 #include "uiparser/ClipParser.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "foundation/Functions.h"
 #include "platform/display/Image.h"
@@ -322,3 +323,15 @@ void ClipParser::reset() {
 }
 
 } // namespace zarrow
+
+namespace {
+// A run chooses its options and plugins at start.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Clip parser options",
+    [] {
+        zarrow::ClipParser::autoPlay = false;
+        zarrow::ClipParser::defaultTextVAlignment = zarrow::platform::VAlign::Center;
+        zarrow::ClipParser::parseComponents = true;
+        zarrow::plugins().clear();
+    });
+} // namespace

@@ -1,4 +1,5 @@
 #include "uiparser/CustomCursor.h"
+#include "platform/core/ResetRegistry.h"
 
 namespace zarrow {
 
@@ -24,3 +25,8 @@ void CustomCursor::reset() {
 }
 
 } // namespace zarrow
+
+namespace {
+// Each run starts with the system cursor.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add("Cursor", [] { zarrow::currentCursor() = "auto"; });
+} // namespace

@@ -1,4 +1,5 @@
 #include "uiparser/FrameButton.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "platform/display/TextField.h"
 #include "uiparser/ClipParser.h"
@@ -171,3 +172,12 @@ void FrameButton::dispose() {
 }
 
 } // namespace zarrow
+
+namespace {
+// A run installs its own.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Button image loader",
+    [] {
+        zarrow::imageLoader() = nullptr;
+    });
+} // namespace

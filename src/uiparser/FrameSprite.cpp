@@ -1,4 +1,5 @@
 #include "uiparser/FrameSprite.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Scheduler.h"
@@ -207,3 +208,12 @@ void FrameSprite::dispose() {
 }
 
 } // namespace zarrow
+
+namespace {
+// A run chooses it at start.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Playhead action",
+    [] {
+        zarrow::FrameSprite::s_playheadAction = false;
+    });
+} // namespace

@@ -1,24 +1,21 @@
 #include "util/URLMonitor.h"
 
+#include "platform/core/ServiceSlot.h"
+
 #include <stdexcept>
 
 namespace zarrow {
 
 namespace {
 
-std::unique_ptr<URLMonitor>& slot() {
-    static std::unique_ptr<URLMonitor> s_monitor = std::make_unique<URLMonitor>();
-    return s_monitor;
-}
+using Slot = platform::ServiceSlot<URLMonitor>;
 
 } // namespace
 
-URLMonitor& URLMonitor::i() { return *slot(); }
+URLMonitor& URLMonitor::i() { return Slot::get(); }
 
 std::unique_ptr<URLMonitor> URLMonitor::install(std::unique_ptr<URLMonitor> monitor) {
-    auto previous = std::move(slot());
-    slot() = monitor ? std::move(monitor) : std::make_unique<URLMonitor>();
-    return previous;
+    return Slot::install(std::move(monitor));
 }
 
 void URLMonitor::start(std::function<void()>, platform::EventDispatcher&) { throw std::logic_error(NOT_IMPLEMENTED); }

@@ -36,7 +36,6 @@ TEST_F(LevelScreenTest, LevelSevenOpensFromTheMapAndStartsPlayOnceItsPiecesAreIn
     ASSERT_NE(controller, nullptr);
     EXPECT_FALSE(controller->controllerActive()) << "play starts after the pieces, the HUD, the level map and ready-go";
     ASSERT_TRUE(run.runUntil([&] { return controller->controllerActive(); }, 12));
-    platform::PngCodec::writeFile(run.render(), "/tmp/h16run/level7.png");
 }
 
 } // namespace

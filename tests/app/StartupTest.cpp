@@ -146,7 +146,9 @@ TEST_F(StartupTest, ADamagedCachedFileGivesWayToTheShippedCopy) {
 
 TEST_F(StartupTest, StartUpWaitsForTheFirstPingAndGoesOnEitherWay) {
     for (bool answered : {true, false}) {
-        resetGame();
+        // Each pass is a fresh game over fresh stand-ins (a new scripted HTTP client among them).
+        TearDown();
+        SetUp();
         platform::Settings::i().set("PING_URL", "http://127.0.0.1:8/ping.txt");
         OffscreenRun run;
         run.runFor(0.5);

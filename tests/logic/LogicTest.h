@@ -66,6 +66,10 @@ public:
     void accountSetAside(const zarrow::AccountSetAside& report) override { setAsides.push_back(report); }
     void showMergeReload() override { ++mergeReloads; }
     void mergeFailed() override { ++mergeFailures; }
+    // The loading indicator and critical messages, in the order shown.
+    std::vector<std::string> shown;
+    void showLoadingIndicator() override { shown.push_back("indicator"); }
+    void showCriticalError(const std::string& text) override { shown.push_back("critical: " + text); }
 };
 
 inline void RecordingServices::statsUpdated(const zarrow::StatsVO& stats) {

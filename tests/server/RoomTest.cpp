@@ -1,5 +1,6 @@
 // The room transport against the game server: joining, refusals and a network gone dead.
 #include "GameServer.h"
+#include "NetworkPoll.h"
 #include "platform/backend/NetworkBackend.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/device/HttpClient.h"
@@ -30,14 +31,7 @@ protected:
     ~Room() override { platform::ResetRegistry::resetAll(); }
 
     bool pollUntil(const std::function<bool()>& done, double seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            platform::HttpClient::i().poll();
-            backend->poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return pollNetworkUntil(*backend, done, seconds);
     }
 
     std::shared_ptr<platform::BackendClient> logIn(const std::string& name) {

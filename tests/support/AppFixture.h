@@ -84,32 +84,8 @@ inline void expectMatchesAppGolden(const platform::Bitmap& actual, const std::st
     EXPECT_TRUE(ok) << name << ": mean " << d.mean << ", far share " << d.farShare;
 }
 
-inline void resetGame() {
-    Zarrow::resetForTests();
-    ContextRestoreHelper::resetForTests();
-    Time::resetForTests();
-    Locale::resetForTests();
-    NewBooksDefinition::resetForTests();
-    StackScreens::i().clearStackScreens();
-    MessagePopup::resetForTests();
-    ScreenTracer::resetForTests();
-    Assets::resetForTests();
-    SfxMgr::resetForTests();
-    BasicController::resetForTests();
-    platform::Scheduler::i().purge();
-    Properties::setLoader(nullptr);
-    PathResolver::install(nullptr);
-    CacheWriter::install(nullptr);
-    ContentDownloader::install(nullptr);
-    URLMonitor::install(nullptr);
-    ContentServices::install(nullptr);
-    LogicServices::install(nullptr);
-    AssetsLoader::install(nullptr);
-    PushNotifications::install(nullptr);
-    ZarrowTracker::install(nullptr);
-    TavuAnalytics::resetForTests();
-    platform::ResetRegistry::resetAll();
-}
+// Every singleton, slot, counter and cache of the game back at its start: each owner registered its own reset.
+inline void resetGame() { platform::ResetRegistry::resetAll(); }
 
 class AppFixture : public ::testing::Test {
 protected:

@@ -75,6 +75,7 @@ const std::map<std::string, Recipe>& ArtRecipes::all() {
         addObstacleArt(r);
         addEffectArt(r);
         addObjectArt(r);
+        addBoosterArt(r);
         // A hand-drawn SVG file, relative to the manifest: svg name=N file=F width=W height=H
         r["svg"] = [](const RecipeArgs& a) {
             std::ifstream in(a.text("dir") + "/" + a.text("file"), std::ios::binary);

@@ -70,5 +70,6 @@ void addFlowArt(std::map<std::string, Recipe>& recipes);
 void addObstacleArt(std::map<std::string, Recipe>& recipes);
 void addEffectArt(std::map<std::string, Recipe>& recipes);
 void addObjectArt(std::map<std::string, Recipe>& recipes);
+void addBoosterArt(std::map<std::string, Recipe>& recipes);
 
 } // namespace zarrow::content

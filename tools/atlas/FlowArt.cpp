@@ -4,6 +4,8 @@
 #include "ArtStyle.h"
 #include "Raster.h"
 
+#include "gameplay/core/View/Board/Flow/FlowAssetDB.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -86,10 +88,6 @@ std::vector<ArtPiece> squares(const RecipeArgs& a) {
     return out;
 }
 
-// The base changes that the clips show, unturned and unmirrored (clip number = place in this list).
-constexpr int BASE_CHANGES[15][2] = {{0, 1}, {1, 3}, {3, 7}, {0, 3}, {1, 5}, {3, 15}, {0, 5}, {1, 11},
-                                     {5, 7}, {0, 7}, {1, 7}, {5, 15}, {0, 15}, {1, 15}, {7, 15}};
-
 // A transition grows the liquid from the corners that become wet until it covers the new shape.
 double nearestNewCorner(const Corners& from, const Corners& to, double x, double y) {
     double d = 1e9;
@@ -139,8 +137,8 @@ std::vector<ArtPiece> transitions(const RecipeArgs& a) {
     const int32_t frames = a.frames(6);
     std::vector<ArtPiece> out;
     for (int clip = 0; clip < 15; ++clip) {
-        const Corners from = cornersOf(BASE_CHANGES[clip][0]);
-        const Corners to = cornersOf(BASE_CHANGES[clip][1]);
+        const Corners from = cornersOf(FlowAssetDB::baseChange(clip).first);
+        const Corners to = cornersOf(FlowAssetDB::baseChange(clip).second);
         for (int32_t f = 0; f < frames; ++f) {
             const double reach = (f + 1.0) / frames * travel(from, to);
             char name[64];

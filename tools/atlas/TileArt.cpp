@@ -6,6 +6,8 @@
 #include "ArtStyle.h"
 #include "Raster.h"
 
+#include "gameplay/core/View/Board/Tiles/BorderPieces.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -63,28 +65,12 @@ Rgba floorTile(double x, double y) {
     return opaque(c);
 }
 
-// The neighbour cells (dx, dy) whose edges each border picture shows.
+// The neighbour cells (dx, dy) whose edges each border picture shows: the table the descriptor rows are chosen by.
 struct Squares {
     std::vector<std::pair<int, int>> cells;
 };
 
-Squares squaresOf(int number) {
-    const std::pair<int, int> N{0, -1}, S{0, 1}, W{-1, 0}, E{1, 0}, NW{-1, -1}, NE{1, -1}, SW{-1, 1}, SE{1, 1};
-    switch (number) {
-    case 1: return {{N, E, S, W}};
-    case 2: return {{N, S}};
-    case 3: return {{N, W}};
-    case 4: return {{N, W, E}};
-    case 5: return {{N}};
-    case 6: return {{NW, NE, SW, SE}};
-    case 7: return {{N, SW, SE}};
-    case 8: return {{NW, NE, SW}};
-    case 9: return {{N, W, SE}};
-    case 10: return {{NW, NE}};
-    case 11: return {{NW}};
-    default: return {};
-    }
-}
+Squares squaresOf(int number) { return {BorderPieces::offsets(BorderPieces::ofPicture(number))}; }
 
 double distanceTo(const Squares& s, double x, double y) {
     double best = 1e9;

@@ -71,6 +71,7 @@ std::optional<NetworkBackend::Addresses> NetworkBackend::fromSettings(std::strin
     Addresses addresses;
     addresses.backendUrl = settings.get("BACKEND_URL");
     addresses.fileStoreUrl = settings.get("FILE_STORE_URL");
+    addresses.loginKey = settings.get("BACKEND_KEY");
     const std::string room = settings.get("ROOM_URL");
     if (settings.get("GAME_ID").empty() || addresses.backendUrl.empty() || room.empty() ||
         addresses.fileStoreUrl.empty()) {
@@ -117,6 +118,7 @@ void NetworkBackend::logIn(const char* path, const Login& login, ClientCallback 
     request.noCache = true;
     request.body = loginBody(login);
     request.errorStatusIsAnswer = true;
+    if (!addresses->loginKey.empty()) request.headers.push_back("Authorization: Bearer " + addresses->loginKey);
     const WebSocketRoom::Timing timing = m_timing;
     HttpClient::i().get(
         request,

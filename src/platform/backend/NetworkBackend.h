@@ -11,13 +11,16 @@ namespace zarrow::platform {
 
 // The backend over the network, from the settings BACKEND_URL (log-in and error log: HTTPS POST of JSON to
 // "/register", "/connect", "/errorlog"), ROOM_URL (the rooms' WebSocket) and FILE_STORE_URL (file downloads). With
-// a setting missing or refused, every call fails with a Config error and nothing is sent.
+// a setting missing or refused, every call fails with a Config error and nothing is sent. BACKEND_KEY, when set, is
+// the key a server asks of every log-in (the game's own server makes one for each run); it travels as a bearer
+// header and is never logged.
 class NetworkBackend : public Backend {
 public:
     struct Addresses {
         std::string backendUrl;
         BackendAddress room;
         std::string fileStoreUrl;
+        std::string loginKey;
     };
 
     NetworkBackend() = default;

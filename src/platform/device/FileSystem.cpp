@@ -1,5 +1,7 @@
 #include "platform/device/FileSystem.h"
 
+#include "platform/core/ServiceSlot.h"
+
 #include "platform/core/UniqueFd.h"
 
 #include <algorithm>
@@ -18,10 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<FileSystem>& slot() {
-    static std::unique_ptr<FileSystem> s_fileSystem = std::make_unique<FileSystem>();
-    return s_fileSystem;
-}
+using Slot = ServiceSlot<FileSystem, FileSystem, ResetRegistry::PLATFORM>;
 
 [[noreturn]] void failErrno(const fs::path& path, const std::string& what, int error) {
     throw FileError(path.string() + ": " + what + ": " + std::strerror(error), path);
@@ -43,12 +42,10 @@ std::string printable(std::string_view path) {
 
 FileSystem::FileSystem() : m_cacheDirectory(defaultCacheDirectory()) {}
 
-FileSystem& FileSystem::i() { return *slot(); }
+FileSystem& FileSystem::i() { return Slot::get(); }
 
 std::unique_ptr<FileSystem> FileSystem::install(std::unique_ptr<FileSystem> fileSystem) {
-    auto previous = std::move(slot());
-    slot() = fileSystem ? std::move(fileSystem) : std::make_unique<FileSystem>();
-    return previous;
+    return Slot::install(std::move(fileSystem));
 }
 
 fs::path FileSystem::defaultCacheDirectory() {

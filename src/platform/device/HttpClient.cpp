@@ -1,27 +1,23 @@
 #include "platform/device/HttpClient.h"
 
+#include "platform/core/ServiceSlot.h"
+
 #include "platform/device/CurlHttpClient.h"
 
 namespace zarrow::platform {
 
 namespace {
 
-std::unique_ptr<HttpClient>& slot() {
-    static std::unique_ptr<HttpClient> s_client;
-    return s_client;
-}
+using Slot = ServiceSlot<HttpClient, CurlHttpClient, ResetRegistry::PLATFORM>;
 
 } // namespace
 
 HttpClient& HttpClient::i() {
-    if (!slot()) slot() = std::make_unique<CurlHttpClient>();
-    return *slot();
+    return Slot::get();
 }
 
 std::unique_ptr<HttpClient> HttpClient::install(std::unique_ptr<HttpClient> client) {
-    auto previous = std::move(slot());
-    slot() = std::move(client);
-    return previous;
+    return Slot::install(std::move(client));
 }
 
 } // namespace zarrow::platform

@@ -78,6 +78,30 @@ void KeyValueStore::flush() {
     m_stored = std::move(next);
 }
 
+void KeyValueStore::flushField(const std::string& key) {
+    const auto field = m_data.is_object() ? m_data.find(key) : m_data.end();
+    if (field == m_data.end()) {
+        const auto stored = m_stored.find(key);
+        if (stored == m_stored.end()) return;
+        m_db.transaction(
+            [&] { m_db.query("DELETE FROM kv WHERE store = ? AND key = ?").bind(1, m_name).bind(2, key).run(); });
+        m_stored.erase(stored);
+        return;
+    }
+    std::vector<uint8_t> bytes = encodeObject(*field);
+    const auto stored = m_stored.find(key);
+    if (stored != m_stored.end() && stored->second == bytes) return;
+    m_db.transaction([&] {
+        m_db.query("INSERT INTO kv (store, key, value) VALUES (?, ?, ?) "
+                   "ON CONFLICT (store, key) DO UPDATE SET value = excluded.value")
+            .bind(1, m_name)
+            .bind(2, key)
+            .bind(3, bytes)
+            .run();
+    });
+    m_stored[key] = std::move(bytes);
+}
+
 void KeyValueStore::clear() {
     m_data = ObjectValue::object();
     flush();

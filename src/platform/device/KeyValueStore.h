@@ -36,6 +36,9 @@ public:
     // Writes every field changed since the last flush and drops the fields no longer in data(), in one transaction.
     // Throws StoreError when the device refuses; the fields in memory stay as they are.
     void flush();
+    // Writes that one field as data() holds it (or drops it when data() no longer has it), leaving the other
+    // fields' changes for the next flush(); what a store of many large fields uses to write one.
+    void flushField(const std::string& key);
     // Removes every field, in memory and on the device.
     void clear();
 

@@ -1,8 +1,10 @@
 #include "platform/device/LoaderQueue.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "platform/device/FileSystem.h"
 #include "platform/device/HttpClient.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/JpegCodec.h"
 #include "platform/display/PngCodec.h"
 #include "platform/sound/Sound.h"
 
@@ -44,7 +46,7 @@ std::shared_ptr<const LoaderContent> decode(LoaderKind kind, std::shared_ptr<std
     auto content = std::make_shared<LoaderContent>();
     switch (kind) {
         case LoaderKind::Image:
-            content->image = std::make_shared<Bitmap>(PngCodec::decode(*bytes, source));
+            content->image = std::make_shared<Bitmap>(ImageDecoder::decode(*bytes, source));
             break;
         case LoaderKind::Xml: {
             auto doc = std::make_shared<pugi::xml_document>();
@@ -311,3 +313,13 @@ void LoaderQueue::disposeItem(const std::string& name, bool dropContent) {
 }
 
 } // namespace zarrow::platform
+
+namespace {
+// Queues of one run are not polled in the next.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Loader queues",
+    [] {
+        zarrow::platform::registry().clear();
+    },
+    zarrow::platform::ResetRegistry::PLATFORM);
+} // namespace

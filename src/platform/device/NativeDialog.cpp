@@ -1,25 +1,21 @@
 #include "platform/device/NativeDialog.h"
 
+#include "platform/core/ServiceSlot.h"
+
 #include <SDL.h>
 
 namespace zarrow::platform {
 
 namespace {
-std::unique_ptr<NativeDialog>& slot() {
-    static std::unique_ptr<NativeDialog> dialog;
-    return dialog;
-}
+using Slot = ServiceSlot<NativeDialog, NativeDialogSdl, ResetRegistry::PLATFORM>;
 } // namespace
 
 NativeDialog& NativeDialog::i() {
-    if (!slot()) slot() = std::make_unique<NativeDialogSdl>();
-    return *slot();
+    return Slot::get();
 }
 
 std::unique_ptr<NativeDialog> NativeDialog::install(std::unique_ptr<NativeDialog> dialog) {
-    auto old = std::move(slot());
-    slot() = std::move(dialog);
-    return old;
+    return Slot::install(std::move(dialog));
 }
 
 void NativeDialogSdl::ask(const std::string& question, const std::string& detail, const std::string& okLabel,

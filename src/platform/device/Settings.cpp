@@ -99,6 +99,7 @@ std::string Settings::environmentName(const std::string& key) {
 }
 
 std::string Settings::get(const std::string& key) const {
+    if (auto forced = m_forced.find(key); forced != m_forced.end()) return forced->second;
     if (m_environment) {
         if (auto value = m_environment(environmentName(key))) return *value;
     }
@@ -109,5 +110,7 @@ std::string Settings::get(const std::string& key) const {
 bool Settings::has(const std::string& key) const { return !get(key).empty(); }
 
 void Settings::set(const std::string& key, std::string value) { m_values[key] = std::move(value); }
+
+void Settings::force(const std::string& key, std::string value) { m_forced[key] = std::move(value); }
 
 } // namespace zarrow::platform

@@ -42,9 +42,13 @@ public:
     std::string get(const std::string& key) const;
     bool has(const std::string& key) const;
     void set(const std::string& key, std::string value);
+    // A value decided by the run itself (the command line, the game's own server), which beats the file and the
+    // environment.
+    void force(const std::string& key, std::string value);
 
 private:
     std::map<std::string, std::string> m_values;
+    std::map<std::string, std::string> m_forced;
     Environment m_environment;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/display/Scheduler.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "platform/display/WakeRequests.h"
 
@@ -94,3 +95,13 @@ double Scheduler::dueIn() const {
 }
 
 } // namespace zarrow::platform
+
+namespace {
+// Tweens and delayed calls of one run must not fire in the next.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Scheduler",
+    [] {
+        zarrow::platform::Scheduler::i().purge();
+    },
+    zarrow::platform::ResetRegistry::PLATFORM);
+} // namespace

@@ -1,4 +1,5 @@
 #include "platform/display/TextInput.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/DisplayEvent.h"
@@ -112,3 +113,13 @@ void TextInput::dispose() {
 }
 
 } // namespace zarrow::platform
+
+namespace {
+// The focused field belongs to the stage of one run.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Focused text input",
+    [] {
+        zarrow::platform::focused() = nullptr;
+    },
+    zarrow::platform::ResetRegistry::PLATFORM);
+} // namespace

@@ -118,7 +118,82 @@ private:
 
 } // namespace
 
-std::vector<uint8_t> encodeObject(const ObjectValue& value) { return ObjectValue::to_cbor(value); }
+namespace {
+
+// The encoder of the values stores hold most (objects, arrays, texts, integers, Booleans, null), writing the bytes
+// the library's CBOR writer writes for them, without its per-byte output calls. A real or a byte string ends it,
+// and the library then encodes the whole value.
+class FastCbor {
+public:
+    explicit FastCbor(std::vector<uint8_t>& out) : m_out(out) {}
+
+    bool write(const ObjectValue& value) {
+        using T = ObjectValue::value_t;
+        switch (value.type()) {
+        case T::null: m_out.push_back(0xF6); return true;
+        case T::boolean: m_out.push_back(value.get_ref<const ObjectValue::boolean_t&>() ? 0xF5 : 0xF4); return true;
+        case T::number_unsigned: head(0, value.get_ref<const ObjectValue::number_unsigned_t&>()); return true;
+        case T::number_integer: {
+            const int64_t n = value.get_ref<const ObjectValue::number_integer_t&>();
+            if (n >= 0) head(0, static_cast<uint64_t>(n));
+            else head(1, static_cast<uint64_t>(-1 - n));
+            return true;
+        }
+        case T::string: text(value.get_ref<const ObjectValue::string_t&>()); return true;
+        case T::array:
+            head(4, value.size());
+            for (const ObjectValue& item : value)
+                if (!write(item)) return false;
+            return true;
+        case T::object:
+            head(5, value.size());
+            for (const auto& [key, item] : value.items()) {
+                text(key);
+                if (!write(item)) return false;
+            }
+            return true;
+        default: return false;
+        }
+    }
+
+private:
+    void head(uint8_t major, uint64_t n) {
+        const auto m = static_cast<uint8_t>(major << 5);
+        if (n <= 0x17) {
+            m_out.push_back(static_cast<uint8_t>(m | n));
+        } else if (n <= 0xFF) {
+            m_out.push_back(m | 0x18);
+            m_out.push_back(static_cast<uint8_t>(n));
+        } else if (n <= 0xFFFF) {
+            m_out.push_back(m | 0x19);
+            big(n, 2);
+        } else if (n <= 0xFFFFFFFF) {
+            m_out.push_back(m | 0x1A);
+            big(n, 4);
+        } else {
+            m_out.push_back(m | 0x1B);
+            big(n, 8);
+        }
+    }
+    void big(uint64_t n, int bytes) {
+        for (int k = bytes - 1; k >= 0; --k) m_out.push_back(static_cast<uint8_t>(n >> (8 * k)));
+    }
+    void text(const std::string& s) {
+        head(3, s.size());
+        m_out.insert(m_out.end(), s.begin(), s.end());
+    }
+
+    std::vector<uint8_t>& m_out;
+};
+
+} // namespace
+
+std::vector<uint8_t> encodeObject(const ObjectValue& value) {
+    std::vector<uint8_t> out;
+    out.reserve(256);
+    if (FastCbor(out).write(value)) return out;
+    return ObjectValue::to_cbor(value);
+}
 
 ObjectValue decodeObject(std::span<const uint8_t> bytes, const std::string& source) {
     CborShapeCheck(bytes, source).run();

@@ -3,30 +3,31 @@
 #include "platform/sound/MixerAudioDevice.h"
 #include "platform/sound/SilentAudioDevice.h"
 
+#include "platform/core/ServiceSlot.h"
+
 namespace zarrow::platform {
 
 namespace {
-std::unique_ptr<AudioDevice>& slot() {
-    static std::unique_ptr<AudioDevice> device;
-    return device;
-}
+
+// The sound card when one opens, else silence.
+struct FirstDevice {
+    static std::unique_ptr<AudioDevice> makeForSlot() {
+        if (auto device = MixerAudioDevice::open()) return device;
+        return std::make_unique<SilentAudioDevice>();
+    }
+};
+
+using Slot = ServiceSlot<AudioDevice, FirstDevice, ResetRegistry::PLATFORM>;
+
 } // namespace
 
 AudioDevice::AudioDevice() : m_mixer(std::make_shared<SoundMixer>()) {}
 
-AudioDevice& AudioDevice::i() {
-    auto& device = slot();
-    if (!device) {
-        device = MixerAudioDevice::open();
-        if (!device) device = std::make_unique<SilentAudioDevice>();
-    }
-    return *device;
-}
+AudioDevice& AudioDevice::i() { return Slot::get(); }
 
 std::unique_ptr<AudioDevice> AudioDevice::install(std::unique_ptr<AudioDevice> device) {
-    auto previous = std::move(slot());
+    auto previous = Slot::install(std::move(device));
     if (previous) previous->stopAll();
-    slot() = std::move(device);
     return previous;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/Map/Country.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "Constants.h"
 #include "logic/LogicServices.h"
@@ -109,3 +110,8 @@ bool Country::isLevelInsideCountry(int32_t level) const {
 }
 
 } // namespace zarrow
+
+namespace {
+// The countries are read once per run.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add("Country", [] { zarrow::Country::resetForTests(); });
+} // namespace

@@ -1,6 +1,5 @@
 #include "PipesFixture.h"
 
-#include "foundation/SfxMgr.h"
 #include "gameplay/core/Model/States/Tiles/FloodedSourcePipeState.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +138,7 @@ TEST(PipesController, AChainOfJoinsBetweenTwoSourcesPaysEveryNodeOnce) {
     for (int id = 0; id <= 4; ++id) EXPECT_EQ(count(calls, "score " + std::to_string(id) + " 100"), 1u) << id;
     EXPECT_EQ(count(calls, "final"), 1u);
     EXPECT_EQ(count(calls, "magic 0,4"), 1u);
+    EXPECT_EQ(count(f.host.sounds, "BonusScore"), 5u);
     // Joins fill the positive way whichever side feeds them.
     EXPECT_EQ(count(calls, "fill 2 0.2"), 1u);
 }
@@ -164,7 +164,6 @@ TEST(PipesController, AThirdSourcePaysOnlyTheNodesNotPaidBefore) {
 }
 
 TEST(PipesController, TurnsCountAMoveAndTheStraightPipeMirrorsAfterTwoTurns) {
-    SfxMgr::init();
     PipesFixture f({{2, 0, 0}});
     for (int turn = 0; turn < 2; ++turn) {
         f.pipes.pressed(0);
@@ -173,11 +172,10 @@ TEST(PipesController, TurnsCountAMoveAndTheStraightPipeMirrorsAfterTwoTurns) {
         f.step(6);
     }
     EXPECT_EQ(f.host.moves.getLeft(), 18);
-    EXPECT_EQ(SfxMgr::i()->lastSoundId(), std::optional<std::string>("GemSwap"));
+    EXPECT_EQ(f.host.sounds, (Lines{"GemSwap", "GemSwap"}));
     EXPECT_EQ(f.node(0).rightPortState(), Node::PORT_DESTINATION);
     EXPECT_EQ(f.node(0).leftPortState(), Node::PORT_SOURCE);
     EXPECT_EQ(f.node(0).topPortState(), Node::NO_PORT);
-    SfxMgr::resetForTests();
 }
 
 TEST(PipesController, TapsAndFloodsThatReachNoWorkingNodeDoNothing) {

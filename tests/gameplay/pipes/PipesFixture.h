@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/core/Controller/IPipesHost.h"
-#include "gameplay/core/Controller/IPipesView.h"
+#include "gameplay/core/Model/AncientPipes/IPipesHost.h"
+#include "gameplay/core/Model/AncientPipes/IPipesView.h"
 #include "gameplay/core/Controller/PipesController.h"
 #include "gameplay/core/Model/AncientPipes/Node.h"
 #include "gameplay/core/Model/AncientPipes/NodeState.h"
@@ -48,10 +48,12 @@ public:
         view.calls.push_back("magic " + std::to_string(row) + "," + std::to_string(column));
     }
     bool acceptsPipeTap(int32_t, int32_t) override { return acceptTaps; }
+    void playSound(const std::string& name) override { sounds.push_back(name); }
 
     PipesViewLog view;
     MovesLoseCondition moves{3, 20};
     bool acceptTaps = true;
+    std::vector<std::string> sounds;
 };
 
 struct PipeRecord {

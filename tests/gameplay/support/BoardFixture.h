@@ -54,6 +54,7 @@
 #include "gameplay/core/util/JewelType.h"
 #include "gameplay/core/util/Random.h"
 #include "platform/core/Clock.h"
+#include "platform/display/Scheduler.h"
 
 #include <map>
 #include <memory>
@@ -154,6 +155,9 @@ public:
         appendCommand<BoosterStockCommand>(commands, type, amount);
     }
     bool hasStock(const BoosterType& type) override { return stock[type.name()] > 0; }
+    void callLater(double seconds, std::function<void()> call) override {
+        platform::Scheduler::i().delayCall(std::move(call), seconds);
+    }
     FakeMoves moves;
     std::shared_ptr<LoseCondition> condition;
     FakePets petsMode;

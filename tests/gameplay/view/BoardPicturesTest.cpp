@@ -1,6 +1,7 @@
 // Pictures of a fixture board drawn by the software renderer with the shipped art: at rest, then after a swap whose
 // four in a line makes an area bomb that goes off and lets the board fall and refill.
 #include "gameplay/support/RunnerFixture.h"
+#include "gameplay/support/BoardGolden.h"
 #include "gameplay/support/ViewFixture.h"
 
 #include "gameplay/core/View/Board/Layers.h"
@@ -34,22 +35,6 @@ gems
 . c b g y b v
 waypoint 0 28 28
 )";
-
-// Compares with tests/data/gameplay/golden/<name>.png; ZARROW_UPDATE_GOLDEN=1 writes it instead.
-void expectMatchesBoardGolden(const platform::Bitmap& actual, const std::string& name) {
-    const char* data = std::getenv("ZARROW_TEST_DATA");
-    const std::string path = std::string(data ? data : "tests/data") + "/gameplay/golden/" + name + ".png";
-    if (const char* update = std::getenv("ZARROW_UPDATE_GOLDEN"); update && *update == '1') {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        platform::PngCodec::writeFile(actual, path);
-        return;
-    }
-    ASSERT_TRUE(std::filesystem::exists(path)) << "no golden picture " << path;
-    const auto d = platform::test::compare(actual, platform::PngCodec::readFile(path));
-    const bool ok = d.sizeMatches && d.mean <= 1.5 && d.farShare <= 0.003;
-    if (!ok) platform::PngCodec::writeFile(actual, (viewBuildDirectory() / (name + ".actual.png")).string());
-    EXPECT_TRUE(ok) << name << ": mean " << d.mean << ", far share " << d.farShare;
-}
 
 TEST(BoardPictures, ABombCascadeSeenBeforeAndAfter) {
     {

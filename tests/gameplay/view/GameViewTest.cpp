@@ -24,10 +24,11 @@ TEST(GameViewFacade, IsTheRunningLevelsOnlyWhileRegistered) {
 }
 
 TEST(GameViewFacade, BuildingAgainKeepsOneLayerTreeAndTeardownsAfterTheFirstDoNothing) {
-    auto root = std::make_shared<platform::Container>();
-    Zarrow::i().initViewHolders(root);
     {
+        // The fixture starts from a clean process, the central object included: the holders come after it.
         ViewFixture fixture;
+        auto root = std::make_shared<platform::Container>();
+        Zarrow::i().initViewHolders(root);
         GameView& view = fixture.buildView(".r .y\n.c .g");
         platform::Container& holder = *Zarrow::i().gameHolder();
         EXPECT_EQ(holder.numChildren(), 1);

@@ -70,17 +70,14 @@ TEST_F(TilesTest, EachStateDrawsItsImagesOnTheirLayersInOrder) {
     };
     const std::vector<Case> cases{
         {1, 0, {&layers().groundTiles()}},                                        // ground
-        {2, 0, {&layers().groundTiles(), &layers().emptyTiles()}},                // magic (its border places nothing yet)
+        {2, 0, {&layers().groundTiles(), &layers().emptyTiles()}},                // magic, with its border
         {3, 0, {&layers().groundTiles(), &layers().obstacles(), &layers().obstaclesUnder(), &layers().obstacles()}},
         {0, 1, {&layers().obstacles()}},                                          // granite-caged bubble: the block only
         {1, 1, {&layers().groundTiles(), &layers().obstaclesUnder(), &layers().obstacles()}}, // bubble
         {3, 1, {&layers().obstacles()}},                                          // broom
     };
     for (const Case& c : cases) {
-        std::vector<platform::Container*> expected = c.layers;
-        // The empty placer places nothing until the autotile tables exist.
-        if (c.x == 2 && c.y == 0) expected.pop_back();
-        EXPECT_EQ(layersOf(at(c.x, c.y)), expected) << c.x << "," << c.y;
+        EXPECT_EQ(layersOf(at(c.x, c.y)), c.layers) << c.x << "," << c.y;
         for (const auto& image : at(c.x, c.y).currentTiles()) {
             EXPECT_FALSE(image->touchable());
             EXPECT_EQ(image->x(), c.x * Camera::TILE_WIDTH);

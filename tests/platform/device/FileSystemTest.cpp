@@ -111,6 +111,7 @@ TEST_F(FileSystemTest, DirectoriesAreSettableAndTheSlotIsReplaceable) {
     FileSystem* raw = mine.get();
     auto previous = FileSystem::install(std::move(mine));
     EXPECT_EQ(&FileSystem::i(), raw);
-    FileSystem::install(std::move(previous));
+    const auto back = FileSystem::install(std::move(previous));
+    EXPECT_EQ(back.get(), raw);
     EXPECT_NE(&FileSystem::i(), raw);
 }

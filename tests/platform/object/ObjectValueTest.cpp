@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,4 +73,20 @@ TEST(ObjectValue, NestingIsCappedBeforeTheDecoderRecurses) {
     EXPECT_NE(decodeError(nested(1'000'000)).find("nested deeper"), std::string::npos);
     std::vector<uint8_t> open(100'000, 0x9F);
     EXPECT_NE(decodeError(open).find("nested deeper"), std::string::npos);
+}
+
+TEST(ObjectValue, EncodesTheLibrarysBytes) {
+    const std::vector<ObjectValue> values = {
+        nullptr, true, false, 0, 23, 24, 255, 256, 65535, 65536, 4294967295u, 4294967296u, -1, -24, -25, -256, -257,
+        -65536, -65537, -4294967296LL, -4294967297LL, INT64_MIN, UINT64_MAX, "", std::string(23, 'a'),
+        std::string(24, 'b'), std::string(300, 'c'), std::string(70000, 'd'), "\xc3\xa9t\xc3\xa9",
+        ObjectValue::array(), ObjectValue::object(), ObjectValue::array({1, "two", ObjectValue::array({true})}),
+        ObjectValue{{"pictureUrl", "pic/11"}, {"name", "Ann"}, {"score", 120}, {"level", 4}, {"id", "11"}},
+        ObjectValue{{"x", 1.5}, {"y", ObjectValue::array({1, 2.25})}},
+        ObjectValue::binary({1, 2, 3}),
+    };
+    for (const ObjectValue& value : values) EXPECT_EQ(encodeObject(value), ObjectValue::to_cbor(value)) << value.dump();
+    ObjectValue many = ObjectValue::array();
+    for (int k = 0; k < 70000; ++k) many.push_back(k);
+    EXPECT_EQ(encodeObject(many), ObjectValue::to_cbor(many));
 }

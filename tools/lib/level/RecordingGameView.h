@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameplay/core/Controller/IBoostersView.h"
-#include "gameplay/core/Controller/IPipesView.h"
+#include "gameplay/core/Model/AncientPipes/IPipesView.h"
 #include "gameplay/core/Controller/View/IGameView.h"
 #include "gameplay/core/Controller/View/ICamera.h"
 #include "gameplay/core/Controller/View/IModeViews.h"

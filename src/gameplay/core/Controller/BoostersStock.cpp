@@ -1,4 +1,5 @@
 #include "gameplay/core/Controller/BoostersStock.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "gameplay/core/util/BoosterType.h"
 
@@ -24,3 +25,12 @@ void BoostersStock::setStock(const BoosterType& type, int32_t count) { m_stock[&
 void BoostersStock::decrementStock(const BoosterType& type) { m_stock[&type] = getStock(type) - 1; }
 
 } // namespace zarrow
+
+namespace {
+// The stock of one account.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "BoostersStock",
+    [] {
+        zarrow::BoostersStock::resetForTests();
+    });
+} // namespace

@@ -1,4 +1,5 @@
 #include "gameplay/core/Controller/BoostersSyncHelper.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "gameplay/core/Controller/BoostersStock.h"
 #include "gameplay/core/Controller/IBoostersView.h"
@@ -74,3 +75,12 @@ ModelCommandList BoostersSyncHelper::onPowerupsObtained(const PlayerPowerupsVO& 
 void BoostersSyncHelper::resetForTests() { s_listening = false; }
 
 } // namespace zarrow
+
+namespace {
+// Listens to the controller of one run.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "BoostersSyncHelper",
+    [] {
+        zarrow::BoostersSyncHelper::resetForTests();
+    });
+} // namespace

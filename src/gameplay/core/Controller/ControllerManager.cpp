@@ -1,5 +1,8 @@
 #include "gameplay/core/Controller/ControllerManager.h"
 
+#include "foundation/SfxMgr.h"
+#include "platform/display/Scheduler.h"
+
 #include "gameplay/core/Controller/Handlers/BombMatchHandler.h"
 #include "gameplay/core/Controller/Handlers/BoosterStockHandler.h"
 #include "gameplay/core/Controller/Handlers/BoosterUsedHandler.h"
@@ -264,6 +267,10 @@ int32_t ControllerManager::percentageCleared() const { return ModelManager::curr
 int32_t ControllerManager::clearedBonus() const { return ModelManager::current().clearedBonus(); }
 bool ControllerManager::allPiecesStatic() const { return ModelManager::current().allPiecesStatic(); }
 
+void ControllerManager::callLater(double seconds, std::function<void()> call) {
+    platform::Scheduler::i().delayCall(std::move(call), seconds);
+}
+
 void ControllerManager::setInputMask(const std::optional<std::vector<GridPoint>>& cells) {
     m_userInputProcessor->setInputMask(cells);
 }
@@ -275,6 +282,10 @@ IPipesView* ControllerManager::pipesView() {
 
 void ControllerManager::initMagic(int32_t row, int32_t column) {
     if (ILevelFlow* flow = ILevelFlow::current()) flow->initMagic(row, column);
+}
+
+void ControllerManager::playSound(const std::string& name) {
+    if (SfxMgr* sfx = SfxMgr::i()) sfx->playSound(name);
 }
 
 bool ControllerManager::acceptsPipeTap(int32_t row, int32_t column) {

@@ -3,7 +3,7 @@
 #include "gameplay/core/Controller/BoostersController.h"
 #include "gameplay/core/Controller/EndGameHelper.h"
 #include "gameplay/core/Controller/IModelSnapshotListener.h"
-#include "gameplay/core/Controller/IPipesHost.h"
+#include "gameplay/core/Model/AncientPipes/IPipesHost.h"
 #include "gameplay/core/Controller/PavinaStarTimers.h"
 #include "gameplay/core/Controller/Pets.h"
 #include "gameplay/core/Controller/PipesController.h"
@@ -118,11 +118,13 @@ public:
         m_boosters->setStock(type, amount, commands);
     }
     bool hasStock(const BoosterType& type) override { return m_boosters->hasStock(type); }
+    void callLater(double seconds, std::function<void()> call) override;
 
     // IPipesHost.
     IPipesView* pipesView() override;
     void initMagic(int32_t row, int32_t column) override;
     bool acceptsPipeTap(int32_t row, int32_t column) override;
+    void playSound(const std::string& name) override;
 
     PavinaStarTimers& pavinaStars() { return m_pavinaStars; }
     BoostersController& boosters() { return *m_boosters; }

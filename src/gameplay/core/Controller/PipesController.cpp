@@ -1,6 +1,6 @@
 #include "gameplay/core/Controller/PipesController.h"
 
-#include "gameplay/core/Controller/IPipesHost.h"
+#include "gameplay/core/Model/AncientPipes/IPipesHost.h"
 #include "gameplay/core/Model/AncientPipes/Node.h"
 #include "gameplay/core/Model/AncientPipes/SourceNode.h"
 #include "gameplay/core/Model/BoardLogic/Pipes/PipeBoardData.h"

@@ -8,7 +8,6 @@
 #include "logic/LogicFacade.h"
 #include "logic/LogicServices.h"
 #include "logic/TreasureRewardVO.h"
-#include "platform/display/Scheduler.h"
 
 #include <memory>
 
@@ -50,12 +49,10 @@ void ChestsManager::onReward(const TreasureRewardVO& reward) {
     auto commands = std::make_shared<ModelCommandList>();
     controller->setStock(type, reward.awardedBoosterAmount(), *commands);
     // The stock reaches the HUD once the booster's picture has flown there.
-    platform::Scheduler::i().delayCall(
-        [commands, token = m_lifetime.token()] {
-            if (!token.alive()) return;
-            if (ILevelController* c = GameResolver::controller()) c->processCommands(*commands);
-        },
-        STOCK_DELAY);
+    controller->callLater(STOCK_DELAY, [commands, token = m_lifetime.token()] {
+        if (!token.alive()) return;
+        if (ILevelController* c = GameResolver::controller()) c->processCommands(*commands);
+    });
 }
 
 } // namespace zarrow

@@ -1,4 +1,7 @@
 #include "gameplay/core/Model/GameResolver.h"
+#include "platform/core/ResetRegistry.h"
+
+#include "gameplay/core/Model/Commands/SwapCommand.h"
 
 #include <stdexcept>
 
@@ -21,3 +24,13 @@ void GameResolver::clear() {
 }
 
 } // namespace zarrow
+
+namespace {
+// No level runs at the start, and no swap is under way.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Running level",
+    [] {
+        zarrow::GameResolver::clear();
+        zarrow::SwapCommand::resetCurrentSwap();
+    });
+} // namespace

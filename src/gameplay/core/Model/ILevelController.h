@@ -4,6 +4,7 @@
 #include "gameplay/core/util/GridPoint.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     // The level's stock of a booster: set it (appending its stock record), or ask whether any is left.
     virtual void setStock(const BoosterType& type, int32_t amount, ModelCommandList& commands) = 0;
     virtual bool hasStock(const BoosterType& type) = 0;
+    // Runs `call` once, `seconds` later on the level's animation clock (while an effect plays out).
+    virtual void callLater(double seconds, std::function<void()> call) = 0;
 };
 
 } // namespace zarrow

@@ -1,20 +1,17 @@
 #include "gameplay/core/Model/LevelAchivementsHost.h"
 
+#include "platform/core/ServiceSlot.h"
+
 namespace zarrow {
 
 namespace {
-std::unique_ptr<LevelAchivementsHost>& slot() {
-    static std::unique_ptr<LevelAchivementsHost> host = std::make_unique<LevelAchivementsHost>();
-    return host;
-}
+using Slot = platform::ServiceSlot<LevelAchivementsHost>;
 } // namespace
 
-LevelAchivementsHost& LevelAchivementsHost::i() { return *slot(); }
+LevelAchivementsHost& LevelAchivementsHost::i() { return Slot::get(); }
 
 std::unique_ptr<LevelAchivementsHost> LevelAchivementsHost::install(std::unique_ptr<LevelAchivementsHost> host) {
-    std::unique_ptr<LevelAchivementsHost> previous = std::move(slot());
-    slot() = host ? std::move(host) : std::make_unique<LevelAchivementsHost>();
-    return previous;
+    return Slot::install(std::move(host));
 }
 
 } // namespace zarrow

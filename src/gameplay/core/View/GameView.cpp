@@ -1,10 +1,10 @@
 #include "gameplay/core/View/GameView.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "Zarrow.h"
 #include "display/RotationManager.h"
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/Model/GameResolver.h"
-#include "gameplay/core/Model/IMagicFlow.h"
 #include "gameplay/core/View/Board/Actions/AddNewPiece.h"
 #include "gameplay/core/View/Board/Actions/BoardIntroduction.h"
 #include "gameplay/core/View/Board/Actions/MakePieceFall.h"
@@ -21,7 +21,17 @@
 #include "gameplay/core/View/Board/Tiles/BoardTilesManager.h"
 #include "gameplay/core/View/Board/Tiles/MagicFlowEvent.h"
 #include "gameplay/core/View/Board/Tiles/VisualBoardTile.h"
-#include "gameplay/core/View/Board/Tiles/WaitForMatchTileAnimation.h"
+#include "gameplay/core/View/Board/Tiles/ObstaclesHelper.h"
+#include "gameplay/core/View/Board/Bubbles/FlyingBubbles.h"
+#include "gameplay/core/View/Board/Decorations/DecorationsManager.h"
+#include "gameplay/core/View/Board/Decorations/HammerDecoration.h"
+#include "gameplay/core/View/Board/Decorations/LoseConditionExtendedDecoration.h"
+#include "gameplay/core/View/Board/Decorations/MachineDecoration.h"
+#include "gameplay/core/View/Board/Decorations/ReshuffleMessageDecoration.h"
+#include "gameplay/core/View/Board/HighlightManager.h"
+#include "gameplay/core/View/Board/MatchEvent.h"
+#include "gameplay/core/View/BackgroundSprite.h"
+#include "gameplay/core/View/VisualScoreHelper.h"
 #include "gameplay/core/util/TileVO.h"
 #include "gameplay/core/View/ViewConfig.h"
 #include "platform/display/Container.h"
@@ -41,29 +51,6 @@
 #include "ui/StackScreens.h"
 
 namespace zarrow {
-
-namespace {
-
-// Gives a tile view the state of a model description at once, its art renewed without a fade; a broken rock also
-// opens the tile for the magic flow. Stands in for the obstacles' own break sequences.
-class ShowTileState : public TileAnimation {
-public:
-    ShowTileState(VisualBoardTile& tile, TileVO vo, bool opensFlow) : m_tile(tile), m_vo(std::move(vo)), m_opensFlow(opensFlow) {}
-    bool update(double) override {
-        m_tile.setTileVO(m_vo);
-        m_tile.renewAssetTilesInstantly();
-        if (m_opensFlow)
-            if (IMagicFlow* flow = GameResolver::flow()) flow->breakTile(m_vo.yPosition(), m_vo.xPosition());
-        return false;
-    }
-
-private:
-    VisualBoardTile& m_tile;
-    TileVO m_vo;
-    bool m_opensFlow;
-};
-
-} // namespace
 
 GameView::GameView() = default;
 
@@ -93,6 +80,10 @@ void GameView::init() {
     m_eventHub = std::make_unique<EventHub>();
     m_tilesManager = std::make_unique<BoardTilesManager>();
     m_piecesManager = std::make_unique<PiecesManager>();
+    m_highlightManager = std::make_unique<HighlightManager>();
+    m_flyingBubbles = std::make_unique<FlyingBubbles>();
+    m_decorations = std::make_unique<DecorationsManager>();
+    m_background = std::make_unique<BackgroundSprite>();
     m_initialized = true;
     m_disposed = false;
     if (GameAtlasPack::i().initialized()) {
@@ -119,6 +110,8 @@ void GameView::update(double dt) {
     if (m_piecesManager) m_piecesManager->update();
     if (m_tilesManager) m_tilesManager->update(dt);
     if (m_camera) m_camera->update(dt);
+    if (m_flyingBubbles) m_flyingBubbles->update(dt);
+    if (m_decorations) m_decorations->update();
 }
 
 void GameView::dispose() {
@@ -130,6 +123,8 @@ void GameView::dispose() {
         BasicController::getInstance().removeEventListener(CloseScreenEvent::CLOSE_EVENT, m_backKey);
         m_backKey = {};
     }
+    if (m_decorations) m_decorations->dispose();
+    if (m_background) m_background->dispose();
     if (m_rotationListener) {
         if (RotationManager* rotation = Zarrow::i().rotationManager()) rotation->removeListener(m_rotationListener);
         m_rotationListener.reset();
@@ -140,7 +135,9 @@ void GameView::dispose() {
 bool GameView::allPiecesStatic() { return m_piecesManager && m_piecesManager->allPiecesStatic(); }
 bool GameView::noPieceAnimated() { return m_piecesManager && m_piecesManager->noPieceAnimated(); }
 
-void GameView::informBackground(int32_t) {}
+void GameView::informBackground(int32_t) {
+    if (m_background) m_background->render();
+}
 void GameView::informBoardFrame(const std::vector<const TileVO*>& tiles) {
     if (m_tilesManager) m_tilesManager->placeTiles(tiles);
 }
@@ -196,48 +193,54 @@ void GameView::pavinaMatchPowerup(const PieceVO& bomb, const std::vector<int32_t
                                   const std::vector<int32_t>& tileIds, const JewelColor* color) {
     PowerupHelper::executePavinaMatch(bomb, pieceIds, tileIds, color);
 }
-// The reshuffle message comes with the decorations.
-void GameView::reshufle(const std::vector<ReshufleMoveVO>& moves) { ReshuflePieces::reshuflePieces(moves); }
-// Highlights and the score pop-ups come with their own views.
-void GameView::setHighlighted(int32_t, int32_t, int32_t) {}
-void GameView::hintPiece(int32_t, int32_t) {}
-void GameView::activateHighlightning() {}
-void GameView::deactivateHighlightning() {}
+void GameView::reshufle(const std::vector<ReshufleMoveVO>& moves) {
+    ReshuflePieces::reshuflePieces(moves);
+    if (m_decorations) m_decorations->addDecoration(std::make_unique<ReshuffleMessageDecoration>());
+}
+void GameView::setHighlighted(int32_t column, int32_t row, int32_t pieceId) {
+    if (m_highlightManager) m_highlightManager->highlight(column, row, pieceId);
+}
+void GameView::hintPiece(int32_t column, int32_t row) {
+    if (m_highlightManager) m_highlightManager->hint(column, row);
+}
+void GameView::activateHighlightning() {
+    if (m_highlightManager) m_highlightManager->activateConstantHighlight();
+}
+void GameView::deactivateHighlightning() {
+    if (m_highlightManager) m_highlightManager->deactivateConstantHighlight();
+}
+void GameView::displayScore(int32_t column, int32_t row, int32_t matchedPieceId, int32_t pieceScore,
+                            int32_t totalScore, double mastery, int32_t stars) {
+    if (!m_eventHub) return;
+    auto helper = std::make_shared<VisualScoreHelper>(column, row, matchedPieceId, pieceScore, totalScore, mastery, stars);
+    m_eventHub->addSingleCallEventListener(MatchEvent::MATCH_EVENT,
+                                           [helper](const ViewEvent& e) { return helper->onPieceMatch(e); });
+}
 // The HUD's total and the mastery dial change when the scored piece's match starts on screen.
-void GameView::displayScore(int32_t, int32_t, int32_t matchedPieceId, int32_t, int32_t totalScore, double mastery,
-                            int32_t stars) {
-    if (!m_eventHub || !hud()) return;
-    m_eventHub->addSingleCallEventListener(MatchEvent::MATCH_EVENT, [this, matchedPieceId, totalScore, mastery, stars](const ViewEvent& e) {
-        const auto* match = dynamic_cast<const MatchEvent*>(&e);
-        if (!match || match->pieceID() != matchedPieceId) return false;
-        if (HudView* h = hud()) {
-            h->setScore(totalScore);
-            if (MasteryBarView* bar = h->masteryBarView()) bar->setScore(mastery, stars);
-        }
-        return true;
-    });
+void GameView::showScore(int32_t totalScore, double mastery, int32_t stars) {
+    if (HudView* h = hud()) {
+        h->setScore(totalScore);
+        if (MasteryBarView* bar = h->masteryBarView()) bar->setScore(mastery, stars);
+    }
 }
 
-void GameView::showTileState(const TileVO& tile, int32_t pieceId, bool opensFlow) {
-    VisualBoardTile* view = m_tilesManager ? m_tilesManager->getTileByID(tile.tileID()) : nullptr;
-    if (!view) return;
-    if (pieceId != -1) view->addAnimation(std::make_unique<WaitForMatchTileAnimation>(pieceId));
-    view->addAnimation(std::make_unique<ShowTileState>(*view, tile, opensFlow));
+void GameView::breakRock(const TileVO& tile, int32_t pieceId) { ObstaclesHelper::breakRock(tile, pieceId); }
+void GameView::popBubble(const TileVO& tile, int32_t pieceId) { ObstaclesHelper::popBubble(tile, pieceId); }
+void GameView::openCage(const TileVO& tile, int32_t pieceId) { ObstaclesHelper::openCage(tile, pieceId); }
+void GameView::matchWandStar(const TileVO& tile, int32_t pieceId) { ObstaclesHelper::matchWandStar(tile, pieceId); }
+void GameView::breakMetalBlock(const TileVO& tile) { ObstaclesHelper::breakMetalBlock(tile); }
+void GameView::forceBreakGraniteBlock(const TileVO& tile, int32_t pieceId) {
+    ObstaclesHelper::forceBreakGraniteBlock(tile, pieceId);
 }
-void GameView::breakRock(const TileVO& tile, int32_t pieceId) { showTileState(tile, pieceId, true); }
-void GameView::popBubble(const TileVO& tile, int32_t pieceId) { showTileState(tile, pieceId, false); }
-void GameView::openCage(const TileVO& tile, int32_t pieceId) { showTileState(tile, pieceId, false); }
-void GameView::matchWandStar(const TileVO& tile, int32_t pieceId) { showTileState(tile, pieceId, false); }
-void GameView::breakMetalBlock(const TileVO& tile) { showTileState(tile, -1, false); }
-void GameView::forceBreakGraniteBlock(const TileVO& tile, int32_t) { showTileState(tile, -1, false); }
-void GameView::bubbleTile(const TileVO& tile, bool success) {
-    if (success) showTileState(tile, -1, false);
+void GameView::bubbleTile(const TileVO& tile, bool success) { ObstaclesHelper::bubbleTile(tile, success); }
+void GameView::matchBroom(const GridPoint& direction, const TileVO& tile, const std::vector<SwipeMatchMember>& cells) {
+    ObstaclesHelper::matchBroom(direction, tile, cells);
 }
-void GameView::matchBroom(const GridPoint&, const TileVO& tile, const std::vector<SwipeMatchMember>&) {
-    showTileState(tile, -1, false);
+void GameView::spawnBubble(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+    if (m_flyingBubbles)
+        m_flyingBubbles->spawnBubble(fromX * Camera::TILE_WIDTH, fromY * Camera::TILE_HEIGHT, toX * Camera::TILE_WIDTH,
+                                     toY * Camera::TILE_HEIGHT);
 }
-// Flying bubbles come with their own view.
-void GameView::spawnBubble(int32_t, int32_t, int32_t, int32_t) {}
 
 void GameView::boosterStock(const BoosterType& type, int32_t count) {
     if (HudView* h = hud())
@@ -279,9 +282,15 @@ void GameView::onBackKey() {
     if (!StackScreens::i().stackScreens().empty()) return;
     if (GameView* view = GameView::current()) view->openExitToMapPopup();
 }
-void GameView::displayExtendLooseConditionAnimation(const std::string&, int32_t) {}
-void GameView::displayHammerAnimation(int32_t, int32_t) {}
-void GameView::displayMachineAnimation(const std::vector<int32_t>&, const std::vector<int32_t>&) {}
+void GameView::displayExtendLooseConditionAnimation(const std::string& condition, int32_t amount) {
+    if (m_decorations) m_decorations->addDecoration(std::make_unique<LoseConditionExtendedDecoration>(condition, amount));
+}
+void GameView::displayHammerAnimation(int32_t column, int32_t row) {
+    if (m_decorations) m_decorations->addDecoration(std::make_unique<HammerDecoration>(column, row));
+}
+void GameView::displayMachineAnimation(const std::vector<int32_t>& pieceIds, const std::vector<int32_t>& tileIds) {
+    if (m_decorations) m_decorations->addDecoration(std::make_unique<MachineDecoration>(pieceIds, tileIds));
+}
 void GameView::displayBonusScore(double, double, double, double, std::function<void()> done) {
     if (done) done();
 }
@@ -318,3 +327,12 @@ void GameView::dispatchViewEvent(const std::string& type) {
 void GameView::fireTutorialBoosterExecuted(const BoosterType&) {}
 
 } // namespace zarrow
+
+namespace {
+// The view of the running level.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Boosters view",
+    [] {
+        zarrow::IBoostersView::setCurrent(nullptr);
+    });
+} // namespace

@@ -18,10 +18,14 @@
 
 namespace zarrow {
 
+class BackgroundSprite;
 class BoardTilesManager;
 class BoosterType;
 class CullManager;
+class DecorationsManager;
+class FlyingBubbles;
 class GUIView;
+class HighlightManager;
 class HudView;
 class InitializationManager;
 class MinimapScreen;
@@ -33,8 +37,8 @@ class MatchReplacer;
 // their animation queue and event hub, and forwards the controller's calls to the piece actions and tile views.
 // With the in-level pack registered it also builds the level screen: the HUD with its popups, the goal views, the
 // level map and the start sequence (HUD intro, level map, ready-go); without it (tools, board tests) the end of the
-// board intro starts play. Parts not built yet (highlights, decorations, flow views, tutorials, end of level) answer
-// null, and the calls that would reach them do nothing.
+// board intro starts play. Parts not built yet (tutorials, end of level) answer null, and the calls that would reach
+// them do nothing.
 class GameView : public IGameView, public IBoostersView {
 public:
     GameView();
@@ -50,6 +54,12 @@ public:
     MatchReplacer* matchReplacer() const { return m_matchReplacer.get(); }
     EventHub* eventHub() const { return m_eventHub.get(); }
     BoardTilesManager* tilesManager() const { return m_tilesManager.get(); }
+    HighlightManager* highlightManager() const { return m_highlightManager.get(); }
+    FlyingBubbles* flyingBubbles() const { return m_flyingBubbles.get(); }
+    DecorationsManager* decorations() const { return m_decorations.get(); }
+    BackgroundSprite* background() const { return m_background.get(); }
+    // A shown score's new total, mastery and stars, for the HUD.
+    void showScore(int32_t totalScore, double mastery, int32_t stars);
     bool initialized() const { return m_initialized; }
     // Null until init, and again after dispose.
     GUIView* gui() const { return m_disposed ? nullptr : m_gui.get(); }
@@ -156,9 +166,6 @@ public:
     void hideIntermediateLoading() override {}
 
 private:
-    // The tile takes the model's new state once the piece's match is shown (-1: at its turn).
-    void showTileState(const TileVO& tile, int32_t pieceId, bool opensFlow);
-
     void onBackKey();
     HudView* hud() const;
 
@@ -175,7 +182,11 @@ private:
     std::unique_ptr<EventHub> m_eventHub;
     std::unique_ptr<BoardTilesManager> m_tilesManager;
     std::unique_ptr<PiecesManager> m_piecesManager;
-    // Listens for the end of the board intro, which starts play until the level-start sequence exists.
+    std::unique_ptr<HighlightManager> m_highlightManager;
+    std::unique_ptr<FlyingBubbles> m_flyingBubbles;
+    std::unique_ptr<DecorationsManager> m_decorations;
+    std::unique_ptr<BackgroundSprite> m_background;
+    // Without the level screen, listens for the end of the board intro, which then starts play.
     EventHub::Handle m_introducedListener;
     std::unique_ptr<InitializationManager> m_initializer;
     std::unique_ptr<GUIView> m_gui;

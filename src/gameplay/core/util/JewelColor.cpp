@@ -1,4 +1,5 @@
 #include "gameplay/core/util/JewelColor.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "gameplay/core/util/Random.h"
 
@@ -67,3 +68,12 @@ const JewelColor* JewelColor::getFromName(const std::string& name) {
 }
 
 } // namespace zarrow
+
+namespace {
+// The running level sets its colours. Colours made for price names stay: their addresses are handed out.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Valid colours",
+    [] {
+        zarrow::JewelColor::setRandomColors({});
+    });
+} // namespace

@@ -1,4 +1,5 @@
 #include "gameplay/core/util/Random.h"
+#include "platform/core/ResetRegistry.h"
 
 #include <random>
 
@@ -27,3 +28,12 @@ double Random::takeScripted() {
 }
 
 } // namespace zarrow
+
+namespace {
+// The seeded sequence starts from its first cell in every run, so the same moves meet the same pieces.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Model random sequence",
+    [] {
+        zarrow::Random::i().resetForTests();
+    });
+} // namespace

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <sstream>
 #include <stdexcept>
 
 namespace zarrow {
@@ -22,11 +24,6 @@ namespace {
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
-}
-
-void removeFirst(std::vector<LogicFacade::SecondaryHandler>& list, const LogicFacade::SecondaryHandler& listener) {
-    auto it = std::find(list.begin(), list.end(), listener);
-    if (it != list.end()) list.erase(it);
 }
 
 } // namespace
@@ -141,14 +138,20 @@ void PIOLogicFacade::registerHandlers() {
                                        });
     }
     m_serviceRoom->addDisconnectHandler(m_disconnectEntry);
-    m_serviceRoom->addMessageHandler(m_statsHandler.replyType(), m_statsHandler.entry());
+    for (ReplyHandler* handler : m_handlers.all()) {
+        handler->roomChanged();
+        m_serviceRoom->addMessageHandler(handler->replyType(), handler->entry());
+    }
     for (const auto& [type, handler] : m_joinHandlers) m_serviceRoom->addMessageHandler(type, handler);
+    if (m_persistentMessagesHandler) m_persistentMessagesHandler->destroy();
+    m_persistentMessagesHandler = std::make_shared<PIOMessagesHandler>(m_serviceRoom);
 }
 
 void PIOLogicFacade::unregisterHandlers() {
     if (!m_serviceRoom) return;
     m_serviceRoom->removeDisconnectHandler(m_disconnectEntry);
-    m_serviceRoom->removeMessageHandler(m_statsHandler.replyType(), m_statsHandler.entry());
+    for (ReplyHandler* handler : m_handlers.all())
+        m_serviceRoom->removeMessageHandler(handler->replyType(), handler->entry());
     for (const auto& [type, handler] : m_joinHandlers) m_serviceRoom->removeMessageHandler(type, handler);
 }
 
@@ -226,9 +229,13 @@ void PIOLogicFacade::destroy() {
         if (m_serviceRoom->connected()) m_serviceRoom->disconnect();
         m_serviceRoom = nullptr;
     }
+    if (m_persistentMessagesHandler) {
+        m_persistentMessagesHandler->destroy();
+        m_persistentMessagesHandler = nullptr;
+    }
     m_connected = false;
     m_rejoinIn = -1;
-    m_statsHandler.clearPending();
+    for (ReplyHandler* handler : m_handlers.all()) handler->clearPending();
     m_onInitialized = nullptr;
     m_reconnectionSuccess = nullptr;
     m_reconnectionError = nullptr;
@@ -250,10 +257,169 @@ void PIOLogicFacade::send(const GameMessage& message) {
     if (m_serviceRoom && !m_destroyed) m_serviceRoom->send(message);
 }
 
+void PIOLogicFacade::sendFor(ReplyHandler& handler, const GameMessage& message) {
+    if (!m_serviceRoom || m_destroyed) return;
+    send(message);
+    handler.requestSent();
+}
+
+RequestSender PIOLogicFacade::senderFor(ReplyHandler& handler) {
+    return [this, alive = m_lifetime.token(), &handler](const GameMessage& message) {
+        if (alive) sendFor(handler, message);
+    };
+}
+
+template <class Handler, class Cb>
+void PIOLogicFacade::ask(Handler& handler, Cb callback, const GameMessage& message) {
+    if (!m_serviceRoom || m_destroyed) return;
+    handler.setCurrentHandler(std::move(callback));
+    sendFor(handler, message);
+}
+
+// ---- levels and stats ----
+
 void PIOLogicFacade::getStats(const std::string& book, StatsCallback callback, LogicOptions) {
-    if (!m_serviceRoom) return;
-    m_statsHandler.setCurrentHandler(std::move(callback));
-    send(GameMessage("getStats").add(book));
+    ask(m_handlers.stats, std::move(callback), GameMessage("getStats").add(book));
+}
+
+void PIOLogicFacade::startLevel(const std::string& book, int32_t level, BoolCallback callback) {
+    ask(m_handlers.startLevel, std::move(callback), GameMessage("startLevel").add(book).add(level));
+}
+
+void PIOLogicFacade::finishLevel(const std::string& book, int32_t level, int32_t stars, int32_t score,
+                                 const std::vector<double>& levelData, Callback callback) {
+    ask(m_handlers.levelPassed, std::move(callback),
+        LevelPassedHandler::createMessage(book, level, stars, score, levelData));
+}
+
+void PIOLogicFacade::getLevelsData(const std::string& book, LevelsCallback callback) {
+    ask(m_handlers.getLevels, std::move(callback), GameMessage("getLevels").add(book));
+}
+
+void PIOLogicFacade::getPlayerMaxScore(const std::string& book, MaxScoreCallback callback) {
+    ask(m_handlers.getPlayerMaxScore, std::move(callback), GameMessage("getPlayerMaxScore").add(book));
+}
+
+void PIOLogicFacade::updateLevelsWonInARow(const std::string& book, const std::string& country, int32_t level,
+                                           Callback callback) {
+    ask(m_handlers.updateLevelsWonInARow, std::move(callback),
+        GameMessage("updateLevelsWonInARow").add(book).add(country).add(level));
+}
+
+// ---- boosters ----
+
+void PIOLogicFacade::getPlayerPowerups(PowerupsCallback callback, LogicOptions) {
+    ask(m_handlers.getPowerups, std::move(callback), GameMessage("getPowerups"));
+}
+
+void PIOLogicFacade::setPlayerPowerups(const std::string& boosterKey, int32_t amount, Callback callback) {
+    ask(m_handlers.setPowerups, std::move(callback), GameMessage("setPowerups").add(boosterKey).add(amount));
+}
+
+void PIOLogicFacade::consumePowerup(const std::string& boosterKey, BoolCallback callback) {
+    ask(m_handlers.consumePowerups, std::move(callback), GameMessage("consumePowerups").add(boosterKey));
+}
+
+// ---- tutorials, sound and achievements ----
+
+void PIOLogicFacade::getShownTutorials(TextsCallback callback) {
+    ask(m_handlers.shownTutorials, std::move(callback), GameMessage("getTutorials"));
+}
+
+void PIOLogicFacade::adviseTutorialShown(const std::string& tutorialId, Callback callback) {
+    ask(m_handlers.adviseTutorialShown, std::move(callback), GameMessage("showTutorial").add(tutorialId));
+}
+
+void PIOLogicFacade::getSoundData(SoundCallback callback) {
+    ask(m_handlers.getSound, std::move(callback), GameMessage("getSoundConfig"));
+}
+
+void PIOLogicFacade::setSoundData(const std::string& music, const std::string& effects, Callback callback) {
+    ask(m_handlers.setSound, std::move(callback), GameMessage("setSoundConfig").add(music).add(effects));
+}
+
+void PIOLogicFacade::getPlayerAchivements(const std::string& book, AchivementsCallback callback) {
+    ask(m_handlers.getPlayerAchivements, std::move(callback), GameMessage("getPlayerAchivements").add(book));
+}
+
+void PIOLogicFacade::updatePlayerAchivements(const std::string& book, const std::string& id, int32_t progress,
+                                             bool done, Callback callback) {
+    ask(m_handlers.updatePlayerAchivements, std::move(callback),
+        GameMessage("updatePlayerAchivements").add(book).add(id).add(progress).add(done));
+}
+
+void PIOLogicFacade::removePlayerNewAchivements(const std::string& book, const std::string& id, Callback callback) {
+    ask(m_handlers.removePlayerNewAchivements, std::move(callback),
+        GameMessage("removePlayerNewAchivements").add(book).add(id));
+}
+
+// ---- books, puzzles and chests ----
+
+void PIOLogicFacade::getUnlockedBooks(ObjectCallback callback) {
+    ask(m_handlers.getUnlockedBooks, std::move(callback), GameMessage("getUnlockedBooks"));
+}
+
+void PIOLogicFacade::setBookCompleted(const std::string& book, Callback callback) {
+    ask(m_handlers.setBookCompleted, std::move(callback), GameMessage("setBookCompleted").add(book));
+}
+
+void PIOLogicFacade::getBooksCompleted(TextsCallback callback) {
+    ask(m_handlers.getBooksCompleted, std::move(callback), GameMessage("getBooksCompleted"));
+}
+
+void PIOLogicFacade::getPuzzles(const std::string& book, ObjectCallback callback) {
+    ask(m_handlers.getPuzzles, std::move(callback), GameMessage("getPuzzles").add(book));
+}
+
+void PIOLogicFacade::setPuzzleUpdate(const std::string& book, const std::string& puzzleId, int32_t rows,
+                                     int32_t columns, int32_t enabled, const std::string& board, Callback callback) {
+    ask(m_handlers.setPuzzleUpdate, std::move(callback),
+        GameMessage("setPuzzle").add(book).add(puzzleId).add(rows).add(columns).add(enabled).add(board));
+}
+
+void PIOLogicFacade::getChestsData(const std::string& book, int32_t level, ChestsCallback callback) {
+    ask(m_handlers.getChestsData, std::move(callback), GameMessage("getChestsData").add(book).add(level));
+}
+
+void PIOLogicFacade::openChest(const std::string& book, int32_t level, int32_t chest, int32_t largestReward,
+                               RewardCallback callback) {
+    ask(m_handlers.openChest, std::move(callback),
+        GameMessage("openChest").add(book).add(level).add(chest).add(largestReward));
+}
+
+// ---- account and service ----
+
+void PIOLogicFacade::mergeAccount(const std::string& socialId, Callback callback) {
+    if (!m_serviceRoom || m_destroyed) return;
+    m_handlers.merge.setServiceRoom(m_serviceRoom);
+    m_handlers.merge.setFbId(socialId);
+    ask(m_handlers.merge, std::move(callback), GameMessage("mergeAccount").add(socialId));
+}
+
+void PIOLogicFacade::getCountryResidence(TextCallback callback) {
+    ask(m_handlers.getCountryResidence, std::move(callback), GameMessage("getCountryResidence"));
+}
+
+void PIOLogicFacade::keepAlive(Callback onOk, ErrorHandler onError) {
+    if (!m_connected || !m_serviceRoom || m_destroyed) {
+        if (onError) onError("OnlineData::keepAlive Connection Error");
+        return;
+    }
+    ask(m_handlers.keepAlive, std::move(onOk), GameMessage("keepAlive"));
+}
+
+void PIOLogicFacade::cheat(const std::string& book, const std::string& text, TextCallback callback) {
+    if (text.find("opengraph") == std::string::npos) {
+        ask(m_handlers.cheat, std::move(callback), GameMessage("cheat").add(book).add(text));
+        return;
+    }
+    std::istringstream words(text);
+    std::string first, second;
+    words >> first >> second;
+    int32_t level = 0;
+    std::from_chars(second.data(), second.data() + second.size(), level);
+    if (m_platformFacade) m_platformFacade->openGraph(PlatformFacade::OGEventWinLevel(level), [] {}, [](const std::string&) {});
+    if (callback) callback("opengraph ok");
 }
 
 void PIOLogicFacade::scheduleLifeNotification(int32_t lives, int32_t minutesPerLife) {
@@ -264,85 +430,177 @@ void PIOLogicFacade::scheduleNoPlayedNotifications() { send(GameMessage("schedul
 
 void PIOLogicFacade::log(const std::string& text) { send(GameMessage("log").add(text)); }
 
+// ---- friends and requests to friends ----
+
+void PIOLogicFacade::requestLives(const FriendIds& friendIds, Callback callback) {
+    ask(m_handlers.requestLives, std::move(callback), RequestLivesHandler::createMessage(friendIds));
+}
+
+void PIOLogicFacade::requestKeysGate(const FriendIds& friendIds, Callback callback) {
+    ask(m_handlers.requestKeysGate, std::move(callback), RequestKeysGateHandler::createMessage(friendIds));
+}
+
+void PIOLogicFacade::requestPowerups(const std::string& book, Callback callback) {
+    if (!m_serviceRoom || m_destroyed) return;
+    m_handlers.requestPowerups.setCurrentHandler(std::move(callback));
+    m_handlers.requestPowerups.createMessage(m_platformFacade, book, senderFor(m_handlers.requestPowerups));
+}
+
+void PIOLogicFacade::getFriendsProgress(const std::string& book, FriendsCallback onPlatformFriends,
+                                        FriendSummariesCallback callback) {
+    if (!m_serviceRoom || m_destroyed) return;
+    m_handlers.friendsProgress.setCurrentHandler(std::move(callback));
+    m_handlers.friendsProgress.setOnPlatformFriendsObtained(std::move(onPlatformFriends));
+    m_handlers.friendsProgress.createMessage(m_platformFacade, book, senderFor(m_handlers.friendsProgress));
+}
+
+void PIOLogicFacade::getStuckedFriends(const std::string& book, ObjectCallback callback) {
+    if (!m_serviceRoom || m_destroyed) return;
+    m_handlers.getStuckedFriends.setCurrentHandler(std::move(callback));
+    m_handlers.getStuckedFriends.createMessage(m_platformFacade, senderFor(m_handlers.getStuckedFriends), book);
+}
+
+void PIOLogicFacade::sendHelp(const std::string& book, const FriendIds& friendIds, Callback callback) {
+    ask(m_handlers.helpSent, std::move(callback), HelpSentHandler::createMessage(book, friendIds));
+}
+
+void PIOLogicFacade::getLeaderboard(const std::string& book, int32_t level, RankingCallback callback) {
+    if (!m_serviceRoom || m_destroyed) return;
+    m_handlers.getLeaderboard.setCurrentHandler(std::move(callback));
+    m_handlers.getLeaderboard.createMessage(m_platformFacade, book, level, senderFor(m_handlers.getLeaderboard));
+}
+
+void PIOLogicFacade::cancelLeaderboardRequest() { m_handlers.getLeaderboard.clearPending(); }
+
+void PIOLogicFacade::getLeaderboardChallenge(bool finished, int32_t challengeNumber,
+                                             ChallengeRankingCallback callback) {
+    if (!m_serviceRoom || m_destroyed) return;
+    m_handlers.getLeaderboardChallenge.setCurrentHandler(std::move(callback));
+    m_handlers.getLeaderboardChallenge.createMessage(m_platformFacade, finished, challengeNumber,
+                                                     senderFor(m_handlers.getLeaderboardChallenge));
+}
+
+// ---- gates and gifts between friends ----
+
+void PIOLogicFacade::acceptLife(const std::string& messageData, Callback callback) {
+    ask(m_handlers.acceptLives, std::move(callback), GameMessage("acceptLife").add(messageData));
+}
+
+void PIOLogicFacade::acceptPowerup(const std::string& messageData, Callback callback) {
+    ask(m_handlers.acceptPowerups, std::move(callback), GameMessage("acceptPowerup").add(messageData));
+}
+
+void PIOLogicFacade::acceptUnlockGate(const std::string& messageData, const std::string& book, int32_t currentLevel,
+                                      UnlockGateCallback callback) {
+    ask(m_handlers.unlockGates, std::move(callback),
+        GameMessage("acceptUnlockGate").add(messageData).add(book).add(currentLevel));
+}
+
+void PIOLogicFacade::requestOpenGate(const std::string& book, int32_t gateId, Callback callback) {
+    ask(m_handlers.openGates, std::move(callback), GameMessage("requestOpenGates").add(book).add(gateId));
+}
+
+void PIOLogicFacade::requestCurrentGate(const std::string& book, int32_t gateId, CurrentGateCallback callback) {
+    ask(m_handlers.requestCurrentGate, std::move(callback), GameMessage("requestCurrentGate").add(book).add(gateId));
+}
+
+void PIOLogicFacade::getPotentialKeyRequestees(const FriendIds& friendIds, TextsCallback callback) {
+    ask(m_handlers.potentialKeyRequestees, std::move(callback),
+        PotentialKeyRequesteesHandler::createMessage(friendIds));
+}
+
+void PIOLogicFacade::getGiftsCoupons(const std::string& giftType, const std::string& giftSubtype,
+                                     const FriendIds& playerIds, ObjectCallback callback) {
+    ask(m_handlers.getGiftsCoupons, std::move(callback),
+        GetGiftsCouponsHandler::createMessage(giftType, giftSubtype, playerIds));
+}
+
+void PIOLogicFacade::giftToFriend(const std::string& recipientId, const std::string& coupon,
+                                  const std::string& giftType, const std::string& giftSubtype, Callback callback) {
+    ask(m_handlers.giftToFriend, std::move(callback),
+        GameMessage("gift").add(recipientId).add(coupon).add(giftType).add(giftSubtype));
+}
+
+// ---- shop, offers and coupons ----
+
+void PIOLogicFacade::updateItem(const std::string& itemId, Callback callback) {
+    ask(m_handlers.updateItems, std::move(callback), GameMessage("updateItem").add(itemId));
+}
+
+void PIOLogicFacade::forceItem(const std::string& itemId, Callback callback) {
+    ask(m_handlers.updateItems, std::move(callback), GameMessage("forceItem").add(itemId));
+}
+
+void PIOLogicFacade::getShopItems(const std::string& shopType, const std::string& platform,
+                                  ShopItemsCallback callback) {
+    ask(m_handlers.getShopItems, std::move(callback), GameMessage("getShopItems").add(shopType).add(platform));
+}
+
+void PIOLogicFacade::specialOffer(BoolCallback callback) {
+    ask(m_handlers.specialOffers, std::move(callback), GameMessage("specialOffer"));
+}
+
+void PIOLogicFacade::whaleOffer(BoolCallback callback) {
+    ask(m_handlers.whaleOffers, std::move(callback), GameMessage("whaleOffer"));
+}
+
+void PIOLogicFacade::limitedTimeOffer(OfferCallback callback) {
+    ask(m_handlers.limitedTimeOffer, std::move(callback), GameMessage("limitedTimeOffer"));
+}
+
+void PIOLogicFacade::getQuorCouponCodes(const std::string& book, ObjectCallback callback) {
+    ask(m_handlers.quorCoupons, std::move(callback), GameMessage("getQuorCouponCodes").add(book));
+}
+
+void PIOLogicFacade::consumeCoupon(const std::string& book, const std::string& coupon, TextCallback callback) {
+    ask(m_handlers.consumeQuorCoupon, std::move(callback), GameMessage("consumeQUORCoupon").add(book).add(coupon));
+}
+
+void PIOLogicFacade::getFyberReward(const std::string& text, Callback callback) {
+    ask(m_handlers.getFyberReward, std::move(callback), GameMessage("getFyberReward").add(text));
+}
+
+void PIOLogicFacade::isEligibleForInterstitial(const std::string& text, int32_t first, int32_t second,
+                                               BoolCallback callback) {
+    ask(m_handlers.isEligibleForInterstitial, std::move(callback),
+        GameMessage("isEligibleForInterstitial").add(text).add(first).add(second));
+}
+
+// ---- weekly challenge and mailing list ----
+
+void PIOLogicFacade::getChallengeData(ChallengeDataCallback callback) {
+    ask(m_handlers.getChallengeData, std::move(callback), GameMessage("getChallengeData"));
+}
+
+void PIOLogicFacade::finishChallengeLevel(int32_t challengeNumber, int32_t level, int32_t score, Callback callback) {
+    ask(m_handlers.finishChallengeLevel, std::move(callback),
+        GameMessage("finishChallengeLevel").add(challengeNumber).add(level).add(score));
+}
+
+void PIOLogicFacade::emailSubscribe(const std::string& email, const std::string& firstName,
+                                    const std::string& lastName, const std::string& gender,
+                                    const std::string& platform, const std::string& birthday, BoolCallback callback) {
+    ask(m_handlers.emailSubscribe, std::move(callback),
+        GameMessage("emailSubscribe").add(email).add(firstName).add(lastName).add(gender).add(platform).add(birthday));
+}
+
+void PIOLogicFacade::isEmailSubscribed(const std::string& email, BoolCallback callback) {
+    ask(m_handlers.isEmailSubscribed, std::move(callback), GameMessage("isEmailSubscribed").add(email));
+}
+
+// ---- the server's own updates ----
+
 void PIOLogicFacade::addUpdateItemSecondaryHandler(SecondaryHandler listener) {
-    m_updateItemListeners.push_back(std::move(listener));
+    m_handlers.updateItems.addSecondaryHandler(std::move(listener));
 }
 void PIOLogicFacade::removeUpdateItemSecondaryHandler(SecondaryHandler listener) {
-    removeFirst(m_updateItemListeners, listener);
+    m_handlers.updateItems.removeSecondaryHandler(listener);
 }
 void PIOLogicFacade::addLevelPassedSecondaryHandler(SecondaryHandler listener) {
-    m_levelPassedListeners.push_back(std::move(listener));
+    m_handlers.levelPassed.addSecondaryHandler(std::move(listener));
 }
 void PIOLogicFacade::removeLevelPassedSecondaryHandler(SecondaryHandler listener) {
-    removeFirst(m_levelPassedListeners, listener);
+    m_handlers.levelPassed.removeSecondaryHandler(listener);
 }
-
-// ---- not answered yet ----
-
-void PIOLogicFacade::unanswered(const char* operation) const {
-    reportError(std::string("PIOLogicFacade::") + operation + " is not answered by this server client");
-}
-
-void PIOLogicFacade::keepAlive(Callback, ErrorHandler onError) {
-    if (onError) onError("OnlineData::keepAlive Connection Error");
-}
-void PIOLogicFacade::cheat(const std::string&, const std::string&, TextCallback) { unanswered("cheat"); }
-void PIOLogicFacade::getQuorCouponCodes(const std::string&, ObjectCallback) { unanswered("getQuorCouponCodes"); }
-void PIOLogicFacade::consumeCoupon(const std::string&, const std::string&, TextCallback) {
-    unanswered("consumeCoupon");
-}
-void PIOLogicFacade::updateItem(const std::string&, Callback) { unanswered("updateItem"); }
-void PIOLogicFacade::forceItem(const std::string&, Callback) { unanswered("forceItem"); }
-void PIOLogicFacade::getShopItems(const std::string&, const std::string&, ShopItemsCallback) {
-    unanswered("getShopItems");
-}
-void PIOLogicFacade::specialOffer(BoolCallback) { unanswered("specialOffer"); }
-void PIOLogicFacade::whaleOffer(BoolCallback) { unanswered("whaleOffer"); }
-void PIOLogicFacade::limitedTimeOffer(OfferCallback) { unanswered("limitedTimeOffer"); }
-void PIOLogicFacade::requestLives(const FriendIds&, Callback) { unanswered("requestLives"); }
-void PIOLogicFacade::requestKeysGate(const FriendIds&, Callback) { unanswered("requestKeysGate"); }
-void PIOLogicFacade::requestPowerups(const std::string&, Callback) { unanswered("requestPowerups"); }
-void PIOLogicFacade::acceptLife(const std::string&, Callback) { unanswered("acceptLife"); }
-void PIOLogicFacade::acceptPowerup(const std::string&, Callback) { unanswered("acceptPowerup"); }
-void PIOLogicFacade::acceptUnlockGate(const std::string&, const std::string&, int32_t, UnlockGateCallback) {
-    unanswered("acceptUnlockGate");
-}
-void PIOLogicFacade::getLeaderboard(const std::string&, int32_t, RankingCallback) { unanswered("getLeaderboard"); }
-void PIOLogicFacade::cancelLeaderboardRequest() {}
-void PIOLogicFacade::getFriendsProgress(const std::string&, FriendsCallback, FriendSummariesCallback) {
-    unanswered("getFriendsProgress");
-}
-void PIOLogicFacade::mergeAccount(const std::string&, Callback) { unanswered("mergeAccount"); }
-void PIOLogicFacade::giftToFriend(const std::string&, const std::string&, const std::string&, const std::string&,
-                                  Callback) {
-    unanswered("giftToFriend");
-}
-void PIOLogicFacade::getGiftsCoupons(const std::string&, const std::string&, const FriendIds&, ObjectCallback) {
-    unanswered("getGiftsCoupons");
-}
-void PIOLogicFacade::sendHelp(const std::string&, const FriendIds&, Callback) { unanswered("sendHelp"); }
-void PIOLogicFacade::getStuckedFriends(const std::string&, ObjectCallback) { unanswered("getStuckedFriends"); }
-void PIOLogicFacade::getCountryResidence(TextCallback) { unanswered("getCountryResidence"); }
-void PIOLogicFacade::requestOpenGate(const std::string&, int32_t, Callback) { unanswered("requestOpenGate"); }
-void PIOLogicFacade::requestCurrentGate(const std::string&, int32_t, CurrentGateCallback) {
-    unanswered("requestCurrentGate");
-}
-void PIOLogicFacade::getPotentialKeyRequestees(const FriendIds&, TextsCallback) {
-    unanswered("getPotentialKeyRequestees");
-}
-void PIOLogicFacade::finishChallengeLevel(int32_t, int32_t, int32_t, Callback) { unanswered("finishChallengeLevel"); }
-void PIOLogicFacade::getChallengeData(ChallengeDataCallback) { unanswered("getChallengeData"); }
-void PIOLogicFacade::getLeaderboardChallenge(bool, int32_t, ChallengeRankingCallback) {
-    unanswered("getLeaderboardChallenge");
-}
-void PIOLogicFacade::isEligibleForInterstitial(const std::string&, int32_t, int32_t, BoolCallback) {
-    unanswered("isEligibleForInterstitial");
-}
-void PIOLogicFacade::emailSubscribe(const std::string&, const std::string&, const std::string&, const std::string&,
-                                    const std::string&, const std::string&, BoolCallback) {
-    unanswered("emailSubscribe");
-}
-void PIOLogicFacade::isEmailSubscribed(const std::string&, BoolCallback) { unanswered("isEmailSubscribed"); }
-void PIOLogicFacade::getFyberReward(const std::string&, Callback) {}
 
 } // namespace zarrow

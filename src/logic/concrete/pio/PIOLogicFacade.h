@@ -2,7 +2,8 @@
 
 #include "logic/LogicFacade.h"
 #include "logic/concrete/pio/authenticators/PIOAuthenticator.h"
-#include "logic/concrete/pio/handlers/StatsHandler.h"
+#include "logic/concrete/pio/handlers/ReplyHandlerSet.h"
+#include "logic/concrete/pio/messages/PIOMessagesHandler.h"
 #include "platform/backend/Backend.h"
 #include "platform/core/Lifetime.h"
 
@@ -54,7 +55,9 @@ public:
 
     std::shared_ptr<PlatformFacade> getPlatformFacade() const override { return m_platformFacade; }
     std::shared_ptr<PIOPayments> payments() const override { return m_payments; }
-    std::shared_ptr<PIOMessagesHandler> persistentMessagesHandler() const override { return nullptr; }
+    std::shared_ptr<PIOMessagesHandler> persistentMessagesHandler() const override {
+        return m_persistentMessagesHandler;
+    }
     const std::shared_ptr<platform::BackendClient>& client() const { return m_client; }
     const std::shared_ptr<platform::RoomConnection>& serviceRoom() const { return m_serviceRoom; }
     std::string getUserID() const override;
@@ -66,62 +69,104 @@ public:
     // Sends on the current room; without one the message is dropped.
     void send(const platform::GameMessage& message);
 
-    // ---- requests ----
+    // ---- requests: one message each; the reply's handler holds the callback ----
+    // levels and stats
     void getStats(const std::string& book, StatsCallback callback, LogicOptions options = {}) override;
+    void startLevel(const std::string& book, int32_t level, BoolCallback callback) override;
+    void finishLevel(const std::string& book, int32_t level, int32_t stars, int32_t score,
+                     const std::vector<double>& levelData, Callback callback) override;
+    void getLevelsData(const std::string& book, LevelsCallback callback) override;
+    void getPlayerMaxScore(const std::string& book, MaxScoreCallback callback) override;
+    void updateLevelsWonInARow(const std::string& book, const std::string& country, int32_t level,
+                               Callback callback = nullptr) override;
+    // boosters
+    void getPlayerPowerups(PowerupsCallback callback, LogicOptions options = {}) override;
+    void setPlayerPowerups(const std::string& boosterKey, int32_t amount, Callback callback = nullptr) override;
+    void consumePowerup(const std::string& boosterKey, BoolCallback callback) override;
+    // tutorials, sound and achievements
+    void getShownTutorials(TextsCallback callback) override;
+    void adviseTutorialShown(const std::string& tutorialId, Callback callback) override;
+    void getSoundData(SoundCallback callback) override;
+    void setSoundData(const std::string& music, const std::string& effects, Callback callback) override;
+    void getPlayerAchivements(const std::string& book, AchivementsCallback callback) override;
+    void updatePlayerAchivements(const std::string& book, const std::string& id, int32_t progress, bool done,
+                                 Callback callback = nullptr) override;
+    void removePlayerNewAchivements(const std::string& book, const std::string& id,
+                                    Callback callback = nullptr) override;
+    // books, puzzles and chests
+    void getUnlockedBooks(ObjectCallback callback) override;
+    void setBookCompleted(const std::string& book, Callback callback = nullptr) override;
+    void getBooksCompleted(TextsCallback callback) override;
+    void getPuzzles(const std::string& book, ObjectCallback callback) override;
+    void setPuzzleUpdate(const std::string& book, const std::string& puzzleId, int32_t rows, int32_t columns,
+                         int32_t enabled, const std::string& board, Callback callback = nullptr) override;
+    void getChestsData(const std::string& book, int32_t level, ChestsCallback callback) override;
+    void openChest(const std::string& book, int32_t level, int32_t chest, int32_t largestReward,
+                   RewardCallback callback) override;
+    // account and service
+    void mergeAccount(const std::string& socialId, Callback callback) override;
+    void getCountryResidence(TextCallback callback) override;
+    // Sends only while joined; otherwise onError hears "OnlineData::keepAlive Connection Error".
+    void keepAlive(Callback onOk, ErrorHandler onError) override;
+    // A text with "opengraph" posts the won-level story of the level its second word names and answers
+    // "opengraph ok" at once; any other goes to the server.
+    void cheat(const std::string& book, const std::string& text, TextCallback callback) override;
     void scheduleLifeNotification(int32_t lives, int32_t minutesPerLife) override;
     void scheduleNoPlayedNotifications() override;
     void log(const std::string& text) override;
-
-    // Kept for the item-update and level-passed replies; they survive rejoins, not the worker.
-    void addUpdateItemSecondaryHandler(SecondaryHandler listener) override;
-    void removeUpdateItemSecondaryHandler(SecondaryHandler listener) override;
-    void addLevelPassedSecondaryHandler(SecondaryHandler listener) override;
-    void removeLevelPassedSecondaryHandler(SecondaryHandler listener) override;
-    const std::vector<SecondaryHandler>& updateItemSecondaryHandlers() const { return m_updateItemListeners; }
-
-    // ---- operations this client does not answer yet: the error handler is told, no answer comes ----
-    void keepAlive(Callback onOk, ErrorHandler onError) override;
-    void cheat(const std::string& book, const std::string& text, TextCallback callback) override;
-    void getQuorCouponCodes(const std::string& book, ObjectCallback callback) override;
-    void consumeCoupon(const std::string& book, const std::string& coupon, TextCallback callback) override;
+    // friends and requests to friends
+    void requestLives(const FriendIds& friendIds, Callback callback) override;
+    void requestKeysGate(const FriendIds& friendIds, Callback callback) override;
+    void requestPowerups(const std::string& book, Callback callback) override;
+    void getFriendsProgress(const std::string& book, FriendsCallback onPlatformFriends,
+                            FriendSummariesCallback callback) override;
+    void getStuckedFriends(const std::string& book, ObjectCallback callback) override;
+    void sendHelp(const std::string& book, const FriendIds& friendIds, Callback callback) override;
+    void getLeaderboard(const std::string& book, int32_t level, RankingCallback callback) override;
+    // The reply to the ranking already asked for reaches nobody.
+    void cancelLeaderboardRequest() override;
+    void getLeaderboardChallenge(bool finished, int32_t challengeNumber, ChallengeRankingCallback callback) override;
+    // gates and gifts between friends
+    void acceptLife(const std::string& messageData, Callback callback) override;
+    void acceptPowerup(const std::string& messageData, Callback callback) override;
+    void acceptUnlockGate(const std::string& messageData, const std::string& book, int32_t currentLevel,
+                          UnlockGateCallback callback) override;
+    void requestOpenGate(const std::string& book, int32_t gateId, Callback callback) override;
+    void requestCurrentGate(const std::string& book, int32_t gateId, CurrentGateCallback callback) override;
+    void getPotentialKeyRequestees(const FriendIds& friendIds, TextsCallback callback) override;
+    void getGiftsCoupons(const std::string& giftType, const std::string& giftSubtype, const FriendIds& playerIds,
+                         ObjectCallback callback) override;
+    void giftToFriend(const std::string& recipientId, const std::string& coupon, const std::string& giftType,
+                      const std::string& giftSubtype, Callback callback) override;
+    // shop, offers and coupons
     void updateItem(const std::string& itemId, Callback callback) override;
     void forceItem(const std::string& itemId, Callback callback) override;
     void getShopItems(const std::string& shopType, const std::string& platform, ShopItemsCallback callback) override;
     void specialOffer(BoolCallback callback) override;
     void whaleOffer(BoolCallback callback) override;
     void limitedTimeOffer(OfferCallback callback) override;
-    void requestLives(const FriendIds& friendIds, Callback callback) override;
-    void requestKeysGate(const FriendIds& friendIds, Callback callback) override;
-    void requestPowerups(const std::string& book, Callback callback) override;
-    void acceptLife(const std::string& messageData, Callback callback) override;
-    void acceptPowerup(const std::string& messageData, Callback callback) override;
-    void acceptUnlockGate(const std::string& messageData, const std::string& book, int32_t currentLevel,
-                          UnlockGateCallback callback) override;
-    void getLeaderboard(const std::string& book, int32_t level, RankingCallback callback) override;
-    void cancelLeaderboardRequest() override;
-    void getFriendsProgress(const std::string& book, FriendsCallback onPlatformFriends,
-                            FriendSummariesCallback callback) override;
-    void mergeAccount(const std::string& socialId, Callback callback) override;
-    void giftToFriend(const std::string& recipientId, const std::string& coupon, const std::string& giftType,
-                      const std::string& giftSubtype, Callback callback) override;
-    void getGiftsCoupons(const std::string& giftType, const std::string& giftSubtype, const FriendIds& playerIds,
-                         ObjectCallback callback) override;
-    void sendHelp(const std::string& book, const FriendIds& friendIds, Callback callback) override;
-    void getStuckedFriends(const std::string& book, ObjectCallback callback) override;
-    void getCountryResidence(TextCallback callback) override;
-    void requestOpenGate(const std::string& book, int32_t gateId, Callback callback) override;
-    void requestCurrentGate(const std::string& book, int32_t gateId, CurrentGateCallback callback) override;
-    void getPotentialKeyRequestees(const FriendIds& friendIds, TextsCallback callback) override;
-    void finishChallengeLevel(int32_t challengeNumber, int32_t level, int32_t score, Callback callback) override;
-    void getChallengeData(ChallengeDataCallback callback) override;
-    void getLeaderboardChallenge(bool finished, int32_t challengeNumber, ChallengeRankingCallback callback) override;
+    void getQuorCouponCodes(const std::string& book, ObjectCallback callback) override;
+    void consumeCoupon(const std::string& book, const std::string& coupon, TextCallback callback) override;
+    void getFyberReward(const std::string& text, Callback callback) override;
     void isEligibleForInterstitial(const std::string& text, int32_t first, int32_t second,
                                    BoolCallback callback) override;
+    // weekly challenge and mailing list
+    void getChallengeData(ChallengeDataCallback callback) override;
+    void finishChallengeLevel(int32_t challengeNumber, int32_t level, int32_t score, Callback callback) override;
     void emailSubscribe(const std::string& email, const std::string& firstName, const std::string& lastName,
                         const std::string& gender, const std::string& platform, const std::string& birthday,
                         BoolCallback callback) override;
     void isEmailSubscribed(const std::string& email, BoolCallback callback) override;
-    void getFyberReward(const std::string& text, Callback callback) override;
+
+    // Kept in the item-update and level-passed handlers; they survive rejoins, not the worker.
+    void addUpdateItemSecondaryHandler(SecondaryHandler listener) override;
+    void removeUpdateItemSecondaryHandler(SecondaryHandler listener) override;
+    void addLevelPassedSecondaryHandler(SecondaryHandler listener) override;
+    void removeLevelPassedSecondaryHandler(SecondaryHandler listener) override;
+    const std::vector<SecondaryHandler>& updateItemSecondaryHandlers() const {
+        return m_handlers.updateItems.secondaryHandlers();
+    }
+    ReplyHandlerSet& handlers() { return m_handlers; }
 
 private:
     void onClient(std::shared_ptr<platform::BackendClient> client);
@@ -133,7 +178,11 @@ private:
     void onDisconnected();
     void rejoinAttempt();
     void reportError(const std::string& text) const;
-    void unanswered(const char* operation) const;
+    // Installs the callback on the handler and sends; without a room neither happens.
+    template <class Handler, class Cb>
+    void ask(Handler& handler, Cb callback, const platform::GameMessage& message);
+    void sendFor(ReplyHandler& handler, const platform::GameMessage& message);
+    RequestSender senderFor(ReplyHandler& handler);
 
     std::shared_ptr<PIOAuthenticator> m_authenticator;
     PaymentsFactory m_paymentsFactory;
@@ -152,11 +201,10 @@ private:
     double m_rejoinIn = -1;
     bool m_rejoining = false;
 
-    StatsHandler m_statsHandler;
+    ReplyHandlerSet m_handlers;
+    std::shared_ptr<PIOMessagesHandler> m_persistentMessagesHandler;
     std::vector<std::pair<std::string, MessageHandler>> m_joinHandlers;
     platform::RoomConnection::DisconnectHandler m_disconnectEntry;
-    std::vector<SecondaryHandler> m_updateItemListeners;
-    std::vector<SecondaryHandler> m_levelPassedListeners;
     platform::Lifetime m_lifetime;
 };
 

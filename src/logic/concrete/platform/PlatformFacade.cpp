@@ -18,6 +18,10 @@ void PlatformFacade::connectToPlatform(Callback, Callback, ErrorCallback onError
     if (onError) onError(NOT_AVAILABLE);
 }
 
+void PlatformFacade::openGraph(const OGEvent&, Callback, ErrorCallback onError) {
+    if (onError) onError(NOT_AVAILABLE);
+}
+
 std::shared_ptr<PlatformFacade> PlatformFacade::of(const LogicFacade* facade) {
     static const auto none = std::make_shared<PlatformFacade>();
     std::shared_ptr<PlatformFacade> found;

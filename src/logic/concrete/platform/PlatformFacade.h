@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zarrow {
 
@@ -17,6 +19,15 @@ public:
     using Callback = std::function<void()>;
     using ErrorCallback = std::function<void(const std::string& error)>;
     using MeCallback = std::function<void(const FriendVO&)>;
+    using FriendsCallback = std::function<void(const std::vector<FriendVO>&)>;
+
+    // A social story the platform posts.
+    struct OGEvent {
+        std::string type;
+        int32_t level = 0;
+    };
+    // The story of a won level.
+    static OGEvent OGEventWinLevel(int32_t level) { return {"winLevel", level}; }
 
     static inline const std::string NOT_AVAILABLE = "No social platform in this build";
 
@@ -31,6 +42,11 @@ public:
     // Never calls back while the player is not connected.
     virtual void getMe(bool askPermissions, MeCallback callback) {}
     virtual const std::optional<std::string>& fbID() const { return m_fbID; }
+    // The player's friends in the network's order, once; a second call before the answer replaces the first. Never
+    // calls back while the player is not connected.
+    virtual void getFriends(FriendsCallback callback) {}
+    // Posts the story; with no network to post it on, the error callback runs at once.
+    virtual void openGraph(const OGEvent& event, Callback onComplete, ErrorCallback onError);
 
     // The facade of the installed logic facade, or a never-connected one while it has none.
     static std::shared_ptr<PlatformFacade> of(const LogicFacade* facade);

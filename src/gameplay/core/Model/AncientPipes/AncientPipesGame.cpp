@@ -1,7 +1,6 @@
 #include "gameplay/core/Model/AncientPipes/AncientPipesGame.h"
 
-#include "foundation/SfxMgr.h"
-#include "gameplay/core/Controller/IPipesHost.h"
+#include "gameplay/core/Model/AncientPipes/IPipesHost.h"
 #include "gameplay/core/Model/AncientPipes/Node.h"
 #include "gameplay/core/Model/AncientPipes/PathFinderHelper.h"
 #include "gameplay/core/Model/AncientPipes/WaitingEmptyState.h"
@@ -65,7 +64,7 @@ void AncientPipesGame::update() {
         if (node && !node->isPrizeGiven()) {
             node->setPrizeGiven(true);
             if (IPipesView* view = pipesView()) view->scorePipe(node->id(), PIPE_PRIZE);
-            if (SfxMgr* sfx = SfxMgr::i()) sfx->playSound("BonusScore");
+            if (m_host) m_host->playSound("BonusScore");
         }
         ++m_pathIndex;
     } else {

@@ -1,7 +1,6 @@
 #include "gameplay/core/Model/AncientPipes/RotatingState.h"
 
-#include "foundation/SfxMgr.h"
-#include "gameplay/core/Controller/IPipesHost.h"
+#include "gameplay/core/Model/AncientPipes/IPipesHost.h"
 #include "gameplay/core/Model/AncientPipes/AncientPipesGame.h"
 #include "gameplay/core/Model/AncientPipes/Node.h"
 #include "gameplay/core/Model/AncientPipes/WaitingEmptyState.h"
@@ -14,9 +13,10 @@ namespace zarrow {
 void RotatingState::enterState() {
     SteppedNodeState::enterState();
     if (IPipesView* view = pipesView()) view->fillPipe(node().id(), 0);
-    if (IPipesHost* host = node().game().host())
+    if (IPipesHost* host = node().game().host()) {
         if (LoseCondition* condition = host->loseCondition()) condition->informMove();
-    if (SfxMgr* sfx = SfxMgr::i()) sfx->playSound("GemSwap");
+        host->playSound("GemSwap");
+    }
 }
 
 void RotatingState::step(int32_t) {

@@ -1,6 +1,6 @@
 #include "gameplay/core/Model/AncientPipes/WaitingFullState.h"
 
-#include "gameplay/core/Controller/IPipesHost.h"
+#include "gameplay/core/Model/AncientPipes/IPipesHost.h"
 #include "gameplay/core/Model/AncientPipes/AncientPipesGame.h"
 #include "gameplay/core/Model/AncientPipes/EmptyingState.h"
 #include "gameplay/core/Model/AncientPipes/Node.h"

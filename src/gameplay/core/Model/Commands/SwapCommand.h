@@ -32,6 +32,7 @@ public:
 
     static int32_t currentSwapA() { return s_currentSwapA; }
     static int32_t currentSwapB() { return s_currentSwapB; }
+    static void resetCurrentSwap() { s_currentSwapA = s_currentSwapB = 0; }
 
 private:
     static inline int32_t s_currentSwapA = 0;

@@ -1,4 +1,5 @@
 #include "gameplay/core/Model/Fall/FallManager.h"
+#include "platform/core/ResetRegistry.h"
 
 #include "gameplay/core/Model/Commands/FallCommand.h"
 #include "gameplay/core/Model/GameBoard.h"
@@ -190,3 +191,12 @@ bool FallManager::performPass(ModelCommandList& commands, bool sideways) {
 }
 
 } // namespace zarrow
+
+namespace {
+// Set by the level that has pets.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Pet mode",
+    [] {
+        zarrow::FallManager::petMode = false;
+    });
+} // namespace

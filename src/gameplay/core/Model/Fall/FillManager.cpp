@@ -1,5 +1,7 @@
 #include "gameplay/core/Model/Fall/FillManager.h"
 
+#include "platform/core/ResetRegistry.h"
+
 #include "gameplay/core/Model/Commands/FillCommand.h"
 #include "gameplay/core/Model/Fall/FallManager.h"
 #include "gameplay/core/Model/GameBoard.h"
@@ -50,17 +52,28 @@ bool isSpawnCell(const GameBoard& board, int32_t x, int32_t y, const Bounds& win
     return true;
 }
 
+// One set of buffers for every pass: passes never nest. A new run starts with none.
+struct FillBuffers {
+    std::vector<SpawnCell> spawns;
+    std::vector<int32_t> columns;
+};
+FillBuffers& fillBuffers() {
+    static FillBuffers buffers;
+    return buffers;
+}
+const bool registered = platform::ResetRegistry::add("Fill buffers", [] { fillBuffers() = FillBuffers{}; });
+
 } // namespace
 
 bool FillManager::performFillProcess(ModelCommandList& commands) {
     GameBoard& board = GameBoard::current();
     const Bounds window = board.getProcessingBounds();
     if (board.freeCells() == 0) return false;
-    static std::vector<SpawnCell> spawns;
+    std::vector<SpawnCell>& spawns = fillBuffers().spawns;
     spawns.clear();
     // Cells off the board are never spawn cells, nor are cells of columns where every cell is hollow or holds a piece.
     const Bounds cells = board.clamp(window);
-    static std::vector<int32_t> columns;
+    std::vector<int32_t>& columns = fillBuffers().columns;
     columns.clear();
     for (int32_t x = cells.minX(); x < cells.maxX(); ++x)
         if (board.openCellsInColumn(x) > 0) columns.push_back(x);

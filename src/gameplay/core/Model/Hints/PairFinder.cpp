@@ -1,5 +1,7 @@
 #include "gameplay/core/Model/Hints/PairFinder.h"
 
+#include "platform/core/ResetRegistry.h"
+
 #include "foundation/LinkedList.h"
 #include "gameplay/core/Model/GameBoard.h"
 #include "gameplay/core/Model/Match/MatchManager.h"
@@ -43,6 +45,13 @@ void collect(LinkedList<Pair>& pairs, const Bounds& window, bool rows) {
     }
 }
 
+// One list for every search: its pool keeps later searches from allocating. A new run starts with it empty.
+LinkedList<Pair>& pairList() {
+    static LinkedList<Pair> pairs;
+    return pairs;
+}
+const bool registered = platform::ResetRegistry::add("Pair finder list", [] { pairList().clear(); });
+
 } // namespace
 
 Bounds PairFinder::hintWindow() {
@@ -53,8 +62,7 @@ Bounds PairFinder::hintWindow() {
 }
 
 bool PairFinder::visitPairs(const Visitor& visitor) {
-    // One list for every search: its pool keeps later searches from allocating.
-    static LinkedList<Pair> pairs;
+    LinkedList<Pair>& pairs = pairList();
     pairs.clear();
     const bool rowsFirst = platform::RuntimeRandom::i().random() > 0.5;
     collect(pairs, hintWindow(), rowsFirst);

@@ -1,5 +1,7 @@
 #include "gameplay/core/Model/Hints/ReshufleHelper.h"
 
+#include "platform/core/ResetRegistry.h"
+
 #include "foundation/LinkedList.h"
 #include "gameplay/core/Model/Commands/HintCommand.h"
 #include "gameplay/core/Model/Commands/ReshufleCommand.h"
@@ -19,10 +21,24 @@ namespace {
 
 enum class Scan { Shuffled, BombFound };
 
+// One set of buffers for every attempt: attempts never nest. A new run starts with them empty.
+struct ShuffleBuffers {
+    LinkedList<BoardTile*> order;
+    std::vector<LinkedListNode<BoardTile*>*> nodes;
+};
+ShuffleBuffers& shuffleBuffers() {
+    static ShuffleBuffers buffers;
+    return buffers;
+}
+const bool registered = platform::ResetRegistry::add("Shuffle buffers", [] {
+    shuffleBuffers().order.clear();
+    shuffleBuffers().nodes.clear();
+});
+
 // One attempt: the candidates in a random order, then swapped in pairs from the front.
 Scan shuffleOnce(GameBoard& board, const Bounds& window, ModelCommandList& commands) {
-    static LinkedList<BoardTile*> order;
-    static std::vector<LinkedListNode<BoardTile*>*> nodes;
+    LinkedList<BoardTile*>& order = shuffleBuffers().order;
+    std::vector<LinkedListNode<BoardTile*>*>& nodes = shuffleBuffers().nodes;
     order.clear();
     nodes.clear();
     for (int32_t x = window.minX(); x < window.maxX(); ++x)
@@ -81,3 +97,12 @@ void ReshufleHelper::reshufle(ModelCommandList& commands) {
 }
 
 } // namespace zarrow
+
+namespace {
+// Set while a level waits for a match.
+const bool resetRegistered = zarrow::platform::ResetRegistry::add(
+    "Reshuffle wait",
+    [] {
+        zarrow::ReshufleHelper::WAITING_FOR_MATCH = false;
+    });
+} // namespace

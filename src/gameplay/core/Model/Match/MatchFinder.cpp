@@ -1,5 +1,7 @@
 #include "gameplay/core/Model/Match/MatchFinder.h"
 
+#include "platform/core/ResetRegistry.h"
+
 #include "foundation/Time.h"
 #include "gameplay/core/Model/GameBoard.h"
 #include "gameplay/core/Model/Match/MatchManager.h"
@@ -205,11 +207,17 @@ BoardTile* scanAxis(GameBoard& board, bool rows, WindowRuns& runs) {
     return nullptr;
 }
 
+// One copy for every search: searches never nest. A new run starts without the last run's copy.
+WindowRuns& windowRuns() {
+    static WindowRuns runs;
+    return runs;
+}
+const bool registered = platform::ResetRegistry::add("Match finder copy", [] { windowRuns() = WindowRuns{}; });
+
 } // namespace
 
 BoardTile* MatchFinder::findMatch() {
-    // One copy for every search: searches never nest.
-    static WindowRuns runs;
+    WindowRuns& runs = windowRuns();
     GameBoard& board = GameBoard::current();
     const bool rowsFirst = Random::random() > 0.5;
     if (BoardTile* found = scanAxis(board, rowsFirst, runs)) return found;

@@ -1,12 +1,13 @@
 #include "gameplay/core/View/Board/PiecesManager.h"
 
 #include "gameplay/core/View/Board/Piece.h"
+#include "gameplay/core/View/Board/PieceScoreDisplayManager.h"
 #include "gameplay/core/View/GameView.h"
 #include "gameplay/core/util/PieceVO.h"
 
 namespace zarrow {
 
-PiecesManager::PiecesManager() = default;
+PiecesManager::PiecesManager() : m_scoreDisplayManager(std::make_unique<PieceScoreDisplayManager>()) {}
 PiecesManager::~PiecesManager() = default;
 
 PiecesManager* PiecesManager::current() {
@@ -57,6 +58,7 @@ void PiecesManager::update() {
             ++i;
         }
     }
+    m_scoreDisplayManager->update();
 }
 
 bool PiecesManager::hasPiece(int32_t pieceId) { return getPiece(pieceId) != nullptr; }

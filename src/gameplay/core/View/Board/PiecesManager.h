@@ -11,6 +11,7 @@
 namespace zarrow {
 
 class Piece;
+class PieceScoreDisplayManager;
 class PieceVO;
 
 // The level's piece views: by id (an entry stays until the level view goes) and in update order (a finished view
@@ -31,11 +32,12 @@ public:
     Piece* getPiece(int32_t id) const;
     const std::vector<Piece*>& pieces() const { return m_pieces; }
     PiecesAssetManager& assets() { return m_assets; }
+    PieceScoreDisplayManager& scoreDisplayManager() { return *m_scoreDisplayManager; }
 
     // No piece view in the list has a blocking animation; none has any animation.
     bool allPiecesStatic() const;
     bool noPieceAnimated() const;
-    // Once per frame: every view in order, the finished ones dropped.
+    // Once per frame: every view in order, the finished ones dropped; then the score pop-ups.
     void update();
 
     // IPiecesManager.
@@ -49,6 +51,7 @@ private:
     PiecesAssetManager m_assets;
     std::vector<Piece*> m_pieces;
     std::unordered_map<int32_t, std::unique_ptr<Piece>> m_byId;
+    std::unique_ptr<PieceScoreDisplayManager> m_scoreDisplayManager;
 };
 
 } // namespace zarrow

@@ -103,6 +103,11 @@ void expectEnd(const MessageReader& r) {
 
 } // namespace
 
+std::vector<Region> readRegionList(MessageReader& r) { return readRegions(r); }
+std::vector<std::string> readTextList(MessageReader& r) { return readTexts(r); }
+std::vector<StreakEntry> readStreakList(MessageReader& r) { return readStreak(r); }
+std::vector<Puzzle> readPuzzleList(MessageReader& r) { return readPuzzles(r); }
+
 std::vector<Gate> readGates(MessageReader& r) {
     std::vector<Gate> gates(r.readCount(11, MAX_LIST));
     for (Gate& gate : gates) {

@@ -164,6 +164,12 @@ struct StatsReply {
 // keyholes of visible then enabled.
 std::vector<Gate> readGates(platform::MessageReader& reader);
 void writeGates(platform::GameMessage& message, const std::vector<Gate>& gates);
+// The lists the replies share with the synchronisation: regions with their achievements, texts, the streak and
+// the puzzles, each a count then its entries, checked as the synchronisation checks them.
+std::vector<Region> readRegionList(platform::MessageReader& reader);
+std::vector<std::string> readTextList(platform::MessageReader& reader);
+std::vector<StreakEntry> readStreakList(platform::MessageReader& reader);
+std::vector<Puzzle> readPuzzleList(platform::MessageReader& reader);
 
 } // namespace sync
 } // namespace zarrow

@@ -1,5 +1,8 @@
 #include "gameplay/core/View/Board/Actions/PowerupHelper.h"
 
+#include "gameplay/core/View/Board/Decorations/BookBoosterDecoration.h"
+#include "gameplay/core/View/Board/Decorations/DecorationsManager.h"
+#include "gameplay/core/View/Board/Tiles/BoardTilesManager.h"
 #include "gameplay/core/View/Board/AnimationBatch.h"
 #include "gameplay/core/View/Board/Animations/LineBombMatchAnimation.h"
 #include "gameplay/core/View/Board/Animations/PavinaMatchAnimation.h"
@@ -80,11 +83,14 @@ void PowerupHelper::executeSwipeMatch(const PieceVO& bomb, const std::vector<Swi
     view->markForRemoval();
 }
 
-void PowerupHelper::executePavinaMatch(const PieceVO& bomb, const std::vector<int32_t>&, const std::vector<int32_t>&,
-                                       const JewelColor* color) {
+void PowerupHelper::executePavinaMatch(const PieceVO& bomb, const std::vector<int32_t>& pieceIds,
+                                       const std::vector<int32_t>& tileIds, const JewelColor* color) {
     Piece* view = viewOf(bomb.pieceID());
     if (!view) return;
-    // The book decoration over the affected pieces and tiles comes with the decorations.
+    if (DecorationsManager* decorations = DecorationsManager::current())
+        decorations->addDecoration(std::make_unique<BookBoosterDecoration>(
+            pieceIds, tileIds, static_cast<int32_t>(BoardTilesManager::getPixelX(bomb.xPosition())),
+            static_cast<int32_t>(BoardTilesManager::getPixelY(bomb.yPosition()))));
     view->addBlockingAnimation(std::make_unique<YieldMatchAnimation>(view, M));
     view->addBlockingAnimation(std::make_unique<PavinaMatchAnimation>(view, color, M));
     view->markForRemoval();

@@ -7,6 +7,8 @@
 #include "gameplay/core/View/Board/Tiles/AnimatedTilePlacer.h"
 #include "gameplay/core/View/Board/Tiles/BoardTilesManager.h"
 #include "gameplay/core/View/Board/Tiles/BubbleTilePlacer.h"
+#include "gameplay/core/View/Board/Tiles/DescriptedTilePlacer.h"
+#include "gameplay/core/View/Board/Tiles/Descriptors.h"
 #include "gameplay/core/View/Board/Tiles/ParticlesTilePlacer.h"
 #include "gameplay/core/View/Board/Tiles/PlacerType.h"
 #include "gameplay/core/View/Board/Tiles/SimpleTilePlacer.h"
@@ -49,10 +51,14 @@ void PlacerFlyweight::build() {
     auto simple = [](platform::Container& layer, const platform::TextureAtlas& a, const char* texture) {
         return std::make_unique<SimpleTilePlacer>(&layer, a, texture);
     };
-    // The autotiled borders of open cells and the frame of the playing area come with their descriptor tables;
-    // until then these two place nothing.
-    m_placers[PlacerType::BACKGROUND] = std::make_unique<AggregatedTilePlacer>(std::vector<std::unique_ptr<TilePlacer>>{});
-    m_placers[PlacerType::EMPTY] = std::make_unique<AggregatedTilePlacer>(std::vector<std::unique_ptr<TilePlacer>>{});
+    m_placers[PlacerType::BACKGROUND] = std::make_unique<DescriptedTilePlacer>(
+        &layers->rockTiles(), *gameplay, Descriptors::getDescriptor("background"), std::vector<std::string>{},
+        std::vector<std::string>{"background"});
+    m_placers[PlacerType::EMPTY] = std::make_unique<DescriptedTilePlacer>(
+        &layers->emptyTiles(), *gameplay, Descriptors::getDescriptor("empty"),
+        std::vector<std::string>{"ground", "bubble", "cage", "pavinaWandStar", "quorGraniteBlock", "quorMetalBlock",
+                                 "cagedBubble", "graniteCagedBubble"},
+        std::vector<std::string>{});
     m_placers[PlacerType::ROCK] = simple(layers->rockTiles(), *gameplay, "GroundTile");
     m_placers[PlacerType::GROUND] = simple(layers->groundTiles(), *gameplay, "UpperTile_01");
     m_placers[PlacerType::MAGIC] =

@@ -3,6 +3,8 @@
 #include "Constants.h"
 #include "foundation/SfxMgr.h"
 #include "gameplay/core/Controller/ControllerManager.h"
+#include "gameplay/core/View/Board/HighlightManager.h"
+#include "gameplay/core/View/GameView.h"
 #include "gameplay/core/util/TileVO.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/display/DisplayEvent.h"
@@ -87,7 +89,8 @@ void TileInput::onTouch(platform::Event& event) {
         m_swiped = false;
         break;
     case platform::TouchPhase::Hover:
-        // The booster target highlight follows the pointer once the highlights exist.
+        if (GameView* view = GameView::current())
+            if (HighlightManager* highlights = view->highlightManager()) highlights->adviseTileMove(m_x, m_y);
         break;
     case platform::TouchPhase::Stationary: break;
     }

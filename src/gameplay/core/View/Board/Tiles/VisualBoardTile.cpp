@@ -1,6 +1,7 @@
 #include "gameplay/core/View/Board/Tiles/VisualBoardTile.h"
 
 #include "gameplay/core/View/Board/Layers.h"
+#include "gameplay/core/View/Board/Tiles/ReplaceAssetsAnimation.h"
 #include "gameplay/core/View/Board/Tiles/TileInput.h"
 #include "gameplay/core/View/Board/Tiles/VisualTileState.h"
 #include "gameplay/core/View/Board/Tiles/VisualTileStateFactory.h"
@@ -9,23 +10,6 @@
 #include <algorithm>
 
 namespace zarrow {
-
-namespace {
-
-// Renews the tile's art at its turn, the old art gone at once.
-class RenewTileAssets : public TileAnimation {
-public:
-    explicit RenewTileAssets(VisualBoardTile& tile) : m_tile(tile) {}
-    bool update(double) override {
-        m_tile.renewAssetTilesInstantly();
-        return false;
-    }
-
-private:
-    VisualBoardTile& m_tile;
-};
-
-} // namespace
 
 VisualBoardTile::VisualBoardTile(const TileVO& tile, bool flooded) {
     setTileVO(tile);
@@ -64,9 +48,10 @@ void VisualBoardTile::renewAssetTilesInstantly() {
 }
 
 void VisualBoardTile::resetTile() {
-    const std::string& state = m_tile.state();
-    if (state == "empty" || state == "magic" || state == "prize" || state == "potion")
-        addAnimation(std::make_unique<RenewTileAssets>(*this));
+    // Every state whose art includes the open-cell border: the mode cells (chests and pipes too) draw it alike.
+    static const std::string bordered[] = {"empty", "magic", "prize", "potion", "treasure", "sourcePipe", "pipe"};
+    if (std::find(std::begin(bordered), std::end(bordered), m_tile.state()) != std::end(bordered))
+        addAnimation(std::make_unique<ReplaceAssetsAnimation>(*this, 0.025));
 }
 
 void VisualBoardTile::addAnimation(std::unique_ptr<TileAnimation> animation) { m_animations.push_back(std::move(animation)); }

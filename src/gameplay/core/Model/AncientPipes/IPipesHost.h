@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zarrow {
 
@@ -8,7 +9,7 @@ class IPipesView;
 class LoseCondition;
 
 // What the pipe puzzle needs of the running level besides the board model: the view's pipes overlay, the
-// controller's lose condition and input gate, and the magic flow's grid.
+// controller's lose condition and input gate, the magic flow's grid and the level's sounds.
 class IPipesHost {
 public:
     virtual ~IPipesHost() = default;
@@ -21,6 +22,8 @@ public:
     // True while a tap on the cell may count as a move: the controller runs, the game is active and the input mask
     // lets the cell answer.
     virtual bool acceptsPipeTap(int32_t row, int32_t column) = 0;
+    // Plays one of the level's sound effects.
+    virtual void playSound(const std::string& name) = 0;
 };
 
 } // namespace zarrow

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "logic/FriendVO.h"
+#include "logic/concrete/platform/PlatformFacade.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A social platform the test drives: logged in with a few friends; it answers at once unless told to hold the
+// friend list, which it then keeps for one waiting caller, as the platform does.
+class ScriptedPlatform : public zarrow::PlatformFacade {
+public:
+    std::vector<zarrow::FriendVO> friends;
+    zarrow::FriendVO me;
+    bool loggedIn = true;
+    bool holdFriends = false;
+    FriendsCallback waitingFriends;
+    std::vector<OGEvent> stories;
+
+    ScriptedPlatform() {
+        friends = {friendOf("11", "Ann"), friendOf("12", "Bob")};
+        me = friendOf("99", "Me");
+    }
+    static zarrow::FriendVO friendOf(const std::string& id, const std::string& name) {
+        zarrow::FriendVO f;
+        f.id = id;
+        f.name = name;
+        f.pictureUrl = "pic/" + id;
+        return f;
+    }
+
+    bool ConnectedToSocialPlatform() const override { return loggedIn; }
+    void getFriends(FriendsCallback callback) override {
+        if (!loggedIn) return;
+        if (holdFriends) waitingFriends = std::move(callback);
+        else callback(friends);
+    }
+    // Answers the caller that waits for the friend list.
+    void releaseFriends() {
+        auto callback = std::move(waitingFriends);
+        waitingFriends = nullptr;
+        if (callback) callback(friends);
+    }
+    void getMe(bool, MeCallback callback) override {
+        if (!loggedIn) return;
+        m_id = me.id;
+        callback(me);
+    }
+    const std::optional<std::string>& fbID() const override { return m_id; }
+    void openGraph(const OGEvent& event, Callback onComplete, ErrorCallback) override {
+        stories.push_back(event);
+        if (onComplete) onComplete();
+    }
+
+private:
+    std::optional<std::string> m_id;
+};
