@@ -1,9 +1,7 @@
 // The level screen of a shipped level played from the map: the start sequence, the HUD, the booster bar, the
 // popups and the level map, driven by the game's own frames.
-#include "support/AppFixture.h"
+#include "app/LevelFixture.h"
 
-#include "OffscreenRun.h"
-#include "ZarrowLevel.h"
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/View/GameView.h"
 #include "gameplay/core/View/InitializationManager.h"
@@ -28,41 +26,7 @@
 namespace zarrow::test {
 namespace {
 
-class LevelHudTest : public AppFixture {
-protected:
-    static bool onMap() {
-        Zarrow& z = Zarrow::i();
-        return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
-    }
-    static bool levelAlive() {
-        ZarrowLevel* level = Zarrow::i().zarrowLevel();
-        return level && level->alive();
-    }
-    void startLevel(OffscreenRun& run, int32_t level) {
-        ASSERT_TRUE(run.runUntil(onMap, 10));
-        bool progress = false;
-        Zarrow::i().resetProgressFile([&] { progress = true; });
-        ASSERT_TRUE(run.runUntil([&] { return progress; }, 5));
-        Zarrow::i().playLevel(level);
-        ASSERT_TRUE(run.runUntil(levelAlive, 10));
-    }
-    // Runs to the moment play has started.
-    void startPlay(OffscreenRun& run, int32_t level) {
-        startLevel(run, level);
-        ASSERT_TRUE(run.runUntil([&] { return controller().controllerActive(); }, 14));
-    }
-    static void backKey() {
-        CloseScreenEvent event(CloseScreenEvent::CLOSE_EVENT);
-        BasicController::getInstance().dispatchEvent(event);
-    }
-    static void click(const std::shared_ptr<platform::DisplayObject>& button) {
-        ASSERT_NE(button, nullptr);
-        platform::Event event(FrameButton::CLICK);
-        button->dispatchEvent(event);
-    }
-    static GameView& view() { return *Zarrow::i().zarrowLevel()->view(); }
-    static ControllerManager& controller() { return *Zarrow::i().zarrowLevel()->controller(); }
-};
+using LevelHudTest = LevelFixture;
 
 // The start in its order: pieces, HUD intro, level map (closing by itself after 3 s), ready-go; only its end
 // switches play on, and the HUD's map button shows once the map has closed.
