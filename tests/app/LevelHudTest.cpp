@@ -9,6 +9,9 @@
 #include "gameplay/core/View/UI/HUD/HudView.h"
 #include "BasicController.h"
 #include "gameplay/core/View/UI/HUD/BoostersPanel.h"
+#include "gameplay/core/View/UI/HUD/BoosterWidget.h"
+#include "gameplay/core/Model/LoseCondition.h"
+#include "gameplay/core/Controller/BoostersStock.h"
 #include "gameplay/core/View/UI/HUD/ExitToMapView.h"
 #include "gameplay/core/View/UI/HUD/RestartView.h"
 #include "gameplay/core/util/BoosterType.h"
@@ -69,6 +72,15 @@ TEST_F(LevelHudTest, DecliningToRetryReportsNoAbandonmentAndLeavingReportsItOnce
     run.runFor(0.8);
     EXPECT_TRUE(restart->closed());
     EXPECT_TRUE(tracker->abandoned.empty()) << "No keeps the level";
+    gui.openRestartPopup();
+    run.runFor(0.8);
+    restart = gui.restartPopup();
+    ASSERT_NE(restart->layout(), nullptr);
+    backKey();
+    run.runFor(0.8);
+    EXPECT_TRUE(restart->closed());
+    EXPECT_EQ(gui.exitPopup(), nullptr) << "the back key closes only the question on top";
+    EXPECT_TRUE(tracker->abandoned.empty()) << "the back key keeps the level";
 
     backKey();
     run.runFor(0.8);
@@ -110,6 +122,29 @@ TEST_F(LevelHudTest, OfflineAnEmptyBoosterSlotOffersTheReconnection) {
     EXPECT_EQ(message->text(), "Connect Fail to Server.");
     EXPECT_NE(message->retryBtn(), nullptr);
     EXPECT_EQ(view().gui()->purchasePopup(), nullptr);
+}
+
+// Extra moves tapped while the level starts wait for ready-go: the tap leaves the controller off, and the moves
+// come, with one booster taken from the stock, once play has begun.
+TEST_F(LevelHudTest, ABoosterTappedBeforeReadyGoWaitsForPlay) {
+    OffscreenRun run;
+    ASSERT_TRUE(run.runUntil(onMap, 10));
+    BoostersStock::getInstance().setStock(BoosterType::MOVES_POWERUP, 2);
+    startLevel(run, 19);
+    MinimapScreen& map = *view().minimapScreen();
+    ASSERT_TRUE(run.runUntil([&] { return map.open(); }, 6));
+    BoosterWidget* moves = view().gui()->hud().boostersPanelLandscape()->widget(BoosterType::MOVES_POWERUP);
+    ASSERT_NE(moves, nullptr);
+    ASSERT_EQ(moves->stock(), 2);
+    const int32_t left = controller().loseCondition()->getLeft();
+    moves->onTap();
+    run.runFor(0.5);
+    EXPECT_FALSE(controller().controllerActive()) << "the tap switches nothing on";
+    EXPECT_EQ(controller().loseCondition()->getLeft(), left);
+    ASSERT_TRUE(run.runUntil([&] { return controller().controllerActive(); }, 8));
+    run.runFor(0.5);
+    EXPECT_EQ(controller().loseCondition()->getLeft(), left + 10);
+    EXPECT_EQ(moves->stock(), 1);
 }
 
 // The level map opened from its button stays open until closed, whatever the start's 3 s close does.
