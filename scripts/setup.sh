@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-dev libfreetype-dev libpng-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-cabin libmp3lame-dev
   libcpp-httplib-dev
-  xvfb xauth clang
+  xvfb xauth xdotool clang
 )
 
 missing=()

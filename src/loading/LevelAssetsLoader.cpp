@@ -13,6 +13,9 @@
 #include "gameplay/core/View/Atlas.h"
 #include "gameplay/core/View/ViewConfig.h"
 #include "loading/AtlasPack.h"
+#include "loading/GameUIPackCheck.h"
+#include "gameplay/core/View/Board/EndGame/WinObjectsPack.h"
+#include "gameplay/core/View/ReadyGoAnimation.h"
 #include "loading/Loader.h"
 #include "logic/LogicFacade.h"
 #include "platform/core/ResetRegistry.h"
@@ -162,7 +165,8 @@ void LevelAssetsLoader::loadIngame() {
     MachineDecorationAssets::QueueAssets(q);
     BookBoosterDecorationAssets::QueueAssets(q);
     LoseConditionExtendedDecorationAssets::QueueAssets(q);
-    // Ready-go's and the prize atlas's items come with those views.
+    ReadyGoAnimation::QueueInitializationAssets(q);
+    WinObjectsPack::queueAssets(q);
     q.append(platform::LoaderKind::Image, PlatformUtils::expand(P + "deprecated/completed/en_US.png", true),
              "LevelCompleteMessage", optionalItem());
     if (Constants::IS_MOBILE)
@@ -225,6 +229,8 @@ void LevelAssetsLoader::fetchPrice(const StoreItem& item, std::function<void()> 
 void LevelAssetsLoader::onExtendIngamePriceObtained() {
     try {
         GameAtlasPack::i().registerAtlas();
+        GameUIPackCheck::check();
+        WinObjectsPack::i().registerAtlas();
     } catch (const std::exception& e) {
         fail(e.what());
         return;
@@ -244,6 +250,7 @@ void LevelAssetsLoader::dispose() {
     m_lifetime.reset();
     m_onComplete = nullptr;
     GameAtlasPack::i().dispose();
+    WinObjectsPack::i().dispose();
     for (const std::string& atlas : {Atlas::GAMEPLAY, Atlas::OBSTACLES})
         if (Assets::atlasIsRegister(atlas)) Assets::disposeAtlas(atlas);
     if (std::shared_ptr<platform::LoaderQueue> queue = std::move(m_queue)) {

@@ -19,6 +19,14 @@ public:
 
     virtual void init() { m_initialized = true; }
     virtual void onGameStarted() { ++m_gameStarts; }
+    // The in-level events; silent until an analytics service is wired in.
+    virtual void onBoostSelected(const std::string& boosterKey) {}
+    virtual void onMissionAbandoned(int32_t level, int32_t timeRemaining, int32_t movesRemaining, bool boostSelected,
+                                    int32_t starsAwarded, int32_t score, int32_t moves) {}
+    virtual void onMissionCompleted(int32_t level, int32_t timeRemaining, int32_t movesRemaining, bool boostSelected,
+                                    int32_t starsAwarded, int32_t score, int32_t moves) {}
+    virtual void onMissionFailed(int32_t level, int32_t timeRemaining, int32_t movesRemaining, bool boostSelected,
+                                 int32_t starsAwarded, int32_t score, int32_t moves) {}
 
     // The analytics events of a new player and of its device.
     virtual void onNewPlayer(const std::optional<std::string>& gender) {

@@ -34,8 +34,8 @@ TEST_F(LevelScreenTest, LevelSevenOpensFromTheMapAndStartsPlayOnceItsPiecesAreIn
     ASSERT_TRUE(run.runUntil(levelAlive, 10));
     ControllerManager* controller = Zarrow::i().zarrowLevel()->controller();
     ASSERT_NE(controller, nullptr);
-    EXPECT_FALSE(controller->controllerActive()) << "play starts when the pieces are in";
-    ASSERT_TRUE(run.runUntil([&] { return controller->controllerActive(); }, 3));
+    EXPECT_FALSE(controller->controllerActive()) << "play starts after the pieces, the HUD, the level map and ready-go";
+    ASSERT_TRUE(run.runUntil([&] { return controller->controllerActive(); }, 12));
 }
 
 } // namespace

@@ -10,19 +10,6 @@
 namespace zarrow::platform {
 
 namespace {
-// An upright rectangle on the target whose texture runs across it (a frame turned by a quarter, or an atlas region
-// stored turned). SDL's software renderer draws two triangles that make an upright rectangle as one copy of an
-// upright source rectangle, flipped at most, so such a quad would show unturned.
-bool turnedRectangle(const DrawQuad& q) {
-    const Vertex* v = q.v;
-    const bool upright = (v[0].x == v[2].x && v[1].x == v[3].x && v[0].y == v[1].y && v[2].y == v[3].y) ||
-                         (v[0].y == v[2].y && v[1].y == v[3].y && v[0].x == v[1].x && v[2].x == v[3].x);
-    if (!upright) return false;
-    // Along the target's x axis the texture's u should change and its v stay.
-    const Vertex& across = v[0].y == v[1].y ? v[1] : v[2];
-    return across.u == v[0].u || across.v != v[0].v;
-}
-
 SDL_Color straight(uint32_t c, bool premultiplied) {
     uint8_t r = c & 0xff, g = (c >> 8) & 0xff, b = (c >> 16) & 0xff, a = c >> 24;
     if (!premultiplied && a > 0 && a < 255) {
@@ -134,17 +121,7 @@ void SdlRenderer::render(const RenderList& list) {
             for (const Vertex* v : screenOrder(q)) {
                 vertices.push_back(SDL_Vertex{SDL_FPoint{v->x, v->y}, straight(v->color, m_premultiplied), SDL_FPoint{v->u, v->v}});
             }
-            if (!turnedRectangle(q)) {
-                for (int i : {0, 1, 2, 1, 3, 2}) indices.push_back(base + i);
-                continue;
-            }
-            // Four triangles around the centre: no two of them make a rectangle, so each is drawn as mapped.
-            const SDL_Vertex& a = vertices[size_t(base)];
-            const SDL_Vertex& d = vertices[size_t(base) + 3];
-            vertices.push_back(SDL_Vertex{SDL_FPoint{(a.position.x + d.position.x) / 2, (a.position.y + d.position.y) / 2},
-                                          a.color, SDL_FPoint{(a.tex_coord.x + d.tex_coord.x) / 2,
-                                                              (a.tex_coord.y + d.tex_coord.y) / 2}});
-            for (int i : {4, 0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0}) indices.push_back(base + i);
+            for (int i : {0, 1, 2, 1, 3, 2}) indices.push_back(base + i);
         }
         SDL_RenderGeometry(m_renderer, tex, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
     }

@@ -42,7 +42,12 @@ public:
     void removeUpdateItemSecondaryHandler(SecondaryHandler listener) override {
         listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
     }
+    void consumePowerup(const std::string& key, BoolCallback callback) override {
+        consumed.push_back(key);
+        if (callback) callback(true);
+    }
     std::map<std::string, int32_t> account;
+    std::vector<std::string> consumed;
     std::vector<SecondaryHandler> listeners;
     int reads = 0;
 };
@@ -174,6 +179,30 @@ TEST_F(BoostersUseTest, ExtraMovesFromABoosterRecordTheUseWhileAKeepPlayingOffer
     EXPECT_EQ(controller.loseCondition()->getLeft(), 35);
     EXPECT_EQ(stock().getStock(BoosterType::MOVES_POWERUP), 0);
     EXPECT_EQ(view.events, (std::vector<std::string>{"tutorial.booster.executed movesPowerup"}));
+}
+
+// The account loses an extension only when the level took one from its stock, and never in the extension's own
+// tutorial steps.
+TEST_F(BoostersUseTest, AnExtensionIsConsumedWithTheAccountOnlyWhenItsStockIsTaken) {
+    stock().setStock(BoosterType::TIME_POWERUP, 1);
+    controller.boosters.extraTime(30, true);
+    controller.boosters.extraTime(30, true);
+    EXPECT_EQ(facade->consumed, (std::vector<std::string>{"timePowerup"})) << "the refused second use costs nothing";
+
+    facade->consumed.clear();
+    controller.boosters.extraMoves(10, false);
+    EXPECT_TRUE(facade->consumed.empty()) << "a keep-playing extension is no booster";
+
+    for (const char* step : {"movesExtensionTutorial_select", "movesExtensionTutorial_congratulation"}) {
+        stock().setStock(BoosterType::MOVES_POWERUP, 1);
+        view.tutorial = step;
+        controller.boosters.extraMoves(10, true);
+        EXPECT_TRUE(facade->consumed.empty()) << step;
+    }
+    view.tutorial.reset();
+    stock().setStock(BoosterType::MOVES_POWERUP, 1);
+    controller.boosters.extraMoves(10, true);
+    EXPECT_EQ(facade->consumed, (std::vector<std::string>{"movesPowerup"}));
 }
 
 TEST_F(BoostersUseTest, InitShowsTheStocksAndListensForItemChangesUntilDispose) {

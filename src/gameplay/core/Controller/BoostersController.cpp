@@ -12,6 +12,8 @@
 #include "gameplay/core/Model/ModelInputError.h"
 #include "gameplay/core/Model/ModelManager.h"
 #include "gameplay/core/util/BoosterType.h"
+#include "logic/LogicFacade.h"
+#include "logic/LogicServices.h"
 
 namespace zarrow {
 
@@ -84,10 +86,22 @@ bool BoostersController::extend(const BoosterType& type, int32_t amount, bool fr
         if (!m_authorization.authorize(type)) return false;
         playSound("BoosterMovement");
         appendUse(type, commands);
+        consumeExtension(type);
     }
     if (LoseCondition* condition = m_controller.loseCondition())
         if (auto record = condition->extendCondition(amount, fromBooster)) commands.push_back(std::move(record));
     return true;
+}
+
+// The account loses the booster only once the level has taken it from the stock; the steps of the extension's
+// own tutorial give it for free.
+void BoostersController::consumeExtension(const BoosterType& type) {
+    if (IBoostersView* view = IBoostersView::current()) {
+        std::optional<std::string> step = view->displayedTutorialId();
+        if (step && (*step == "movesExtensionTutorial_select" || *step == "movesExtensionTutorial_congratulation"))
+            return;
+    }
+    if (LogicFacade* facade = LogicServices::i().playerIO()) facade->consumePowerup(type.name(), [](bool) {});
 }
 
 ModelCommandList BoostersController::extraMoves(int32_t amount, bool fromBooster) {

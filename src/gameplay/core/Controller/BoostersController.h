@@ -38,6 +38,7 @@ public:
 private:
     // The records and sound of a granted use.
     void appendUse(const BoosterType& type, ModelCommandList& commands);
+    static void consumeExtension(const BoosterType& type);
     // False when the use was refused.
     bool extend(const BoosterType& type, int32_t amount, bool fromBooster, ModelCommandList& commands);
     static void playSound(const char* id);

@@ -35,6 +35,20 @@
 #include "gameplay/core/util/TileVO.h"
 #include "gameplay/core/View/ViewConfig.h"
 #include "platform/display/Container.h"
+#include "BasicController.h"
+#include "gameplay/core/Model/ModelManager.h"
+#include "gameplay/core/Model/ScoreManager.h"
+#include "gameplay/core/View/Board/MatchEvent.h"
+#include "gameplay/core/View/InitializationAnimationsResolver.h"
+#include "gameplay/core/View/InitializationManager.h"
+#include "gameplay/core/View/UI/HUD/BoostersPanel.h"
+#include "gameplay/core/View/UI/HUD/GUIView.h"
+#include "gameplay/core/View/UI/HUD/HudView.h"
+#include "gameplay/core/View/UI/HUD/MasteryBarView.h"
+#include "loading/AtlasPack.h"
+#include "ui/CloseScreenEvent.h"
+#include "ui/Minimap/MinimapScreen.h"
+#include "ui/StackScreens.h"
 
 namespace zarrow {
 
@@ -70,17 +84,26 @@ void GameView::init() {
     m_flyingBubbles = std::make_unique<FlyingBubbles>();
     m_decorations = std::make_unique<DecorationsManager>();
     m_background = std::make_unique<BackgroundSprite>();
-    // Until the level-start sequence exists, the end of the board intro starts play.
-    m_introducedListener = m_eventHub->addSingleCallEventListener(BoardPiecesIntroduced::BOARD_INTRODUCED,
-                                                                  [](const ViewEvent&) {
-                                                                      if (ControllerManager* c =
-                                                                              ControllerManager::currentOrNull())
-                                                                          c->activateController();
-                                                                      return true;
-                                                                  });
-    IBoostersView::setCurrent(this);
     m_initialized = true;
     m_disposed = false;
+    if (GameAtlasPack::i().initialized()) {
+        m_initializer = std::make_unique<InitializationManager>(InitializationAnimationsResolver::getInitialAnimations());
+        m_gui = std::make_unique<GUIView>();
+        m_minimapScreen = std::make_unique<MinimapScreen>();
+        m_backKey = BasicController::getInstance().addEventListener(CloseScreenEvent::CLOSE_EVENT, [this](platform::Event&) {
+            onBackKey();
+        });
+    } else {
+        // No level screen: the end of the board intro starts play.
+        m_introducedListener = m_eventHub->addSingleCallEventListener(BoardPiecesIntroduced::BOARD_INTRODUCED,
+                                                                      [](const ViewEvent&) {
+                                                                          if (ControllerManager* c =
+                                                                                  ControllerManager::currentOrNull())
+                                                                              c->activateController();
+                                                                          return true;
+                                                                      });
+    }
+    IBoostersView::setCurrent(this);
 }
 
 void GameView::update(double dt) {
@@ -95,6 +118,11 @@ void GameView::dispose() {
     if (m_disposed) return;
     m_disposed = true;
     if (m_layers) m_layers->removeFromParent();
+    if (m_gui) m_gui->dispose();
+    if (m_backKey) {
+        BasicController::getInstance().removeEventListener(CloseScreenEvent::CLOSE_EVENT, m_backKey);
+        m_backKey = {};
+    }
     if (m_decorations) m_decorations->dispose();
     if (m_background) m_background->dispose();
     if (m_rotationListener) {
@@ -118,14 +146,26 @@ void GameView::setPieces(const std::vector<PieceVO>& pieces) {
     m_piecesManager->init(pieces);
     BoardIntroduction::introducePieces();
 }
-void GameView::informStarScores(const std::vector<int32_t>&, int32_t) {}
+void GameView::informStarScores(const std::vector<int32_t>& starScores, int32_t maxScore) {
+    if (HudView* h = hud()) h->informStarScores(starScores, maxScore);
+}
 void GameView::informPriceLocation(int32_t, int32_t) {}
 void GameView::informPetLocation(int32_t, int32_t) {}
-void GameView::informPotionLocation(int32_t, int32_t, int32_t) {}
-void GameView::informTreasureChestLocation(bool, int32_t, int32_t, int32_t) {}
-void GameView::informPipeLocation(int32_t, const PipeType&, int32_t, int32_t, int32_t) {}
-void GameView::setLoseCondition(const std::string&) {}
-void GameView::unlockBoosters() {}
+void GameView::informPotionLocation(int32_t id, int32_t column, int32_t row) {
+    m_potionsGameModeView.informPotionLocation(id, column, row);
+}
+void GameView::informTreasureChestLocation(bool opened, int32_t id, int32_t column, int32_t row) {
+    m_chestsView.informTreasureChestLocation(opened, id, column, row);
+}
+void GameView::informPipeLocation(int32_t id, const PipeType& type, int32_t rotation, int32_t column, int32_t row) {
+    m_pipesView.informPipeLocation(id, type, rotation, column, row);
+}
+void GameView::setLoseCondition(const std::string& name) {
+    if (HudView* h = hud()) h->setLoseCondition(name);
+}
+void GameView::unlockBoosters() {
+    if (HudView* h = hud()) h->unlockBoosters();
+}
 
 void GameView::swapPiece(int32_t idA, int32_t aStartX, int32_t aStartY, int32_t aEndX, int32_t aEndY, int32_t idB,
                          int32_t bStartX, int32_t bStartY, int32_t bEndX, int32_t bEndY, bool valid) {
@@ -176,8 +216,13 @@ void GameView::displayScore(int32_t column, int32_t row, int32_t matchedPieceId,
     m_eventHub->addSingleCallEventListener(MatchEvent::MATCH_EVENT,
                                            [helper](const ViewEvent& e) { return helper->onPieceMatch(e); });
 }
-// The HUD shows the totals once it exists.
-void GameView::showScore(int32_t, double, int32_t) {}
+// The HUD's total and the mastery dial change when the scored piece's match starts on screen.
+void GameView::showScore(int32_t totalScore, double mastery, int32_t stars) {
+    if (HudView* h = hud()) {
+        h->setScore(totalScore);
+        if (MasteryBarView* bar = h->masteryBarView()) bar->setScore(mastery, stars);
+    }
+}
 
 void GameView::breakRock(const TileVO& tile, int32_t pieceId) { ObstaclesHelper::breakRock(tile, pieceId); }
 void GameView::popBubble(const TileVO& tile, int32_t pieceId) { ObstaclesHelper::popBubble(tile, pieceId); }
@@ -197,10 +242,46 @@ void GameView::spawnBubble(int32_t fromX, int32_t fromY, int32_t toX, int32_t to
                                      toY * Camera::TILE_HEIGHT);
 }
 
-void GameView::boosterStock(const BoosterType&, int32_t) {}
-void GameView::boosterUsed(const BoosterType&, double) {}
-void GameView::hideBoostersUsageHelpers() {}
-void GameView::disableSettings() {}
+void GameView::boosterStock(const BoosterType& type, int32_t count) {
+    if (HudView* h = hud())
+        for (BoostersPanel* p : h->panels()) p->boosterStock(type, count);
+}
+void GameView::boosterUsed(const BoosterType& type, double cooldown) {
+    if (HudView* h = hud())
+        for (BoostersPanel* p : h->panels()) p->boosterUsed(type, cooldown);
+}
+void GameView::hideBoostersUsageHelpers() {
+    if (GUIView* g = gui()) g->hideBoostersUsageHelpers();
+}
+void GameView::openBoostersUsageHelpers(const BoosterType& type) {
+    if (HudView* h = hud()) h->openBoostersUsageHelpers(type);
+}
+void GameView::disableSettings() {
+    if (HudView* h = hud()) h->disableSettings();
+}
+void GameView::enabledSettings() {
+    if (HudView* h = hud()) h->enabledSettings();
+}
+void GameView::openPurchasePopup(const BoosterType& type, int32_t stock) {
+    if (GUIView* g = gui()) g->openPurchasePopup(type, stock);
+}
+void GameView::openRestartPopup() {
+    if (GUIView* g = gui()) g->openRestartPopup();
+}
+void GameView::openExitToMapPopup() {
+    if (GUIView* g = gui()) g->openExitPopup();
+}
+
+HudView* GameView::hud() const {
+    GUIView* g = gui();
+    return g ? g->hudOrNull() : nullptr;
+}
+
+// With no screen open the back key asks to leave the level; otherwise the screen on top closes itself.
+void GameView::onBackKey() {
+    if (!StackScreens::i().stackScreens().empty()) return;
+    if (GameView* view = GameView::current()) view->openExitToMapPopup();
+}
 void GameView::displayExtendLooseConditionAnimation(const std::string& condition, int32_t amount) {
     if (m_decorations) m_decorations->addDecoration(std::make_unique<LoseConditionExtendedDecoration>(condition, amount));
 }
@@ -213,19 +294,32 @@ void GameView::displayMachineAnimation(const std::vector<int32_t>& pieceIds, con
 void GameView::displayBonusScore(double, double, double, double, std::function<void()> done) {
     if (done) done();
 }
-void GameView::displayWinAnimation(int32_t, int32_t, int32_t, int32_t, int32_t, const std::string&) {}
-void GameView::displayLoseAnimation(int32_t, int32_t, int32_t, const std::string&) {}
-void GameView::displayLoseAnimationFailedScore(int32_t, int32_t, int32_t, const std::string&) {}
+// The end-of-level views come with their own issue; the level map goes first.
+void GameView::displayWinAnimation(int32_t, int32_t, int32_t, int32_t, int32_t, const std::string&) {
+    if (m_minimapScreen) m_minimapScreen->close();
+}
+void GameView::displayLoseAnimation(int32_t, int32_t, int32_t, const std::string&) {
+    if (m_minimapScreen) m_minimapScreen->close();
+}
+void GameView::displayLoseAnimationFailedScore(int32_t, int32_t, int32_t, const std::string&) {
+    if (m_minimapScreen) m_minimapScreen->close();
+}
 void GameView::processAchievementsDoneInLevel() {}
 
 void GameView::fireTileFlooded(int32_t tileId) {
     if (m_eventHub) m_eventHub->fireEvent(MagicFlowEvent(tileId));
 }
-void GameView::setTimer(int32_t) {}
-void GameView::setMoves(int32_t, bool) {}
-void GameView::highlightExtraMovesPowerup(double) {}
-void GameView::makePotionFlyToCog(int32_t) {}
-void GameView::openChest(int32_t, const BoosterType&) {}
+void GameView::setTimer(int32_t secondsLeft) {
+    if (HudView* h = hud()) h->setTimer(secondsLeft);
+}
+void GameView::setMoves(int32_t movesLeft, bool warning) {
+    if (HudView* h = hud()) h->setMoves(movesLeft, warning);
+}
+void GameView::highlightExtraMovesPowerup(double seconds) {
+    if (HudView* h = hud()) h->highlightExtraMovesPowerup(seconds);
+}
+void GameView::makePotionFlyToCog(int32_t potionId) { m_potionsGameModeView.makePotionFlyToCog(potionId); }
+void GameView::openChest(int32_t chestId, const BoosterType& booster) { m_chestsView.openChest(chestId, booster); }
 
 void GameView::dispatchViewEvent(const std::string& type) {
     if (m_eventHub) m_eventHub->fireEvent(ViewEvent(type));

@@ -6,6 +6,11 @@
 #include "gameplay/core/View/Board/Camera.h"
 #include "gameplay/core/View/Board/EventHub.h"
 #include "gameplay/core/View/Board/PiecesManager.h"
+#include "gameplay/core/View/Chests/ChestsView.h"
+#include "gameplay/core/View/Pipes/PipesView.h"
+#include "gameplay/core/View/PotionsMode/PotionsGameModeView.h"
+#include "gameplay/core/View/ScoreMode/ScoreGameModeView.h"
+#include "platform/core/EventListener.h"
 
 #include <memory>
 #include <optional>
@@ -15,18 +20,25 @@ namespace zarrow {
 
 class BackgroundSprite;
 class BoardTilesManager;
+class BoosterType;
 class CullManager;
 class DecorationsManager;
 class FlyingBubbles;
+class GUIView;
 class HighlightManager;
+class HudView;
+class InitializationManager;
+class MinimapScreen;
 class EventHub;
 class Layers;
 class MatchReplacer;
 
 // The running level's view facade: it owns the display layers, the camera, the board's tile and piece views and
 // their animation queue and event hub, and forwards the controller's calls to the piece actions and tile views.
-// Parts of the level screen that are not built yet (HUD, mode overlays, tutorials, end of level) answer null, and
-// the calls that would reach them do nothing.
+// With the in-level pack registered it also builds the level screen: the HUD with its popups, the goal views, the
+// level map and the start sequence (HUD intro, level map, ready-go); without it (tools, board tests) the end of the
+// board intro starts play. Parts not built yet (tutorials, end of level) answer null, and the calls that would reach
+// them do nothing.
 class GameView : public IGameView, public IBoostersView {
 public:
     GameView();
@@ -49,6 +61,12 @@ public:
     // A shown score's new total, mastery and stars, for the HUD.
     void showScore(int32_t totalScore, double mastery, int32_t stars);
     bool initialized() const { return m_initialized; }
+    // Null until init, and again after dispose.
+    GUIView* gui() const { return m_disposed ? nullptr : m_gui.get(); }
+    InitializationManager* initializer() const { return m_initializer.get(); }
+    MinimapScreen* minimapScreen() const { return m_minimapScreen.get(); }
+    ScoreGameModeView& scoreModeView() { return m_scoreGameModeView; }
+    PotionsGameModeView& potionsModeView() { return m_potionsGameModeView; }
     bool disposed() const { return m_disposed; }
 
     // IGameView.
@@ -57,12 +75,19 @@ public:
     void dispose() override;
     Camera* camera() override { return m_camera.get(); }
     PiecesManager* piecesManager() override { return m_piecesManager.get(); }
-    IPipesView* pipesView() override { return nullptr; }
-    IScoreGameModeView* scoreGameModeView() override { return nullptr; }
-    IPotionsGameModeView* potionsGameModeView() override { return nullptr; }
+    IPipesView* pipesView() override { return &m_pipesView; }
+    PipesView& pipes() { return m_pipesView; }
+    ChestsView& chestsView() { return m_chestsView; }
+    IScoreGameModeView* scoreGameModeView() override { return &m_scoreGameModeView; }
+    IPotionsGameModeView* potionsGameModeView() override { return &m_potionsGameModeView; }
     ITutorialManager* tutorialManager() override { return nullptr; }
     // The level screen is up (from init until dispose); the controller counts the limit down only then.
     bool hasGui() override { return m_initialized && !m_disposed; }
+    void openPurchasePopup(const BoosterType& type, int32_t stock) override;
+    void openRestartPopup() override;
+    void openExitToMapPopup() override;
+    void openBoostersUsageHelpers(const BoosterType& type) override;
+    void enabledSettings() override;
     bool allPiecesStatic() override;
     bool noPieceAnimated() override;
 
@@ -141,8 +166,15 @@ public:
     void hideIntermediateLoading() override {}
 
 private:
+    void onBackKey();
+    HudView* hud() const;
+
     // Declared first so that it outlives every animation registered in it.
     BatchManager m_batchManager;
+    ScoreGameModeView m_scoreGameModeView;
+    PotionsGameModeView m_potionsGameModeView;
+    ChestsView m_chestsView;
+    PipesView m_pipesView;
     std::shared_ptr<Layers> m_layers;
     std::unique_ptr<Camera> m_camera;
     std::unique_ptr<CullManager> m_cullManager;
@@ -154,8 +186,12 @@ private:
     std::unique_ptr<FlyingBubbles> m_flyingBubbles;
     std::unique_ptr<DecorationsManager> m_decorations;
     std::unique_ptr<BackgroundSprite> m_background;
-    // Listens for the end of the board intro, which starts play until the level-start sequence exists.
+    // Without the level screen, listens for the end of the board intro, which then starts play.
     EventHub::Handle m_introducedListener;
+    std::unique_ptr<InitializationManager> m_initializer;
+    std::unique_ptr<GUIView> m_gui;
+    std::unique_ptr<MinimapScreen> m_minimapScreen;
+    platform::EventListener m_backKey;
     std::shared_ptr<const std::function<void(bool)>> m_rotationListener;
     bool m_initialized = false;
     bool m_disposed = false;

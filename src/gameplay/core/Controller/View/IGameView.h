@@ -11,6 +11,7 @@
 namespace zarrow {
 
 class BombMatchMember;
+class BoosterType;
 class ICamera;
 class IPiecesManager;
 class IPipesView;
@@ -47,6 +48,12 @@ public:
     virtual ITutorialManager* tutorialManager() = 0;
     // The HUD exists (from the view's init until its dispose).
     virtual bool hasGui() = 0;
+    // The level screen's popups and HUD states; a view without a level screen ignores them.
+    virtual void openPurchasePopup(const BoosterType& type, int32_t stock) {}
+    virtual void openRestartPopup() {}
+    virtual void openExitToMapPopup() {}
+    virtual void openBoostersUsageHelpers(const BoosterType& type) {}
+    virtual void enabledSettings() {}
     // No piece view holds its piece (false before the pieces are placed); no piece view animates at all.
     virtual bool allPiecesStatic() = 0;
     virtual bool noPieceAnimated() = 0;

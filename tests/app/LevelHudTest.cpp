@@ -1,0 +1,169 @@
+// The level screen of a shipped level played from the map: the start sequence, the HUD, the booster bar, the
+// popups and the level map, driven by the game's own frames.
+#include "app/LevelFixture.h"
+
+#include "gameplay/core/Controller/ControllerManager.h"
+#include "gameplay/core/View/GameView.h"
+#include "gameplay/core/View/InitializationManager.h"
+#include "gameplay/core/View/UI/HUD/GUIView.h"
+#include "gameplay/core/View/UI/HUD/HudView.h"
+#include "BasicController.h"
+#include "gameplay/core/View/UI/HUD/BoostersPanel.h"
+#include "gameplay/core/View/UI/HUD/BoosterWidget.h"
+#include "gameplay/core/Model/LoseCondition.h"
+#include "gameplay/core/Controller/BoostersStock.h"
+#include "gameplay/core/View/UI/HUD/ExitToMapView.h"
+#include "gameplay/core/View/UI/HUD/RestartView.h"
+#include "gameplay/core/util/BoosterType.h"
+#include "logic/LogicFacade.h"
+#include "services/ZarrowTracker.h"
+#include "ui/CloseScreenEvent.h"
+#include "ui/DualScreenHelper.h"
+#include "ui/MessagePopup.h"
+#include "ui/Minimap/MinimapScreen.h"
+#include "ui/StackScreens.h"
+#include "uiparser/FrameButton.h"
+
+#include <gtest/gtest.h>
+
+namespace zarrow::test {
+namespace {
+
+using LevelHudTest = LevelFixture;
+
+// The start in its order: pieces, HUD intro, level map (closing by itself after 3 s), ready-go; only its end
+// switches play on, and the HUD's map button shows once the map has closed.
+TEST_F(LevelHudTest, PlayStartsOnlyAfterTheHudIntroTheLevelMapAndReadyGo) {
+    OffscreenRun run;
+    startLevel(run, 7);
+    ASSERT_NE(view().gui(), nullptr);
+    MinimapScreen& map = *view().minimapScreen();
+    ASSERT_TRUE(run.runUntil([&] { return map.open(); }, 6)) << "the HUD intro opens the level map";
+    EXPECT_FALSE(controller().controllerActive());
+    EXPECT_TRUE(map.forLevelStart());
+    ASSERT_TRUE(run.runUntil([&] { return !map.open(); }, 4)) << "the map closes by itself";
+    EXPECT_FALSE(controller().controllerActive()) << "ready-go plays first";
+    ASSERT_TRUE(run.runUntil([&] { return controller().controllerActive(); }, 3));
+    EXPECT_TRUE(view().gui()->hud().ui()->getChildByName("minimap")->visible());
+}
+
+// Counts the abandoned levels the popups report.
+class AbandonTracker : public ZarrowTracker {
+public:
+    void onMissionAbandoned(int32_t level, int32_t, int32_t moves, bool, int32_t, int32_t, int32_t) override {
+        abandoned.push_back({level, moves});
+    }
+    std::vector<std::pair<int32_t, int32_t>> abandoned;
+};
+
+TEST_F(LevelHudTest, DecliningToRetryReportsNoAbandonmentAndLeavingReportsItOnce) {
+    auto owned = std::make_unique<AbandonTracker>();
+    AbandonTracker* tracker = owned.get();
+    auto previous = ZarrowTracker::install(std::move(owned));
+    OffscreenRun run;
+    startPlay(run, 7);
+    GUIView& gui = *view().gui();
+    gui.openRestartPopup();
+    run.runFor(0.8);
+    RestartView* restart = gui.restartPopup();
+    ASSERT_NE(restart, nullptr);
+    ASSERT_NE(restart->layout(), nullptr);
+    click(restart->helper()->get("noBtn", 1));
+    run.runFor(0.8);
+    EXPECT_TRUE(restart->closed());
+    EXPECT_TRUE(tracker->abandoned.empty()) << "No keeps the level";
+    gui.openRestartPopup();
+    run.runFor(0.8);
+    restart = gui.restartPopup();
+    ASSERT_NE(restart->layout(), nullptr);
+    backKey();
+    run.runFor(0.8);
+    EXPECT_TRUE(restart->closed());
+    EXPECT_EQ(gui.exitPopup(), nullptr) << "the back key closes only the question on top";
+    EXPECT_TRUE(tracker->abandoned.empty()) << "the back key keeps the level";
+
+    backKey();
+    run.runFor(0.8);
+    ExitToMapView* exit = gui.exitPopup();
+    ASSERT_NE(exit, nullptr) << "the back key with no screen open asks to leave";
+    ASSERT_NE(exit->layout(), nullptr);
+    backKey();
+    run.runFor(0.8);
+    EXPECT_TRUE(exit->disposed()) << "the back key closes the question as No";
+    EXPECT_EQ(gui.exitPopup(), exit) << "and opens no other";
+    EXPECT_TRUE(StackScreens::i().stackScreens().empty());
+
+    view().openExitToMapPopup();
+    view().openExitToMapPopup();
+    run.runFor(0.8);
+    exit = gui.exitPopup();
+    ASSERT_NE(exit->layout(), nullptr);
+    click(exit->helper()->get("yesBtn", 1));
+    click(exit->helper()->get("yesBtn", 1));
+    ASSERT_EQ(tracker->abandoned.size(), 1u);
+    EXPECT_EQ(tracker->abandoned[0].first, 7) << "the level's number";
+    ASSERT_TRUE(run.runUntil([] { return Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP; }, 5));
+    EXPECT_EQ(tracker->abandoned.size(), 1u);
+    ZarrowTracker::install(std::move(previous));
+}
+
+TEST_F(LevelHudTest, OfflineAnEmptyBoosterSlotOffersTheReconnection) {
+    OffscreenRun run;
+    startPlay(run, 7);
+    ASSERT_FALSE(Zarrow::i().playerIO()->connected());
+    HudView& hud = view().gui()->hud();
+    BoostersPanel* bar = hud.boostersPanelLandscape();
+    ASSERT_NE(bar, nullptr);
+    BoosterWidget* hammer = bar->widget(BoosterType::HAMMER);
+    ASSERT_EQ(hammer->stock(), 0);
+    hammer->onTap();
+    MessagePopup* message = view().gui()->connectionMessage();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), "Connect Fail to Server.");
+    EXPECT_NE(message->retryBtn(), nullptr);
+    EXPECT_EQ(view().gui()->purchasePopup(), nullptr);
+}
+
+// Extra moves tapped while the level starts wait for ready-go: the tap leaves the controller off, and the moves
+// come, with one booster taken from the stock, once play has begun.
+TEST_F(LevelHudTest, ABoosterTappedBeforeReadyGoWaitsForPlay) {
+    OffscreenRun run;
+    ASSERT_TRUE(run.runUntil(onMap, 10));
+    BoostersStock::getInstance().setStock(BoosterType::MOVES_POWERUP, 2);
+    startLevel(run, 19);
+    MinimapScreen& map = *view().minimapScreen();
+    ASSERT_TRUE(run.runUntil([&] { return map.open(); }, 6));
+    BoosterWidget* moves = view().gui()->hud().boostersPanelLandscape()->widget(BoosterType::MOVES_POWERUP);
+    ASSERT_NE(moves, nullptr);
+    ASSERT_EQ(moves->stock(), 2);
+    const int32_t left = controller().loseCondition()->getLeft();
+    moves->onTap();
+    run.runFor(0.5);
+    EXPECT_FALSE(controller().controllerActive()) << "the tap switches nothing on";
+    EXPECT_EQ(controller().loseCondition()->getLeft(), left);
+    ASSERT_TRUE(run.runUntil([&] { return controller().controllerActive(); }, 8));
+    run.runFor(0.5);
+    EXPECT_EQ(controller().loseCondition()->getLeft(), left + 10);
+    EXPECT_EQ(moves->stock(), 1);
+}
+
+// The level map opened from its button stays open until closed, whatever the start's 3 s close does.
+TEST_F(LevelHudTest, TheStartMapsDelayedCloseLeavesALaterOpeningAlone) {
+    OffscreenRun run;
+    startLevel(run, 7);
+    MinimapScreen& map = *view().minimapScreen();
+    ASSERT_TRUE(run.runUntil([&] { return map.open() && map.layout()->alpha() >= 1; }, 8));
+    map.close();
+    EXPECT_FALSE(map.open());
+    map.loadAndDisplay(false, false);
+    run.runFor(0.6);
+    ASSERT_TRUE(map.open());
+    run.runFor(4);
+    EXPECT_TRUE(map.open()) << "the first opening's close has fallen due";
+    backKey();
+    run.runFor(0.5);
+    EXPECT_FALSE(map.open());
+}
+
+} // namespace
+} // namespace zarrow::test
