@@ -109,6 +109,9 @@ TEST_F(LevelHudTest, DecliningToRetryReportsNoAbandonmentAndLeavingReportsItOnce
 
 TEST_F(LevelHudTest, OfflineAnEmptyBoosterSlotOffersTheReconnection) {
     OffscreenRun run;
+    // A new player starts with one of each booster: this one has used its hammer.
+    ASSERT_TRUE(run.runUntil(onMap, 10));
+    BoostersStock::getInstance().setStock(BoosterType::HAMMER, 0);
     startPlay(run, 7);
     ASSERT_FALSE(Zarrow::i().playerIO()->connected());
     HudView& hud = view().gui()->hud();

@@ -65,13 +65,14 @@ TEST_F(GameUIPackTest, AMissingPartFailsNamingItsLayoutAndPath) {
         {{"InGame", "bottomBarLandscape"}, "gearBase2",
          "ZRWui.swfpck: layout \"InGame\": no part at \"bottomBarLandscape.gearBase2\""},
     };
+    // Each case on a fresh fixture.
     for (const auto& [path, child, message] : cases) {
-        GameAtlasPack::i().dispose();
+        TearDown();
         SetUp();
         drop(path, child);
         EXPECT_EQ(failure(), message);
     }
-    GameAtlasPack::i().dispose();
+    TearDown();
     SetUp();
     (*GameAtlasPack::i().descriptor())["pos"].erase("PurchasePopup");
     EXPECT_EQ(failure(), "ZRWui.swfpck: layout \"PurchasePopup\": missing");

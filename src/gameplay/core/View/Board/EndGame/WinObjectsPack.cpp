@@ -12,7 +12,6 @@
 #include "util/PlatformUtils.h"
 
 #include <cmath>
-#include <pugixml.hpp>
 #include <sstream>
 
 namespace zarrow {
