@@ -11,7 +11,10 @@
 #include "gameplay/core/Model/BoardPiece.h"
 #include "gameplay/core/Model/BoardTile.h"
 #include "gameplay/core/Model/ModelManager.h"
+#include "gameplay/core/View/Board/Flow/Flow.h"
 #include "gameplay/core/View/Board/Layers.h"
+#include "gameplay/core/View/Board/Tiles/BoardTilesManager.h"
+#include "gameplay/core/View/Board/Tiles/VisualBoardTile.h"
 #include "gameplay/core/util/JewelType.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/display/RenderContext.h"
@@ -125,6 +128,56 @@ void BM_LevelFrameCascades(benchmark::State& state) {
     state.counters["animated_share"] = frames ? static_cast<double>(animated) / frames : 0;
 }
 BENCHMARK(BM_LevelFrameCascades)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// A tile view plays a sequence (an obstacle's clip, a new state, a fade).
+bool obstacleBreaking(LevelRunner& runner) {
+    BoardTilesManager& tiles = *runner.gameView()->tilesManager();
+    for (int32_t x = 0; x < tiles.width(); ++x)
+        for (int32_t y = 0; y < tiles.height(); ++y)
+            if (VisualBoardTile* tile = tiles.getTileByPosition(x, y); tile && tile->hasAnimations()) return true;
+    return false;
+}
+
+// A magic level played by random swaps: only the frames in which the flow spreads while pieces move (obstacles
+// breaking, falls) are timed. The level starts again when it ends. Levels: rocks and cages (6), every obstacle (55),
+// everything at once (73).
+void BM_MagicLevelFrameMidFlow(benchmark::State& state) {
+    registerArt();
+    const int32_t level = static_cast<int32_t>(state.range(0));
+    uint32_t seed = 1;
+    auto runner = std::make_unique<LevelRunner>(shippedLevel(level), realView(seed));
+    runner->start();
+    LevelRunner::Player player = LevelRunner::randomPlayer(seed);
+    platform::SoftwareRenderer renderer;
+    size_t most = 0;
+    int64_t breaking = 0, frames = 0;
+    auto midFlow = [&] { return runner->viewFlow()->isMoving() && !runner->gameView()->noPieceAnimated(); };
+    for (auto _ : state) {
+        state.PauseTiming();
+        while (runner->ended() || !midFlow()) {
+            if (runner->ended()) {
+                runner.reset();
+                ++seed;
+                runner = std::make_unique<LevelRunner>(shippedLevel(level), realView(seed));
+                runner->start();
+                player = LevelRunner::randomPlayer(seed);
+            }
+            runner->step(&player);
+        }
+        const bool before = obstacleBreaking(*runner);
+        state.ResumeTiming();
+        runner->step(&player);
+        const size_t calls = draw(*runner->gameView(), renderer);
+        state.PauseTiming();
+        most = std::max(most, calls);
+        breaking += before ? 1 : 0;
+        ++frames;
+        state.ResumeTiming();
+    }
+    state.counters["draw_calls_max"] = static_cast<double>(most);
+    state.counters["obstacle_share"] = frames ? static_cast<double>(breaking) / frames : 0;
+}
+BENCHMARK(BM_MagicLevelFrameMidFlow)->Arg(6)->Arg(55)->Arg(73)->ArgName("level")->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // Decoding the level file, setting the board up and building its view (tile and piece views), the art loaded.
 void BM_LevelLoad(benchmark::State& state) {

@@ -257,6 +257,16 @@ void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, in
         if constexpr (!Smooth) {
             int64_t fx = fx0;
             const uint32_t* src = s.pixels + size_t(s.fixY(floorInt(v * s.h))) * s.w;
+            if (inside && dfx == 65536) {
+                // One texel per pixel, left to right (most board art): a straight run of the row.
+                const uint32_t* run = src + (fx0 >> 16);
+                for (int32_t i = 0; i < n; ++i) {
+                    uint32_t t = run[i];
+                    if constexpr (Tinted) t = modulate(t, color);
+                    dst[i] = over(t, dst[i]);
+                }
+                continue;
+            }
             for (int32_t i = 0; i < n; ++i, fx += dfx) {
                 uint32_t t = src[inside ? int32_t(fx >> 16) : s.fixX(int32_t(fx >> 16))];
                 if constexpr (Tinted) t = modulate(t, color);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -42,6 +43,46 @@ std::array<const Vertex*, 4> screenOrder(const DrawQuad& q) {
     }
     return slots;
 }
+
+// A square-on quad as a copy of its texture rectangle: the unturned target rectangle round the quad's centre, the
+// clockwise turn in degrees and the mirror of the texture's rows. False for any other quad.
+struct Copy {
+    SDL_Rect source;
+    SDL_FRect target;
+    double degrees;
+    bool flipRows;
+};
+bool asCopy(const DrawQuad& q, int32_t textureWidth, int32_t textureHeight, Copy& out) {
+    const Vertex &a = q.v[0], &b = q.v[1], &c = q.v[2], &d = q.v[3];
+    // Texture corners in order, the texture's rectangle upright.
+    if (a.v != b.v || c.v != d.v || a.u != c.u || b.u != d.u || !(a.u < b.u) || !(a.v < c.v)) return false;
+    const float ux = b.x - a.x, uy = b.y - a.y, vx = c.x - a.x, vy = c.y - a.y;
+    if (d.x != a.x + ux + vx || d.y != a.y + uy + vy) return false;
+    // Turns of the texture's rows: right, down, left or up on the screen.
+    int32_t turn;
+    if (uy == 0 && ux > 0) turn = 0;
+    else if (ux == 0 && uy > 0) turn = 1;
+    else if (uy == 0 && ux < 0) turn = 2;
+    else if (ux == 0 && uy < 0) turn = 3;
+    else return false;
+    // The columns' way once turned: down, left, up, right; the other way is a mirror of the rows.
+    static constexpr int32_t DOWN_X[] = {0, -1, 0, 1}, DOWN_Y[] = {1, 0, -1, 0};
+    const float along = vx * DOWN_X[turn] + vy * DOWN_Y[turn];
+    if (vx * DOWN_Y[turn] - vy * DOWN_X[turn] != 0 || along == 0) return false;
+    const float w = std::hypot(ux, uy), h = std::fabs(along);
+    const float cx = a.x + (ux + vx) / 2, cy = a.y + (uy + vy) / 2;
+    const double su = double(a.u) * textureWidth, sv = double(a.v) * textureHeight;
+    const double sw = double(b.u - a.u) * textureWidth, sh = double(c.v - a.v) * textureHeight;
+    // Whole texels only: anything else keeps its triangles.
+    if (std::fabs(su - std::round(su)) > 1e-3 || std::fabs(sv - std::round(sv)) > 1e-3 ||
+        std::fabs(sw - std::round(sw)) > 1e-3 || std::fabs(sh - std::round(sh)) > 1e-3)
+        return false;
+    out.source = SDL_Rect{int(std::lround(su)), int(std::lround(sv)), int(std::lround(sw)), int(std::lround(sh))};
+    out.target = SDL_FRect{cx - w / 2, cy - h / 2, w, h};
+    out.degrees = 90.0 * turn;
+    out.flipRows = along < 0;
+    return true;
+}
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
@@ -54,6 +95,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
     m_premultiplied = probe && SDL_SetTextureBlendMode(probe, pre) == 0 && SDL_SetRenderDrawBlendMode(m_renderer, pre) == 0;
     if (probe) SDL_DestroyTexture(probe);
     m_blendMode = m_premultiplied ? int(pre) : int(SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BlendMode(m_blendMode));
 }
 
@@ -116,14 +159,35 @@ void SdlRenderer::render(const RenderList& list) {
         }
         vertices.clear();
         indices.clear();
+        auto flush = [&] {
+            if (!vertices.empty())
+                SDL_RenderGeometry(m_renderer, tex, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+            vertices.clear();
+            indices.clear();
+        };
+        int texW = 0, texH = 0;
+        if (tex && m_software) SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
         for (const DrawQuad& q : batch.quads) {
+            Copy copy;
+            const bool same = q.v[0].color == q.v[1].color && q.v[0].color == q.v[2].color && q.v[0].color == q.v[3].color;
+            if (tex && m_software && same && asCopy(q, texW, texH, copy)) {
+                flush();
+                const SDL_Color c = straight(q.v[0].color, m_premultiplied);
+                SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(tex, c.a);
+                SDL_RenderCopyExF(m_renderer, tex, &copy.source, &copy.target, copy.degrees, nullptr,
+                                  copy.flipRows ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+                SDL_SetTextureColorMod(tex, 255, 255, 255);
+                SDL_SetTextureAlphaMod(tex, 255);
+                continue;
+            }
             int base = static_cast<int>(vertices.size());
             for (const Vertex* v : screenOrder(q)) {
                 vertices.push_back(SDL_Vertex{SDL_FPoint{v->x, v->y}, straight(v->color, m_premultiplied), SDL_FPoint{v->u, v->v}});
             }
             for (int i : {0, 1, 2, 1, 3, 2}) indices.push_back(base + i);
         }
-        SDL_RenderGeometry(m_renderer, tex, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+        flush();
     }
     // Textures that were dropped by their owners leave the cache.
     for (auto it = m_cache.begin(); it != m_cache.end();) {

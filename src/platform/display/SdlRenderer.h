@@ -44,6 +44,8 @@ private:
     SDL_Renderer* m_renderer;
     bool m_premultiplied = false;
     int m_blendMode = 0;
+    // SDL's own software renderer: it samples triangles a texel off, so square-on quads go to it as copies.
+    bool m_software = false;
     std::unordered_map<uint64_t, Entry> m_cache;
 };
 

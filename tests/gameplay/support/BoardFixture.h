@@ -195,6 +195,8 @@ public:
         ReshufleHelper::WAITING_FOR_MATCH = false;
         FallManager::petMode = false;
         JewelColor::setRandomColors({"red", "yellow", "cyan", "green", "violet", "blue"});
+        // The model's sequence from its start, whatever an earlier test drew from it.
+        Random::i().resetForTests();
         newModel();
     }
     ~BoardFixture() {

@@ -100,6 +100,7 @@ public:
         LogicServices::i().setPlayerIO(nullptr);
         SfxMgr::resetForTests();
         platform::Scheduler::i().purge();
+        platform::ResetRegistry::resetAll();
     }
     RunnerFixture(const RunnerFixture&) = delete;
     RunnerFixture& operator=(const RunnerFixture&) = delete;

@@ -5,6 +5,10 @@
 
 #include "gameplay/core/View/Board/BombCreatedEvent.h"
 #include "gameplay/core/View/Board/EventHub.h"
+#include "gameplay/core/View/Board/Flow/Flow.h"
+#include "gameplay/core/View/Board/Flow/FlowView.h"
+#include "gameplay/core/Model/ModelGameMode.h"
+#include "gameplay/core/Model/ModelManager.h"
 #include "gameplay/core/View/Board/PiecesManager.h"
 #include "level/ShippedArt.h"
 
@@ -64,6 +68,12 @@ TEST_F(DeadlockTest, ShippedLevelsOfEveryModeAndObstacleEndAndComeToRest) {
             ASSERT_NO_THROW(result = runner.run(player));
             std::printf("level %02d seed %u: %s in %d frames, %d moves\n", level, seed, result.won ? "won" : "lost",
                         result.frames, result.movesUsed);
+            // Magic and potions levels run the game's flow, drawn on the board; a won level flooded its goal.
+            const std::string& mode = runner.model().gameMode().mode();
+            if (mode != "score" && mode != "pets") {
+                ASSERT_NE(runner.viewFlow()->grid(), nullptr);
+                EXPECT_NE(runner.viewFlow()->view()->numChildren(), 0);
+            }
             // After the end the last waves play out: no piece animates, the queue is empty.
             GameView& view = *runner.gameView();
             const int32_t ended = runner.frame();

@@ -3,10 +3,12 @@
 #include "gameplay/support/RunnerFixture.h"
 #include "gameplay/support/ViewFixture.h"
 
+#include "gameplay/core/View/Board/HighlightManager.h"
 #include "gameplay/core/View/Board/Tiles/BoardTilesManager.h"
 #include "gameplay/core/View/Board/Tiles/TileInput.h"
 #include "gameplay/core/View/Board/Tiles/VisualBoardTile.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,24 @@ TEST_F(TileInputTest, ASwipeOffTheBoardSelectsTheCellAndSwapsNothing) {
     touch(4, 1, platform::TouchPhase::Ended, 80, 40);
     EXPECT_EQ(fixture->controller().queuedInstructions(), 0u);
     EXPECT_EQ(selection(), (GridPoint{4, 1}));
+}
+
+TEST_F(TileInputTest, AHoveringPointerTakesTheArmedHammersTargetFromCellToCell) {
+    GameView& view = *fixture->runner->gameView();
+    platform::Image& target = *view.highlightManager()->hammerTarget();
+    touch(2, 2, platform::TouchPhase::Hover, 40, 40);
+    EXPECT_FALSE(target.visible()) << "no booster armed";
+    fixture->controller().userInputProcessor().powerupInputProcessor().activateHammer();
+    view.activateHighlightning();
+    for (auto [x, y] : {GridPoint{2, 2}, GridPoint{3, 1}}) {
+        touch(x, y, platform::TouchPhase::Hover, 40, 40);
+        EXPECT_TRUE(target.visible());
+        EXPECT_EQ(target.x(), BoardTilesManager::getPixelX(x));
+        EXPECT_EQ(target.y(), BoardTilesManager::getPixelY(y));
+    }
+    view.deactivateHighlightning();
+    touch(2, 2, platform::TouchPhase::Hover, 40, 40);
+    EXPECT_FALSE(target.visible());
 }
 
 } // namespace

@@ -278,30 +278,31 @@ TEST(Render, TransformsGoldenPicture) {
 }
 
 TEST(Render, SdlsSoftwareRendererDrawsEveryQuarterTurnAndMirrorAsOurOwnDoes) {
-    // Four coloured quarters tell the eight ways a border tile is laid apart.
-    const uint32_t quarters[] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff};
+    // Texels of their own colour, so a turn, a mirror or a texel's shift shows; the eight ways a border tile is
+    // laid, and a faded one.
     Bitmap b(32, 32);
     for (int32_t y = 0; y < 32; ++y)
-        for (int32_t x = 0; x < 32; ++x) b.setPixel32(x, y, quarters[(x / 16) + 2 * (y / 16)]);
+        for (int32_t x = 0; x < 32; ++x) b.setPixel32(x, y, 0xff000000u | uint32_t(x * 8) << 16 | uint32_t(y * 8) << 8 | 0x40);
     auto texture = Texture::fromBitmap(std::move(b));
     Container scene;
-    for (int32_t k = 0; k < 8; ++k) {
+    for (int32_t k = 0; k < 9; ++k) {
         auto image = std::make_shared<Image>(texture);
         image->setSmoothing(false);
         image->setPivotX(16);
         image->setPivotY(16);
-        image->setScaleX(k < 4 ? 1 : -1);
+        image->setScaleX(k % 8 < 4 ? 1 : -1);
         image->setRotation(std::numbers::pi / 2 * (k % 4));
+        if (k == 8) image->setAlpha(0.5);
         // Away from 0, where a turn's rounding leaves the corners exactly on whole pixels, as on a board.
         image->setX(24 + 40 * k);
         image->setY(24);
         scene.addChild(image);
     }
-    RenderList list(336, 48);
+    RenderList list(376, 48);
     RenderContext(list).renderObject(scene);
     SoftwareRenderer ours;
     ours.render(list);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 336, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 376, 48, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(sdl, nullptr);
@@ -309,11 +310,13 @@ TEST(Render, SdlsSoftwareRendererDrawsEveryQuarterTurnAndMirrorAsOurOwnDoes) {
         SdlRenderer theirs(sdl);
         theirs.render(list);
         const Bitmap shown = theirs.readPixels();
-        for (int32_t k = 0; k < 8; ++k)
-            for (auto [dx, dy] : {std::pair{-8, -8}, std::pair{8, -8}, std::pair{-8, 8}, std::pair{8, 8}}) {
-                const int32_t x = 24 + 40 * k + dx, y = 24 + dy;
-                EXPECT_EQ(shown.getPixel32(x, y), ours.picture().getPixel32(x, y)) << "way " << k << " at " << x << "," << y;
-            }
+        for (int32_t k = 0; k < 9; ++k) {
+            int32_t wrong = 0;
+            for (int32_t y = 8; y < 40; ++y)
+                for (int32_t x = 8 + 40 * k; x < 40 + 40 * k; ++x)
+                    wrong += close(shown.getPixel32(x, y), ours.picture().getPixel32(x, y)) ? 0 : 1;
+            EXPECT_EQ(wrong, 0) << "way " << k;
+        }
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);

@@ -12,6 +12,8 @@
 #include "gameplay/core/Model/LoseCondition.h"
 #include "gameplay/core/Model/ModelManager.h"
 #include "gameplay/core/Model/States/Tiles/BoardTileState.h"
+#include "gameplay/core/View/Board/Flow/Flow.h"
+#include "gameplay/core/View/Board/Layers.h"
 #include "gameplay/core/util/BinaryLevelData.h"
 #include "gameplay/core/util/BoosterType.h"
 #include "gameplay/core/util/JewelColor.h"
@@ -38,6 +40,7 @@ LevelRunner::LevelRunner(std::vector<uint8_t> levelFile, Options options)
     : m_levelFile(std::move(levelFile)), m_options(std::move(options)) {}
 
 LevelRunner::~LevelRunner() {
+    if (m_viewFlow) m_viewFlow->dispose();
     if (m_controller) m_controller->dispose();
     if (m_gameView) m_gameView->dispose();
     GameResolver::clear();
@@ -96,6 +99,10 @@ void LevelRunner::start() {
         // The level view is built before the controller's set-up, which places the board through it; the end of
         // the board intro then starts play.
         m_gameView->init();
+        // As the level root does: the game's flow, drawn on the flow layer, before the board is set up.
+        m_viewFlow = std::make_shared<Flow>();
+        if (Layers* layers = m_gameView->layers()) layers->flowLayer().addChild(m_viewFlow);
+        GameResolver::setFlow(m_viewFlow.get());
         m_controller->init(1, 1, data, m_validator.get(), m_gameView->camera());
     } else {
         m_controller->init(1, 1, data, m_validator.get(), m_view.get());

@@ -15,6 +15,7 @@
 namespace zarrow {
 
 class AnimatedPieceValidator;
+class Flow;
 class BinaryLevelData;
 class ControllerManager;
 class GameBoard;
@@ -126,7 +127,10 @@ public:
     // The game's level view (real-view mode only, else null).
     RunnerGameView* gameView() { return m_gameView.get(); }
     IGameView& viewApi() { return *m_viewApi; }
+    // The flow without its drawing (not in real-view mode).
     RunnerFlow& flow() { return m_flow; }
+    // The game's flow on the level view's flow layer (real-view mode only, else null).
+    Flow* viewFlow() { return m_viewFlow.get(); }
     int32_t frame() const { return m_frame; }
     const Options& options() const { return m_options; }
 
@@ -147,6 +151,7 @@ private:
     std::unique_ptr<ControllerManager> m_controller;
     std::unique_ptr<AnimatedPieceValidator> m_validator;
     RunnerFlow m_flow;
+    std::shared_ptr<Flow> m_viewFlow;
     int32_t m_frame = 0;
     int32_t m_playerSwaps = 0;
     bool m_started = false;

@@ -18,6 +18,8 @@ std::shared_ptr<platform::MovieClip> centredClip(std::vector<std::shared_ptr<pla
     clip->setPivotX(clip->frames().front()->width() / 2);
     clip->setPivotY(clip->frames().front()->height() / 2);
     clip->setTouchable(false);
+    // Unscaled, turned by quarters: nearest sampling draws the same, in the batch of the board's other art.
+    clip->setSmoothing(false);
     return clip;
 }
 

@@ -21,6 +21,8 @@ MarchingSquare::MarchingSquare(int32_t cellRow, int32_t cellColumn, platform::Co
     if (!texture) throw std::runtime_error("The flow square picture of index " + std::to_string(m_idx) + " is missing");
     m_image = std::make_shared<platform::Image>(texture);
     m_image->setTouchable(false);
+    // Whole pixels, unscaled: nearest sampling draws the same, in the batch of the board's other art.
+    m_image->setSmoothing(false);
     const double w = texture->width();
     m_image->setPosition((cellColumn - 2) * w, (cellRow - 2) * w);
     drawing.addChild(m_image);

@@ -20,6 +20,8 @@ std::shared_ptr<platform::DisplayObject> AnimatedTilePlacer::getTile(const TileV
     clip->setPivotX(m_textures.front()->width() / 2);
     clip->setPivotY(m_textures.front()->height() / 2);
     clip->setLoop(true);
+    // Drawn unscaled on whole pixels, as the tiles around it.
+    clip->setSmoothing(false);
     if (m_random)
         clip->setCurrentFrame(static_cast<int32_t>(std::floor(platform::RuntimeRandom::i().random() * clip->numFrames())));
     // The clip leaves the scheduler by itself once it is disposed with its tile's art.

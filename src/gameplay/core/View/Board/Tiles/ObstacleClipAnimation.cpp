@@ -24,6 +24,8 @@ ObstacleClipAnimation::ObstacleClipAnimation(int32_t column, int32_t row, const 
     m_clip->setPivotY(m_clip->frames().front()->height() / 2);
     m_clip->setPosition(BoardTilesManager::getPixelX(column), BoardTilesManager::getPixelY(row));
     m_clip->setTouchable(false);
+    // Drawn unscaled on whole pixels, as the tiles around it.
+    m_clip->setSmoothing(false);
 }
 
 bool ObstacleClipAnimation::update(double) {
