@@ -1,5 +1,9 @@
 #include "UiFixture.h"
 
+#include "logic/ScriptedBackend.h"
+#include "logic/concrete/pio/messages/PIOMessagesHandler.h"
+#include "platform/backend/GameMessage.h"
+
 #include "BasicController.h"
 #include "ScreenBlocker.h"
 #include "SecondEvent.h"
@@ -102,6 +106,14 @@ public:
         calls.push_back("getFriendsProgress");
     }
     void scheduleNoPlayedNotifications() override { calls.push_back("scheduleNoPlayedNotifications"); }
+    std::shared_ptr<ScriptedRoom> room = std::make_shared<ScriptedRoom>();
+    std::shared_ptr<PIOMessagesHandler> box = std::make_shared<PIOMessagesHandler>(room);
+    std::shared_ptr<PIOMessagesHandler> persistentMessagesHandler() const override { return box; }
+    std::vector<SecondaryHandler> itemHandlers;
+    void addUpdateItemSecondaryHandler(SecondaryHandler handler) override { itemHandlers.push_back(handler); }
+    void removeUpdateItemSecondaryHandler(SecondaryHandler handler) override {
+        itemHandlers.erase(std::remove(itemHandlers.begin(), itemHandlers.end(), handler), itemHandlers.end());
+    }
     void limitedTimeOffer(OfferCallback callback) override { callback(0, ""); }
     void getChallengeData(ChallengeDataCallback callback) override { callback(false, 0, 0, -1, ""); }
     void setSoundData(const std::string& music, const std::string& effects, Callback) override {
@@ -383,6 +395,56 @@ TEST_F(MapScreenTest, OfflineTheBadgeStaysHiddenAndTheAchievementsCountOnlyInThe
     map.updateNumberNewAchivements();
     EXPECT_EQ(textOf(hud.achievementsCount()), "") << "another book shows no count";
     Zarrow::i().setBookForTests(LogicServices::BOOK_VELLUMAR);
+}
+
+TEST_F(MapScreenTest, OnlineTheBadgeCountsTheSixFriendKindsShowsOnlyAboveZeroAndPollsEveryFiveSeconds) {
+    m_monitor->online = true;
+    m_hub->online = true;
+    MapScreen& map = openMap();
+    MapHudButtons& hud = *map.hudButtons();
+    auto countAsks = [&] {
+        return std::count_if(m_hub->room->sent.begin(), m_hub->room->sent.end(),
+                             [](const auto& m) { return m.type() == "getMessagesCount"; });
+    };
+    ASSERT_EQ(countAsks(), 1);
+    platform::GameMessage asked("getMessagesCount");
+    asked.add(6);
+    for (const char* kind : {"LiveRequest", "LiveResponse", "PowerupRequest", "PowerupResponse", "UnlockGateRequest",
+                             "UnlockGateResponse"}) {
+        asked.add(kind);
+    }
+    EXPECT_EQ(m_hub->room->sent.back(), asked);
+    m_hub->room->deliver(platform::GameMessage("getMessagesCountAck").add(0));
+    EXPECT_FALSE(hud.messagesCounter()->visible()) << "a count of 0 keeps the badge hidden";
+    runFor(4.5);
+    EXPECT_EQ(countAsks(), 1);
+    runFor(0.6);
+    ASSERT_EQ(countAsks(), 2);
+    m_hub->room->deliver(platform::GameMessage("getMessagesCountAck").add(3));
+    EXPECT_TRUE(hud.messagesCounter()->visible());
+    EXPECT_EQ(textOf(hud.mailCount()), "3");
+    map.dispose();
+    runFor(6);
+    EXPECT_EQ(countAsks(), 2) << "the poll ends with the screen";
+}
+
+TEST_F(MapScreenTest, AServerPushedGrantWithFullLivesTakesTheIndicatorAwayAtOnce) {
+    m_hub->stats = hubStats(7, 5, 0, 0, 0);
+    MapScreen& map = openMap();
+    runFor(1.2);
+    ASSERT_EQ(m_hub->itemHandlers.size(), 1u);
+    IntermediateLoading::display();
+    (*m_hub->itemHandlers.front())();
+    EXPECT_FALSE(IntermediateLoading::instance() && IntermediateLoading::instance()->shown());
+    EXPECT_DOUBLE_EQ(map.lives()->newLifeTime(), map.lives()->newLifeTotalDuration()) << "the next step re-reads";
+    // The out-of-lives screen takes the handler away while it is open.
+    m_hub->stats = hubStats(7, 2);
+    MapScreenEvent fewer(MapScreenEvent::STATS_UPDATED, {m_hub->stats});
+    BasicController::getInstance().dispatchEvent(fewer);
+    tap(*map.lives()->getLivesBtn());
+    EXPECT_TRUE(m_hub->itemHandlers.empty());
+    map.dispose();
+    EXPECT_TRUE(m_hub->itemHandlers.empty());
 }
 
 TEST_F(MapScreenTest, SyncReportsDoneOnlyAfterAMergeAndNothingOnceItsPopupWasClosed) {
