@@ -43,6 +43,8 @@
 #include "uiparser/FrameSprite.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace zarrow::test {
 namespace {
@@ -611,6 +613,33 @@ TEST_F(MapScreenTest, TheSettingsPanelStoresTheTogglesMusicFirstAndLeavesNoListe
     EXPECT_FALSE(StackScreens::i().owns(&panel));
     CloseScreenEvent close(CloseScreenEvent::CLOSE_EVENT);
     BasicController::getInstance().dispatchEvent(close);
+}
+
+// The shipped content with one file swapped for bytes of the test's.
+class SwappingResolver : public ShippedContentResolver {
+public:
+    std::string swapped, replacement;
+    std::string getPath(const std::string& path) override {
+        if (!swapped.empty() && path.find(swapped) != std::string::npos) return replacement;
+        return ShippedContentResolver::getPath(path);
+    }
+};
+
+TEST_F(MapScreenTest, ABrokenPlacementFileStopsTheMapWithAnErrorNamingItNeverACrash) {
+    TempDataDirectory folder;
+    const std::string broken = (std::filesystem::path(folder.path()) / "Worldmap.sym").string();
+    std::ofstream(broken, std::ios::binary) << "not a layout";
+    auto resolver = std::make_unique<SwappingResolver>();
+    resolver->swapped = "Vellumar/Worldmap.sym";
+    resolver->replacement = broken;
+    PathResolver::install(std::move(resolver));
+    Zarrow::i().displayMap();
+    for (double t = 0; t < 8 && Zarrow::i().isLoadingScreen(); t += FRAME) frame();
+    runFor(0.5);
+    EXPECT_EQ(screen(), nullptr);
+    ASSERT_NE(MessagePopup::current(), nullptr);
+    EXPECT_NE(MessagePopup::current()->text().find("Worldmap.sym"), std::string::npos) << MessagePopup::current()->text();
+    Zarrow::i().dispose();
 }
 
 } // namespace
