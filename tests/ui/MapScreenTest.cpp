@@ -37,6 +37,7 @@
 #include "uiparser/ClipParser.h"
 #include "platform/display/Bitmap.h"
 #include "ui/UIFacade.h"
+#include "ui/WeeklyChallengeScreen.h"
 #include "ui/UILayers.h"
 #include "ui/intro/IntroView.h"
 #include "uiparser/FrameButton.h"
@@ -561,6 +562,15 @@ TEST_F(MapScreenTest, AStuckFriendGoesToThePickerWithoutItsFirstTwoCharacters) {
     EXPECT_EQ(picker->mode(), FriendsSelectorScreen::MODE_SEND_BOOSTERS);
     EXPECT_EQ(picker->include(), (FriendsSelectorScreen::Ids{"1234", "77"}));
     EXPECT_EQ(count("getFriendsProgress"), 1);
+}
+
+TEST_F(MapScreenTest, TheChallengesResultsGreetOnceAndAskForNoOffer) {
+    m_monitor->online = true;
+    Zarrow::i().setDisplayWinnerChallenge(true);
+    openMap();
+    EXPECT_TRUE(WeeklyChallengeScreen::isDisplaying());
+    EXPECT_FALSE(Zarrow::i().displayWinnerChallenge()) << "consumed";
+    EXPECT_EQ(count("specialOffer"), 0);
 }
 
 TEST_F(MapScreenTest, ComingBackFromAChallengeOpensItsPregameTwoSecondsLater) {
