@@ -7,6 +7,7 @@
 #include "logic/FriendSummaryVO.h"
 #include "logic/FriendVO.h"
 #include "logic/ScriptedPlatform.h"
+#include "ui/LeaderboardSaver.h"
 #include "ui/Map/Gates/CurrentGateVO.h"
 
 #include <algorithm>
@@ -443,4 +444,30 @@ TEST_F(SocialOnline, FaultyRepliesCallNobodyAndNoReplyCallsTwice) {
             EXPECT_TRUE(answered(op.call));
         }
     }
+}
+
+// Two rankings asked for one after the other: the first reply answers a request no longer the newest, so it reaches
+// nobody and nothing is kept for its level; the newer one gets its own level's ranking.
+TEST_F(SocialOnline, ARankingIsNeverShownOrKeptForAnotherLevel) {
+    for (int32_t level = 1; level <= 4; ++level) {
+        facade->startLevel("Vellumar", level, nullptr);
+        facade->finishLevel("Vellumar", level, 3, 1000 + level, STATS, nullptr);
+    }
+    ASSERT_EQ(synchronise(), "ok");
+    ASSERT_TRUE(answered([&](auto done) { facade->mergeAccount("100", done); }));
+
+    int older = 0;
+    std::vector<std::vector<FriendSummaryVO>> newer;
+    facade->getLeaderboard("Vellumar", 3, [&](const std::vector<FriendSummaryVO>&, int32_t) { ++older; });
+    facade->getLeaderboard("Vellumar", 4, [&](const std::vector<FriendSummaryVO>& ranking, int32_t) { newer.push_back(ranking); });
+    ASSERT_TRUE(runUntil([&] { return !newer.empty(); }));
+    runUntil([] { return false; }, 0.4);
+    EXPECT_EQ(older, 0);
+    ASSERT_EQ(newer.size(), 1u);
+    ASSERT_FALSE(newer[0].empty());
+    EXPECT_EQ(newer[0][0].score(), 1004);
+    const std::string book = services->book();
+    EXPECT_FALSE(LeaderboardSaver::loadLeaderboard(book, 3));
+    ASSERT_TRUE(LeaderboardSaver::loadLeaderboard(book, 4));
+    EXPECT_EQ(LeaderboardSaver::loadLeaderboard(book, 4)->front().score(), 1004);
 }
