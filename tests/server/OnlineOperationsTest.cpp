@@ -7,6 +7,8 @@
 #include "logic/FriendSummaryVO.h"
 #include "logic/FriendVO.h"
 #include "logic/ScriptedPlatform.h"
+#include "logic/concrete/pio/messages/MessageVO.h"
+#include "logic/concrete/pio/messages/PIOMessagesHandler.h"
 #include "ui/LeaderboardSaver.h"
 #include "ui/Map/Gates/CurrentGateVO.h"
 
@@ -421,6 +423,9 @@ TEST_F(SocialOnline, FaultyRepliesCallNobodyAndNoReplyCallsTwice) {
         {"acceptUnlockGate", [&](Done done) { facade->acceptUnlockGate("G1", "Vellumar", 19, [done](int32_t, const auto&) { done(); }); }},
         {"getQuorCouponCodes", [&](Done done) { facade->getQuorCouponCodes("Vellumar", [done](const platform::ObjectValue&) { done(); }); }, false},
         {"requestCurrentGate", [&](Done done) { facade->requestCurrentGate("Vellumar", 1, [done](const CurrentGateVO&) { done(); }); }, false},
+        // The message box of the room joined now.
+        {"getMessages", [&](Done done) { facade->persistentMessagesHandler()->getMessages(false, [done](const std::vector<MessageVO>&) { done(); }); }},
+        {"getMessagesCount", [&](Done done) { facade->persistentMessagesHandler()->getMessagesCount({"LiveResponse"}, [done](int32_t) { done(); }); }, false},
     };
     const std::vector<std::pair<server::Fault, int>> faults = {
         {server::Fault::Malformed, 0}, {server::Fault::Overcount, 0}, {server::Fault::Unasked, 1},
