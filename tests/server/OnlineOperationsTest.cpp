@@ -149,7 +149,7 @@ TEST_F(SocialOnline, EveryOnlineOnlyOperationAnswersOnlineAndReportsItsErrorOffl
     };
     const std::string form1 = "OnlineData::", c1 = " Connection Error", c2 = "::Connection Error", c3 = "Connection Error";
     std::string coupon, quorCoupon;
-    int32_t week = 0, challengeLevel = 0;
+    int32_t week = 0, challengeLevel = 0, hammers = 0;
     const std::vector<Row> rows = {
         {form1 + "getGiftsCoupons" + c1,
          [&](Done done) {
@@ -183,7 +183,10 @@ TEST_F(SocialOnline, EveryOnlineOnlyOperationAnswersOnlineAndReportsItsErrorOffl
                  done();
              });
          },
-         [&] { EXPECT_EQ(mine().books.at("Vellumar").shotsUsed, 1); }},
+         [&] {
+             EXPECT_EQ(mine().books.at("Vellumar").shotsUsed, 1);
+             hammers = mine().hammer;
+         }},
         {form1 + "updateItem" + c1, [&](Done done) { facade->updateItem("lives_pack", done); }, nullptr},
         {form1 + "forceItem" + c2, [&](Done done) { facade->forceItem("lives_pack", done); }, nullptr},
         {c3,
@@ -221,7 +224,7 @@ TEST_F(SocialOnline, EveryOnlineOnlyOperationAnswersOnlineAndReportsItsErrorOffl
         {form1 + "acceptLife" + c1, [&](Done done) { facade->acceptLife("L1", done); },
          [&] { EXPECT_EQ(mine().grantedLives, 1); }},
         {form1 + "acceptPowerup" + c1, [&](Done done) { facade->acceptPowerup("P1", done); },
-         [&] { EXPECT_EQ(mine().hammer, 2) << "one hammer at the start, one from the friend"; }},
+         [&] { EXPECT_EQ(mine().hammer, hammers + 1) << "the friend's hammer"; }},
         {form1 + "acceptUnlockGate" + c1,
          [&](Done done) {
              facade->acceptUnlockGate("G1", "Vellumar", 19, [done](int32_t result, const auto& keys) {
