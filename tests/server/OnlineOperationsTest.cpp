@@ -7,6 +7,9 @@
 #include "logic/FriendSummaryVO.h"
 #include "logic/FriendVO.h"
 #include "logic/ScriptedPlatform.h"
+#include "logic/concrete/pio/messages/MessageVO.h"
+#include "logic/concrete/pio/messages/PIOMessagesHandler.h"
+#include "ui/LeaderboardSaver.h"
 #include "ui/Map/Gates/CurrentGateVO.h"
 
 #include <algorithm>
@@ -146,8 +149,7 @@ TEST_F(SocialOnline, EveryOnlineOnlyOperationAnswersOnlineAndReportsItsErrorOffl
     };
     const std::string form1 = "OnlineData::", c1 = " Connection Error", c2 = "::Connection Error", c3 = "Connection Error";
     std::string coupon, quorCoupon;
-    int32_t hammers = 0;
-    int32_t week = 0, challengeLevel = 0;
+    int32_t week = 0, challengeLevel = 0, hammers = 0;
     const std::vector<Row> rows = {
         {form1 + "getGiftsCoupons" + c1,
          [&](Done done) {
@@ -181,7 +183,10 @@ TEST_F(SocialOnline, EveryOnlineOnlyOperationAnswersOnlineAndReportsItsErrorOffl
                  done();
              });
          },
-         [&] { EXPECT_EQ(mine().books.at("Vellumar").shotsUsed, 1); }},
+         [&] {
+             EXPECT_EQ(mine().books.at("Vellumar").shotsUsed, 1);
+             hammers = mine().hammer;
+         }},
         {form1 + "updateItem" + c1, [&](Done done) { facade->updateItem("lives_pack", done); }, nullptr},
         {form1 + "forceItem" + c2, [&](Done done) { facade->forceItem("lives_pack", done); }, nullptr},
         {c3,
@@ -218,13 +223,8 @@ TEST_F(SocialOnline, EveryOnlineOnlyOperationAnswersOnlineAndReportsItsErrorOffl
          nullptr, false},
         {form1 + "acceptLife" + c1, [&](Done done) { facade->acceptLife("L1", done); },
          [&] { EXPECT_EQ(mine().grantedLives, 1); }},
-        {form1 + "acceptPowerup" + c1,
-         [&](Done done) {
-             // The coupon above may have won one; offline the server is gone.
-             if (auto account = peer.accountOfUser(userName())) hammers = account->hammer;
-             facade->acceptPowerup("P1", done);
-         },
-         [&] { EXPECT_EQ(mine().hammer, hammers + 1) << "one hammer more, from the friend"; }},
+        {form1 + "acceptPowerup" + c1, [&](Done done) { facade->acceptPowerup("P1", done); },
+         [&] { EXPECT_EQ(mine().hammer, hammers + 1) << "the friend's hammer"; }},
         {form1 + "acceptUnlockGate" + c1,
          [&](Done done) {
              facade->acceptUnlockGate("G1", "Vellumar", 19, [done](int32_t result, const auto& keys) {
@@ -426,6 +426,9 @@ TEST_F(SocialOnline, FaultyRepliesCallNobodyAndNoReplyCallsTwice) {
         {"acceptUnlockGate", [&](Done done) { facade->acceptUnlockGate("G1", "Vellumar", 19, [done](int32_t, const auto&) { done(); }); }},
         {"getQuorCouponCodes", [&](Done done) { facade->getQuorCouponCodes("Vellumar", [done](const platform::ObjectValue&) { done(); }); }, false},
         {"requestCurrentGate", [&](Done done) { facade->requestCurrentGate("Vellumar", 1, [done](const CurrentGateVO&) { done(); }); }, false},
+        // The message box of the room joined now.
+        {"getMessages", [&](Done done) { facade->persistentMessagesHandler()->getMessages(false, [done](const std::vector<MessageVO>&) { done(); }); }},
+        {"getMessagesCount", [&](Done done) { facade->persistentMessagesHandler()->getMessagesCount({"LiveResponse"}, [done](int32_t) { done(); }); }, false},
     };
     const std::vector<std::pair<server::Fault, int>> faults = {
         {server::Fault::Malformed, 0}, {server::Fault::Overcount, 0}, {server::Fault::Unasked, 1},
@@ -449,4 +452,30 @@ TEST_F(SocialOnline, FaultyRepliesCallNobodyAndNoReplyCallsTwice) {
             EXPECT_TRUE(answered(op.call));
         }
     }
+}
+
+// Two rankings asked for one after the other: the first reply answers a request no longer the newest, so it reaches
+// nobody and nothing is kept for its level; the newer one gets its own level's ranking.
+TEST_F(SocialOnline, ARankingIsNeverShownOrKeptForAnotherLevel) {
+    for (int32_t level = 1; level <= 4; ++level) {
+        facade->startLevel("Vellumar", level, nullptr);
+        facade->finishLevel("Vellumar", level, 3, 1000 + level, STATS, nullptr);
+    }
+    ASSERT_EQ(synchronise(), "ok");
+    ASSERT_TRUE(answered([&](auto done) { facade->mergeAccount("100", done); }));
+
+    int older = 0;
+    std::vector<std::vector<FriendSummaryVO>> newer;
+    facade->getLeaderboard("Vellumar", 3, [&](const std::vector<FriendSummaryVO>&, int32_t) { ++older; });
+    facade->getLeaderboard("Vellumar", 4, [&](const std::vector<FriendSummaryVO>& ranking, int32_t) { newer.push_back(ranking); });
+    ASSERT_TRUE(runUntil([&] { return !newer.empty(); }));
+    runUntil([] { return false; }, 0.4);
+    EXPECT_EQ(older, 0);
+    ASSERT_EQ(newer.size(), 1u);
+    ASSERT_FALSE(newer[0].empty());
+    EXPECT_EQ(newer[0][0].score(), 1004);
+    const std::string book = services->book();
+    EXPECT_FALSE(LeaderboardSaver::loadLeaderboard(book, 3));
+    ASSERT_TRUE(LeaderboardSaver::loadLeaderboard(book, 4));
+    EXPECT_EQ(LeaderboardSaver::loadLeaderboard(book, 4)->front().score(), 1004);
 }

@@ -124,3 +124,25 @@ TEST_F(Room, AnOversizedFrameClosesTheRoom) {
     ASSERT_TRUE(pollUntil([&] { return notified > 0; }));
     EXPECT_EQ(delivered, 0);
 }
+
+// After a merge the player's room is named by their social id; another player's social id, or one bound to nobody,
+// names no room of theirs.
+TEST_F(Room, AMergedPlayerJoinsTheRoomOfTheirOwnSocialIdOnly) {
+    auto alice = logIn("alice");
+    auto bob = logIn("bob");
+    ASSERT_TRUE(alice && bob);
+    peer.testEdit([&](server::AccountStore& store) {
+        store.bindSocialId("100", alice->userId());
+        store.bindSocialId("200", bob->userId());
+    });
+    for (const std::string& roomId : {std::string("fb200"), std::string("fb300"), std::string("fb"), std::string("100")}) {
+        SCOPED_TRACE(roomId);
+        std::optional<BackendError> refused;
+        EXPECT_FALSE(join(*alice, roomId, &refused));
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->kind, BackendError::Kind::Refused);
+    }
+    auto room = join(*alice, "fb100");
+    ASSERT_TRUE(room);
+    room->disconnect();
+}

@@ -236,7 +236,7 @@ TEST_F(MessagePopupTest, FormsInBothOrientations) {
              p.setMessageButtonsAndCallback("Do you want to leave the level?", "Stay", std::string("Leave"), nullptr,
                                             nullptr);
          }},
-        {"critical", [](MessagePopup& p) { p.criticalError("There has been an error retrieving your data."); }},
+        {"critical", [](MessagePopup& p) { p.criticalError("There has been an error retrieving your data. Please close the game and load it again."); }},
     };
     for (bool portrait : {false, true}) {
         turn(portrait);
