@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "support/ZarrowTestAccess.h"
 
 #include "logic/ScriptedBackend.h"
 #include "logic/concrete/pio/messages/PIOMessagesHandler.h"
@@ -394,10 +395,10 @@ TEST_F(MapScreenTest, OfflineTheBadgeStaysHiddenAndTheAchievementsCountOnlyInThe
     EXPECT_FALSE(hud.messagesCounter()->visible()) << "offline no count is asked for the whole visit";
     EXPECT_EQ(textOf(hud.achievementsCount()), "2");
     EXPECT_TRUE(hud.achievementBtn()->touchable());
-    Zarrow::i().setBookForTests(LogicServices::BOOK_PAVINA);
+    ZarrowTestAccess::setBook(Zarrow::i(), LogicServices::BOOK_PAVINA);
     map.updateNumberNewAchivements();
     EXPECT_EQ(textOf(hud.achievementsCount()), "") << "another book shows no count";
-    Zarrow::i().setBookForTests(LogicServices::BOOK_VELLUMAR);
+    ZarrowTestAccess::setBook(Zarrow::i(), LogicServices::BOOK_VELLUMAR);
 }
 
 TEST_F(MapScreenTest, OnlineTheBadgeCountsTheSixFriendKindsShowsOnlyAboveZeroAndPollsEveryFiveSeconds) {
