@@ -34,6 +34,8 @@
 #include "gameplay/core/View/VisualScoreHelper.h"
 #include "gameplay/core/util/TileVO.h"
 #include "gameplay/core/View/ViewConfig.h"
+#include "gameplay/core/View/Tutorial/TutorialBoosterExecutedEvent.h"
+#include "gameplay/core/View/Tutorial/TutorialManager.h"
 #include "platform/display/Container.h"
 #include "BasicController.h"
 #include "gameplay/core/Model/ModelManager.h"
@@ -63,6 +65,8 @@ GameView* GameView::current() { return dynamic_cast<GameView*>(GameResolver::vie
 
 void GameView::init() {
     ViewConfig::config();
+    // The old tutorials leave with the old hub.
+    m_tutorialManager.reset();
     const auto& holder = Zarrow::i().gameHolder();
     if (m_layers && m_layers->parent()) m_layers->removeFromParent();
     m_layers = std::make_shared<Layers>();
@@ -89,11 +93,13 @@ void GameView::init() {
     if (GameAtlasPack::i().initialized()) {
         m_initializer = std::make_unique<InitializationManager>(InitializationAnimationsResolver::getInitialAnimations());
         m_gui = std::make_unique<GUIView>();
+        m_tutorialManager = std::make_unique<TutorialManager>(m_eventHub.get());
         m_minimapScreen = std::make_unique<MinimapScreen>();
         m_backKey = BasicController::getInstance().addEventListener(CloseScreenEvent::CLOSE_EVENT, [this](platform::Event&) {
             onBackKey();
         });
     } else {
+        m_tutorialManager = std::make_unique<TutorialManager>(m_eventHub.get());
         // No level screen: the end of the board intro starts play.
         m_introducedListener = m_eventHub->addSingleCallEventListener(BoardPiecesIntroduced::BOARD_INTRODUCED,
                                                                       [](const ViewEvent&) {
@@ -117,6 +123,7 @@ void GameView::update(double dt) {
 void GameView::dispose() {
     if (m_disposed) return;
     m_disposed = true;
+    if (m_tutorialManager) m_tutorialManager->dispose();
     if (m_layers) m_layers->removeFromParent();
     if (m_gui) m_gui->dispose();
     if (m_backKey) {
@@ -324,7 +331,17 @@ void GameView::openChest(int32_t chestId, const BoosterType& booster) { m_chests
 void GameView::dispatchViewEvent(const std::string& type) {
     if (m_eventHub) m_eventHub->fireEvent(ViewEvent(type));
 }
-void GameView::fireTutorialBoosterExecuted(const BoosterType&) {}
+void GameView::fireTutorialBoosterExecuted(const BoosterType& type) {
+    if (m_eventHub) m_eventHub->fireEvent(TutorialBoosterExecutedEvent(type));
+}
+
+ITutorialManager* GameView::tutorialManager() { return tutorials(); }
+
+std::optional<std::string> GameView::displayedTutorialId() {
+    TutorialManager* t = tutorials();
+    if (!t || !t->displayingTutorial()) return std::nullopt;
+    return t->id();
+}
 
 } // namespace zarrow
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/core/Controller/IPipesView.h"
+#include "gameplay/core/Model/AncientPipes/IPipesView.h"
 #include "gameplay/core/View/Pipes/PipeView.h"
 
 #include <memory>
