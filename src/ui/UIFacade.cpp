@@ -1,5 +1,10 @@
 #include "ui/UIFacade.h"
 
+#include "gameplay/core/View/Tutorial/TutorialManager.h"
+#include "logic/AchivementsVO.h"
+#include "logic/LogicFacade.h"
+#include <iostream>
+
 #include "Constants.h"
 #include "Zarrow.h"
 #include "loading/AtlasPack.h"
@@ -30,6 +35,7 @@ UIFacade::~UIFacade() { dispose(); }
 
 void UIFacade::displayMapUI(Loader& loader) {
     m_loader = &loader;
+    readPlayerState();
     m_queue = platform::LoaderQueue::make("mapQueue");
     ModeFonts::queue(*m_queue);
     MapAtlasPack::i().queueAssets(*m_queue);
@@ -38,6 +44,22 @@ void UIFacade::displayMapUI(Loader& loader) {
     loader.forceProgress(0.15);
     loader.partialLoad(0.15, 0.85);
     loader.load(m_queue, [this] { onQueueLoaded(); }, false);
+}
+
+// The tutorials already shown keep away from the levels played from this map on; the achievements reached there
+// are reported from the book's record read here.
+void UIFacade::readPlayerState() {
+    Zarrow& z = Zarrow::i();
+    LogicFacade* facade = z.playerIO();
+    if (!facade) return;
+    try {
+        facade->getShownTutorials([](const std::vector<std::string>& ids) { TutorialManager::setShownTutorials(ids); });
+        facade->getPlayerAchivements(z.book(), [](std::shared_ptr<AchivementsVO> vo) {
+            Zarrow::i().setAchivementsVO(std::move(vo));
+        });
+    } catch (const std::exception& e) {
+        std::cerr << "zarrow: map: " << e.what() << "\n";
+    }
 }
 
 void UIFacade::onQueueLoaded() {

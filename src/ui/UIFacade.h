@@ -32,6 +32,7 @@ public:
     static void setShowPreMapMenu(bool shown);
 
 private:
+    void readPlayerState();
     void onQueueLoaded();
     void onPackRegistered();
     void showMap();

@@ -33,6 +33,7 @@ class EventHub;
 class Layers;
 class MatchReplacer;
 class TutorialManager;
+class EndGameVisualizer;
 
 // The running level's view facade: it owns the display layers, the camera, the board's tile and piece views and
 // their animation queue and event hub, and forwards the controller's calls to the piece actions and tile views.
@@ -83,6 +84,8 @@ public:
     ITutorialManager* tutorialManager() override;
     // The level's tutorials; null before init and after dispose.
     TutorialManager* tutorials() const { return m_disposed ? nullptr : m_tutorialManager.get(); }
+    // The end of the level; null without the level screen.
+    EndGameVisualizer* endGamevisualizer() const { return m_endGameVisualizer.get(); }
     // The level screen is up (from init until dispose); the controller counts the limit down only then.
     bool hasGui() override { return m_initialized && !m_disposed; }
     void openPurchasePopup(const BoosterType& type, int32_t stock) override;
@@ -169,6 +172,8 @@ public:
 
 private:
     void onBackKey();
+    // After a loss: the achievements reached in the level, then the end of the winning streak.
+    void reportLoss();
     HudView* hud() const;
 
     // Declared first so that it outlives every animation registered in it.
@@ -192,6 +197,7 @@ private:
     EventHub::Handle m_introducedListener;
     std::unique_ptr<InitializationManager> m_initializer;
     std::unique_ptr<GUIView> m_gui;
+    std::unique_ptr<EndGameVisualizer> m_endGameVisualizer;
     std::unique_ptr<TutorialManager> m_tutorialManager;
     std::unique_ptr<MinimapScreen> m_minimapScreen;
     platform::EventListener m_backKey;
