@@ -4,6 +4,15 @@
 
 #include "Constants.h"
 #include "ZarrowLevel.h"
+#include "foundation/Assets.h"
+#include "gameplay/core/View/UI/HUD/BoosterWidget.h"
+#include "gameplay/core/View/UI/HUD/BoostersPanel.h"
+#include "gameplay/core/View/UI/HUD/GUIView.h"
+#include "gameplay/core/View/UI/HUD/HudView.h"
+#include "gameplay/core/View/UI/HUD/LayoutParts.h"
+#include "gameplay/core/View/UI/HUD/PurchasePopup.h"
+#include "gameplay/core/util/BoosterType.h"
+#include "uiparser/FrameButton.h"
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/Controller/Store/PIOPayments.h"
 #include "gameplay/core/Controller/Store/StoreItem.h"
@@ -39,7 +48,14 @@ namespace {
 // Prices that come when the test lets them, or never.
 class HeldPayments : public PIOPayments {
 public:
-    void buyItem(const StoreItem&, std::function<void()>, std::function<void()>, bool) override {}
+    void buyItem(const StoreItem& item, std::function<void()> onComplete, std::function<void()> onError,
+                 bool) override {
+        bought.push_back(item.id());
+        sale = std::move(onComplete);
+        refusal = std::move(onError);
+    }
+    std::vector<std::string> bought;
+    std::function<void()> sale, refusal;
     void getItemPriceStr(const StoreItem& item, std::function<void(const std::string&)> callback) override {
         asked.push_back(item.id());
         pending = std::move(callback);
@@ -63,7 +79,11 @@ public:
     void update() override {}
     void addUpdateItemSecondaryHandler(SecondaryHandler) override {}
     void removeUpdateItemSecondaryHandler(SecondaryHandler) override {}
-    void getPlayerPowerups(PowerupsCallback callback, LogicOptions) override { callback(PlayerPowerupsVO({})); }
+    std::map<std::string, int32_t> powerups;
+    void getPlayerPowerups(PowerupsCallback callback, LogicOptions) override { callback(PlayerPowerupsVO(powerups)); }
+    void consumePowerup(const std::string&, BoolCallback callback) override {
+        if (callback) callback(true);
+    }
     void getLeaderboard(const std::string&, int32_t level, RankingCallback callback) override {
         leaderboards.push_back(level);
         callback({}, -1);
@@ -238,6 +258,88 @@ TEST_F(LevelAssetsTest, AnUndecodableLevelFileOrAMissingAssetTakesTheErrorRoadTo
         made->dispose();
         MessagePopup::resetForTests();
     }
+}
+
+// The in-level pack is checked once it is in: a layout without a part the level screen reads fails the load on the
+// error road, naming the layout and the path, before any of the level is built.
+TEST_F(LevelAssetsTest, APackWithoutAPartOfTheLevelScreenTakesTheErrorRoadNamingIt) {
+    m_facade->online = true;
+    auto made = ZarrowLevel::make(level(7));
+    ::testing::internal::CaptureStderr();
+    made->init(shippedLevel(7), m_loader, [] { FAIL() << "a level whose pack fails is never displayed"; });
+    // The prices are asked once every file is in; the pack is read before the first is answered.
+    ASSERT_GE(until([&] { return !m_facade->store->asked.empty(); }), 0);
+    std::shared_ptr<platform::ObjectValue> pack = Assets::getDescriptor("ZRWui");
+    ASSERT_TRUE(pack);
+    auto& clips = (*pack)["pos"]["minimap"]["clips"];
+    for (auto it = clips.begin(); it != clips.end(); ++it)
+        if ((*it)["name"] == "xBtn") {
+            clips.erase(it);
+            break;
+        }
+    until([] { return MessagePopup::openCount() > 0; }, 12);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(MessagePopup::openCount(), 1);
+    EXPECT_NE(log.find("layout \"minimap\": no part at \"xBtn\""), std::string::npos) << log;
+    EXPECT_FALSE(made->alive());
+    MessagePopup::current()->close();
+    EXPECT_GE(until([] { return Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP; }, 3), 0);
+    made->dispose();
+    MessagePopup::resetForTests();
+}
+
+// A connected store sells a booster from an empty slot: the popup waits for the sale, says so, and the bar shows
+// the stock the account reads back. A popup that goes while a purchase is open takes its answer channels with it.
+TEST_F(LevelAssetsTest, AConnectedStoreSellsABoosterFromAnEmptySlot) {
+    m_facade->online = true;
+    auto made = ZarrowLevel::make(level(7));
+    made->init(shippedLevel(7), m_loader, nullptr);
+    // The level's own frames, as the central object's frame listener steps it.
+    auto until = [&](const std::function<bool()>& done, double cap) {
+        return this->until([&] {
+            if (made->alive()) made->update(0.04);
+            return done();
+        }, cap);
+    };
+    ASSERT_GE(until([&] { return made->alive() && made->controller()->controllerActive(); }, 30), 0);
+    GUIView& gui = *made->view()->gui();
+    BoosterWidget* hammer = gui.hud().boostersPanelLandscape()->widget(BoosterType::HAMMER);
+    ASSERT_EQ(hammer->stock(), 0);
+    hammer->onTap();
+    ASSERT_GE(until([&] { return gui.purchasePopup() && gui.purchasePopup()->ui(); }, 2), 0);
+    PurchasePopup* popup = gui.purchasePopup();
+    platform::Event click(FrameButton::CLICK);
+    LayoutParts::find(popup->ui().get(), "popupBuyBtn")->dispatchEvent(click);
+    ASSERT_NE(popup->waitPopup(), nullptr);
+    EXPECT_EQ(popup->waitPopup()->text(), "Performing operation...");
+    ASSERT_GE(until([&] { return static_cast<bool>(m_facade->store->sale); }, 2), 0);
+    EXPECT_EQ(m_facade->store->bought, std::vector<std::string>{StoreItem::POWERUP_HAMMER.id()});
+    m_facade->powerups = {{"hammer", 3}};
+    std::exchange(m_facade->store->sale, nullptr)();
+    std::vector<std::string> said;
+    until([&] {
+        if (popup->disposed()) return true;
+        if (const auto& wait = popup->waitPopup(); wait && (said.empty() || said.back() != wait->text()))
+            said.push_back(wait->text());
+        return false;
+    }, 5);
+    EXPECT_EQ(said, (std::vector<std::string>{"Performing operation...", "Operation Complete!"}));
+    EXPECT_EQ(hammer->stock(), 3) << "the bar shows the new stock";
+
+    // A second purchase whose popup goes before the store answers: the store's refusal finds nobody listening.
+    m_facade->powerups = {{"hammer", 0}};
+    made->view()->openPurchasePopup(BoosterType::PAVINA_MACHINE, 0);
+    ASSERT_GE(until([&] { return gui.purchasePopup() && gui.purchasePopup()->ui(); }, 2), 0);
+    popup = gui.purchasePopup();
+    popup->buy();
+    EXPECT_TRUE(popup->listeningForErrors());
+    ASSERT_GE(until([&] { return static_cast<bool>(m_facade->store->refusal); }, 2), 0);
+    popup->disposeContents();
+    EXPECT_FALSE(popup->listeningForErrors());
+    std::exchange(m_facade->store->refusal, nullptr)();
+    frame();
+    EXPECT_TRUE(popup->disposed());
+    made->dispose();
 }
 
 // Records what is written to the content cache.

@@ -1,9 +1,7 @@
 // The level screen of a shipped level played from the map: the start sequence, the HUD, the booster bar, the
 // popups and the level map, driven by the game's own frames.
-#include "support/AppFixture.h"
+#include "app/LevelFixture.h"
 
-#include "OffscreenRun.h"
-#include "ZarrowLevel.h"
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/View/GameView.h"
 #include "gameplay/core/View/InitializationManager.h"
@@ -11,6 +9,9 @@
 #include "gameplay/core/View/UI/HUD/HudView.h"
 #include "BasicController.h"
 #include "gameplay/core/View/UI/HUD/BoostersPanel.h"
+#include "gameplay/core/View/UI/HUD/BoosterWidget.h"
+#include "gameplay/core/Model/LoseCondition.h"
+#include "gameplay/core/Controller/BoostersStock.h"
 #include "gameplay/core/View/UI/HUD/ExitToMapView.h"
 #include "gameplay/core/View/UI/HUD/RestartView.h"
 #include "gameplay/core/util/BoosterType.h"
@@ -28,41 +29,7 @@
 namespace zarrow::test {
 namespace {
 
-class LevelHudTest : public AppFixture {
-protected:
-    static bool onMap() {
-        Zarrow& z = Zarrow::i();
-        return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
-    }
-    static bool levelAlive() {
-        ZarrowLevel* level = Zarrow::i().zarrowLevel();
-        return level && level->alive();
-    }
-    void startLevel(OffscreenRun& run, int32_t level) {
-        ASSERT_TRUE(run.runUntil(onMap, 10));
-        bool progress = false;
-        Zarrow::i().resetProgressFile([&] { progress = true; });
-        ASSERT_TRUE(run.runUntil([&] { return progress; }, 5));
-        Zarrow::i().playLevel(level);
-        ASSERT_TRUE(run.runUntil(levelAlive, 10));
-    }
-    // Runs to the moment play has started.
-    void startPlay(OffscreenRun& run, int32_t level) {
-        startLevel(run, level);
-        ASSERT_TRUE(run.runUntil([&] { return controller().controllerActive(); }, 14));
-    }
-    static void backKey() {
-        CloseScreenEvent event(CloseScreenEvent::CLOSE_EVENT);
-        BasicController::getInstance().dispatchEvent(event);
-    }
-    static void click(const std::shared_ptr<platform::DisplayObject>& button) {
-        ASSERT_NE(button, nullptr);
-        platform::Event event(FrameButton::CLICK);
-        button->dispatchEvent(event);
-    }
-    static GameView& view() { return *Zarrow::i().zarrowLevel()->view(); }
-    static ControllerManager& controller() { return *Zarrow::i().zarrowLevel()->controller(); }
-};
+using LevelHudTest = LevelFixture;
 
 // The start in its order: pieces, HUD intro, level map (closing by itself after 3 s), ready-go; only its end
 // switches play on, and the HUD's map button shows once the map has closed.
@@ -105,6 +72,15 @@ TEST_F(LevelHudTest, DecliningToRetryReportsNoAbandonmentAndLeavingReportsItOnce
     run.runFor(0.8);
     EXPECT_TRUE(restart->closed());
     EXPECT_TRUE(tracker->abandoned.empty()) << "No keeps the level";
+    gui.openRestartPopup();
+    run.runFor(0.8);
+    restart = gui.restartPopup();
+    ASSERT_NE(restart->layout(), nullptr);
+    backKey();
+    run.runFor(0.8);
+    EXPECT_TRUE(restart->closed());
+    EXPECT_EQ(gui.exitPopup(), nullptr) << "the back key closes only the question on top";
+    EXPECT_TRUE(tracker->abandoned.empty()) << "the back key keeps the level";
 
     backKey();
     run.runFor(0.8);
@@ -146,6 +122,29 @@ TEST_F(LevelHudTest, OfflineAnEmptyBoosterSlotOffersTheReconnection) {
     EXPECT_EQ(message->text(), "Connect Fail to Server.");
     EXPECT_NE(message->retryBtn(), nullptr);
     EXPECT_EQ(view().gui()->purchasePopup(), nullptr);
+}
+
+// Extra moves tapped while the level starts wait for ready-go: the tap leaves the controller off, and the moves
+// come, with one booster taken from the stock, once play has begun.
+TEST_F(LevelHudTest, ABoosterTappedBeforeReadyGoWaitsForPlay) {
+    OffscreenRun run;
+    ASSERT_TRUE(run.runUntil(onMap, 10));
+    BoostersStock::getInstance().setStock(BoosterType::MOVES_POWERUP, 2);
+    startLevel(run, 19);
+    MinimapScreen& map = *view().minimapScreen();
+    ASSERT_TRUE(run.runUntil([&] { return map.open(); }, 6));
+    BoosterWidget* moves = view().gui()->hud().boostersPanelLandscape()->widget(BoosterType::MOVES_POWERUP);
+    ASSERT_NE(moves, nullptr);
+    ASSERT_EQ(moves->stock(), 2);
+    const int32_t left = controller().loseCondition()->getLeft();
+    moves->onTap();
+    run.runFor(0.5);
+    EXPECT_FALSE(controller().controllerActive()) << "the tap switches nothing on";
+    EXPECT_EQ(controller().loseCondition()->getLeft(), left);
+    ASSERT_TRUE(run.runUntil([&] { return controller().controllerActive(); }, 8));
+    run.runFor(0.5);
+    EXPECT_EQ(controller().loseCondition()->getLeft(), left + 10);
+    EXPECT_EQ(moves->stock(), 1);
 }
 
 // The level map opened from its button stays open until closed, whatever the start's 3 s close does.

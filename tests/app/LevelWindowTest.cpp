@@ -33,6 +33,10 @@
 #include <cstdlib>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -48,7 +52,28 @@ struct SystemLibraryLeaksIgnored {
 #endif
 };
 
-const char* const TITLE = "zarrow level window test";
+// Each test's window has its own title, so that xdotool finds this process's window.
+const std::string TITLE = "zarrow level window test " + std::to_string(getpid());
+
+// The mouse pointer belongs to the whole X display: test programs run side by side take turns at it.
+class DisplayTurn {
+public:
+    DisplayTurn() {
+        const char* display = std::getenv("DISPLAY");
+        std::string name = std::string("/tmp/zarrow-window-test") + (display ? display : "") + ".lock";
+        for (char& c : name) if (c == ':') c = '_';
+        m_fd = open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd >= 0) flock(m_fd, LOCK_EX);
+    }
+    ~DisplayTurn() {
+        if (m_fd >= 0) close(m_fd);
+    }
+    DisplayTurn(const DisplayTurn&) = delete;
+    DisplayTurn& operator=(const DisplayTurn&) = delete;
+
+private:
+    int m_fd = -1;
+};
 
 std::string output(const std::string& command) {
     std::string out;
@@ -63,7 +88,9 @@ std::string output(const std::string& command) {
 
 // Share of the pixels of `shown` that no pixel of `expected` within `reach` pixels matches (every channel within
 // `far`). Without a GPU the window draws with SDL's own renderer, which rounds a scaled image to whole pixels and
-// samples its nearest texel: outlines move by a pixel or two, while a wrong piece, layer or position still shows.
+// samples its nearest texel, past the edge of an atlas region too: outlines move by a pixel or two and a border
+// piece's edge may take its neighbour's texels, while a wrong piece (over 1 % of the frame), layer or position still
+// shows.
 double unmatchedShare(const platform::Bitmap& shown, const platform::Bitmap& expected, int32_t reach, int32_t far) {
     auto close = [far](uint32_t p, uint32_t q) {
         p = platform::Bitmap::unpremultiply(p);
@@ -114,6 +141,7 @@ protected:
 TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFrame) {
     if (!platform::SdlWindow::displayAvailable()) GTEST_SKIP() << "no display";
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+    DisplayTurn turn;
     [[maybe_unused]] SystemLibraryLeaksIgnored pause;
     std::unique_ptr<platform::SdlWindow> window;
     try {
@@ -186,7 +214,7 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
         software.render(list);
         ASSERT_EQ(shown.width(), software.picture().width());
         ASSERT_EQ(shown.height(), software.picture().height());
-        EXPECT_LT(unmatchedShare(shown, software.picture(), 2, 40), 0.0005);
+        EXPECT_LT(unmatchedShare(shown, software.picture(), 2, 40), 0.001);
         // The board's layers and the HUD, whose pictures and texts alternate between the pack and the font page.
         EXPECT_LE(list.batches().size(), 20u);
         Zarrow::i().dispose();
@@ -198,6 +226,7 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
 TEST_F(LevelWindowTest, LevelOnePlayedByMouseEvents) {
     if (!platform::SdlWindow::displayAvailable()) GTEST_SKIP() << "no display";
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+    DisplayTurn turn;
     [[maybe_unused]] SystemLibraryLeaksIgnored pause;
     std::unique_ptr<platform::SdlWindow> window;
     try {
@@ -244,11 +273,24 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEvents) {
         };
 
         const platform::Container& boardLayer = level.view()->layers()->board();
+        HudView& hud = level.view()->gui()->hud();
+        const platform::Rectangle topBar = LayoutParts::find(hud.ui().get(), "topBar")->getBounds(engine.stage().get());
         for (int32_t move = 1; move <= 3; ++move) {
-            const std::vector<CandidateSwap> swaps =
-                LevelRunner::legalSwaps(level.model()->board(), controller.userInputProcessor());
+            // A swap a player can reach: the HUD's top bar covers the board's first row.
+            auto reachable = [&] {
+                std::vector<RunnerSwap> out;
+                for (const CandidateSwap& c :
+                     LevelRunner::legalSwaps(level.model()->board(), controller.userInputProcessor())) {
+                    const double top = boardLayer.y() + std::min(c.swap.y1, c.swap.y2) * Camera::TILE_HEIGHT;
+                    if (top - Camera::TILE_HEIGHT / 4 > topBar.y + topBar.height) out.push_back(c.swap);
+                }
+                return out;
+            };
+            // A move's refill or a reshuffle may still be on its way when the board first rests.
+            pumpUntil(*window, [&] { return still() && !reachable().empty(); }, 900);
+            const std::vector<RunnerSwap> swaps = reachable();
             ASSERT_FALSE(swaps.empty());
-            const RunnerSwap swap = swaps.front().swap;
+            const RunnerSwap swap = swaps.front();
             auto cell = [&](int32_t x, int32_t y) {
                 return at(boardLayer.x() + x * Camera::TILE_WIDTH, boardLayer.y() + y * Camera::TILE_HEIGHT);
             };
@@ -260,10 +302,10 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEvents) {
             pump(*window, 4);
             ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
             pump(*window, 10);
-            EXPECT_EQ(controller.loseCondition()->getCount(), move);
+            EXPECT_EQ(controller.loseCondition()->getCount(), move)
+                << "swap " << swap.x1 << "," << swap.y1 << " to " << swap.x2 << "," << swap.y2;
             ASSERT_TRUE(pumpUntil(*window, still, 900));
         }
-        HudView& hud = level.view()->gui()->hud();
         EXPECT_GT(level.model()->scoreManager().totalScore(), 0);
         EXPECT_NE(LayoutParts::text(hud.ui().get(), "topBar.score_label.scoreText_efct"), "0") << "the HUD shows the score";
 

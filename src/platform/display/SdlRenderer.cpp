@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace zarrow::platform {
@@ -16,6 +17,10 @@ SDL_Color straight(uint32_t c, bool premultiplied) {
         b = uint8_t(std::min(255u, (b * 255u + a / 2) / a));
     }
     return SDL_Color{r, g, b, a};
+}
+// Corner 1 lies to the right of corner 0 and corner 2 below it, as an unturned, unmirrored picture draws.
+bool upright(const DrawQuad& q) {
+    return q.v[1].x > q.v[0].x && q.v[1].y == q.v[0].y && q.v[2].y > q.v[0].y && q.v[2].x == q.v[0].x;
 }
 } // namespace
 
@@ -96,7 +101,27 @@ void SdlRenderer::render(const RenderList& list) {
             for (const Vertex& v : q.v) {
                 vertices.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y}, straight(v.color, m_premultiplied), SDL_FPoint{v.u, v.v}});
             }
-            for (int i : {0, 1, 2, 1, 3, 2}) indices.push_back(base + i);
+            if (upright(q)) {
+                for (int i : {0, 1, 2, 1, 3, 2}) indices.push_back(base + i);
+            } else {
+                // SDL's software renderer copies two triangles that make a rectangle as an unturned picture; a
+                // turned or mirrored quad goes as four triangles about its centre, which it draws as given.
+                SDL_Vertex centre{};
+                int r = 0, g = 0, b = 0, a = 0;
+                for (int i = 0; i < 4; ++i) {
+                    const SDL_Vertex& c = vertices[size_t(base + i)];
+                    centre.position.x += c.position.x / 4;
+                    centre.position.y += c.position.y / 4;
+                    centre.tex_coord.x += c.tex_coord.x / 4;
+                    centre.tex_coord.y += c.tex_coord.y / 4;
+                    r += c.color.r, g += c.color.g, b += c.color.b, a += c.color.a;
+                }
+                centre.color = SDL_Color{uint8_t(r / 4), uint8_t(g / 4), uint8_t(b / 4), uint8_t(a / 4)};
+                vertices.push_back(centre);
+                for (auto [from, to] : {std::pair{0, 1}, std::pair{1, 3}, std::pair{3, 2}, std::pair{2, 0}}) {
+                    indices.insert(indices.end(), {base + from, base + to, base + 4});
+                }
+            }
         }
         SDL_RenderGeometry(m_renderer, tex, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
     }

@@ -1,0 +1,58 @@
+#pragma once
+
+// A shipped level played from the map mode offscreen, driven by the game's own frames: helpers shared by the tests
+// of the level screen.
+#include "support/AppFixture.h"
+
+#include "BasicController.h"
+#include "OffscreenRun.h"
+#include "ZarrowLevel.h"
+#include "gameplay/core/Controller/ControllerManager.h"
+#include "gameplay/core/View/GameView.h"
+#include "platform/core/RuntimeRandom.h"
+#include "ui/CloseScreenEvent.h"
+#include "uiparser/FrameButton.h"
+
+#include <gtest/gtest.h>
+
+namespace zarrow::test {
+
+class LevelFixture : public AppFixture {
+protected:
+    static bool onMap() {
+        Zarrow& z = Zarrow::i();
+        return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
+    }
+    static bool levelAlive() {
+        ZarrowLevel* level = Zarrow::i().zarrowLevel();
+        return level && level->alive();
+    }
+    // From the map to the level's first frame; the same seed deals the same board.
+    void startLevel(OffscreenRun& run, int32_t level) {
+        ASSERT_TRUE(run.runUntil(onMap, 10));
+        bool progress = false;
+        Zarrow::i().resetProgressFile([&] { progress = true; });
+        ASSERT_TRUE(run.runUntil([&] { return progress; }, 5));
+        platform::RuntimeRandom::i().seed(static_cast<uint64_t>(level));
+        Zarrow::i().playLevel(level);
+        ASSERT_TRUE(run.runUntil(levelAlive, 10));
+    }
+    // Runs to the moment play has started.
+    void startPlay(OffscreenRun& run, int32_t level) {
+        startLevel(run, level);
+        ASSERT_TRUE(run.runUntil([&] { return controller().controllerActive(); }, 14));
+    }
+    static void backKey() {
+        CloseScreenEvent event(CloseScreenEvent::CLOSE_EVENT);
+        BasicController::getInstance().dispatchEvent(event);
+    }
+    static void click(const std::shared_ptr<platform::DisplayObject>& button) {
+        ASSERT_NE(button, nullptr);
+        platform::Event event(FrameButton::CLICK);
+        button->dispatchEvent(event);
+    }
+    static GameView& view() { return *Zarrow::i().zarrowLevel()->view(); }
+    static ControllerManager& controller() { return *Zarrow::i().zarrowLevel()->controller(); }
+};
+
+} // namespace zarrow::test
