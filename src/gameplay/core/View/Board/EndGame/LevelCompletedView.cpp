@@ -47,10 +47,11 @@ void LevelCompletedView::display(double fadeIn, double hold, double fadeOut, std
     m_display = hold;
     m_fadeOut = fadeOut;
     m_callback = std::move(callback);
+    // The first answer picks the picture; the handle lives on with this object (it is running when it is removed).
     m_orientation = RotationManager::makeListener([this](bool landscape) {
-        if (m_orientation)
-            if (RotationManager* rotation = Zarrow::i().rotationManager()) rotation->removeListener(m_orientation);
-        m_orientation.reset();
+        if (m_shownOnce) return;
+        m_shownOnce = true;
+        if (RotationManager* rotation = Zarrow::i().rotationManager()) rotation->removeListener(m_orientation);
         show(landscape);
     });
     if (RotationManager* rotation = Zarrow::i().rotationManager()) {

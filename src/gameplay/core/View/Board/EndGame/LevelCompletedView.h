@@ -33,6 +33,7 @@ private:
     std::function<void()> m_callback;
     RotationManager::Listener m_orientation;
     bool m_done = false;
+    bool m_shownOnce = false;
     platform::Lifetime m_lifetime;
 };
 

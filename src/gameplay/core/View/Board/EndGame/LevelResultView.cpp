@@ -139,6 +139,10 @@ void LevelResultView::teardown() {
     if (m_ui) {
         platform::Scheduler::i().removeTweens(m_ui.get());
         m_ui->removeFromParent();
+        // The prize pictures belong to the win objects pack, which disposes them with the level.
+        if (m_helper) m_helper->visitComponent(ICONS, [](platform::DisplayObject* part) {
+            if (auto* box = part ? part->asContainer() : nullptr) box->removeChildren();
+        });
     }
     if (m_helper) {
         m_helper->dispose();

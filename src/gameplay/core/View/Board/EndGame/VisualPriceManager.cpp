@@ -252,6 +252,8 @@ void VisualPriceManager::dispose() {
     }
     if (m_containPrize) {
         platform::Scheduler::i().removeTweens(m_containPrize.get());
+        // The pictures belong to the win objects pack.
+        m_containPrize->removeChildren();
         m_containPrize->removeFromParent();
         m_containPrize.reset();
     }
