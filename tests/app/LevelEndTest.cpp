@@ -18,6 +18,8 @@
 #include "gameplay/core/View/Board/EndGame/WinLevelView.h"
 #include "gameplay/core/View/GameView.h"
 #include "gameplay/core/View/Tutorial/TutorialManager.h"
+#include "gameplay/core/View/UI/HUD/BonusScoreView.h"
+#include "gameplay/core/View/UI/HUD/GUIView.h"
 #include "gameplay/core/View/UI/HUD/HudView.h"
 #include "gameplay/core/View/UI/HUD/LayoutParts.h"
 #include "level/LevelRunner.h"
@@ -30,6 +32,7 @@
 #include "ui/DualScreenHelper.h"
 #include "ui/StackScreens.h"
 #include "BasicController.h"
+#include "uiparser/FrameSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +56,9 @@ protected:
         ASSERT_TRUE(run.runUntil([&] { return progress; }, 5));
         TutorialManager::setShownTutorials(std::vector<std::string>{
             "minimapTutorialFirst", "minimapTutorialSecond", "swapTutorialIntro", "swapTutorial", "flowTutorial",
-            "lineBombTutorial", "bombTutorial", "tBombTutorial"});
+            "lineBombTutorial", "bombTutorial", "tBombTutorial", "hammerTutorial", "scoreTutorial",
+            "movesExtensionTutorial", "timeTutorial", "chestTutorial", "pavinaTutorial", "petsTutorial",
+            "potionsTutorial", "pipesTutorial"});
         Zarrow::i().playLevel(index);
         ASSERT_TRUE(run.runUntil([] { return level() && level()->alive(); }, 10));
         ASSERT_TRUE(run.runUntil([] { return controller().running(); }, 14));
@@ -90,6 +95,10 @@ protected:
         }
         ASSERT_TRUE(controller().gameFinished());
     }
+    static int32_t frameOf(DualScreenHelper& h, const char* path) {
+        auto clip = std::dynamic_pointer_cast<FrameSprite>(h.get(path));
+        return clip ? clip->currentFrame() : -1;
+    }
     static void backKey() {
         CloseScreenEvent event(CloseScreenEvent::CLOSE_EVENT);
         BasicController::getInstance().dispatchEvent(event);
@@ -98,7 +107,7 @@ protected:
 
 TEST_F(LevelEndTest, AWonLevelIsStoredBeforeTheWinScreenWhichAnswersOnlyOnceThePrizeHasLanded) {
     OffscreenRun run;
-    startPlay(run, 0);
+    startPlay(run, 1);
     playToTheEnd(run);
     WinLevelView* win = endGame().winLevelView();
     ASSERT_TRUE(run.runUntil([&] { return win->built(); }, 20)) << "the win screen shows";
@@ -132,6 +141,90 @@ TEST_F(LevelEndTest, AWonLevelIsStoredBeforeTheWinScreenWhichAnswersOnlyOnceTheP
     ASSERT_TRUE(run.runUntil([&] { return !levels.empty(); }, 5));
     EXPECT_EQ(levels[0].stars(), stars);
     EXPECT_EQ(levels[0].score(), static_cast<int32_t>(total));
+}
+
+// The win screen with three stars, after the prize has landed and the stars have played.
+TEST_F(LevelEndTest, PictureOfTheWinScreenWithThreeStars) {
+    OffscreenRun run;
+    startPlay(run, 1);
+    level()->model()->scoreManager().addScore(30000);
+    playToTheEnd(run);
+    ASSERT_EQ(level()->model()->scoreManager().starsObtained(), 3);
+    ASSERT_TRUE(run.runUntil([&] { return endGame().visualPriceManager()->landed(); }, 20));
+    run.runFor(1.5);
+    expectMatchesAppGolden(run.render(), "level_win_three_stars");
+}
+
+// A plain loss: the lose screen fades in over 1 s, offers keep playing, shows neither objective met; the back key
+// acts as Continue and the account keeps no record of the level.
+TEST_F(LevelEndTest, APlainLossOffersKeepPlayingAndEscapeActsAsContinue) {
+    OffscreenRun run;
+    startPlay(run, 1);
+    level()->view()->displayLoseAnimation(21500, 0, 0, "Moves");
+    LoseLevelView* lose = nullptr;
+    ASSERT_TRUE(run.runUntil([&] {
+        lose = endGame().loseLevelView();
+        return lose && lose->built() && lose->ui()->alpha() >= 1;
+    }, 3));
+    EXPECT_FALSE(Zarrow::i().levelFinished()) << "no prize animation on a plain loss";
+    EXPECT_TRUE(lose->keepPlayingOffered());
+    EXPECT_EQ(lose->keepPlayingText(), "Keep playing with 10 Moves");
+    EXPECT_EQ(frameOf(*lose->helper(), "checkerScore"), 2);
+    EXPECT_EQ(frameOf(*lose->helper(), "checkerMagicObject"), 2);
+    expectMatchesAppGolden(run.render(), "level_lose_plain");
+    backKey();
+    ASSERT_TRUE(run.runUntil(onMap, 10)) << "Escape acts as Continue";
+    OfflineLogicFacade fresh;
+    bool ready = false;
+    fresh.init([&] { ready = true; }, [](const std::string&) {});
+    ASSERT_TRUE(run.runUntil([&] { return ready; }, 5));
+    bool answered = false;
+    std::vector<LevelSummaryVO> levels;
+    fresh.getLevelsData("Vellumar", [&](const std::vector<LevelSummaryVO>& l) {
+        levels = l;
+        answered = true;
+    });
+    ASSERT_TRUE(run.runUntil([&] { return answered; }, 5));
+    EXPECT_TRUE(levels.empty());
+}
+
+// The objective met with the score short of the target: the prize flies to the lose screen, which shows the goal
+// met and, in magic mode, no keep playing.
+TEST_F(LevelEndTest, AFailedScoreFliesThePrizeToTheLoseScreen) {
+    OffscreenRun run;
+    startPlay(run, 1);
+    level()->view()->displayLoseAnimationFailedScore(21500, 0, 0, "Moves");
+    ASSERT_TRUE(run.runUntil([&] { return endGame().visualPriceManager()->landed(); }, 12));
+    LoseLevelView* lose = endGame().loseLevelView();
+    ASSERT_NE(lose, nullptr);
+    EXPECT_EQ(lose->ui()->alpha(), 1);
+    EXPECT_FALSE(lose->keepPlayingOffered());
+    EXPECT_EQ(frameOf(*lose->helper(), "checkerScore"), 1);
+    EXPECT_EQ(frameOf(*lose->helper(), "checkerMagicObject"), 2);
+    EXPECT_EQ(endGame().visualPriceManager()->banner(), nullptr) << "no banner on a loss";
+    expectMatchesAppGolden(run.render(), "level_lose_goal_met");
+}
+
+// A time level counts the seconds left at their own bonus, not the moves label, into the score.
+TEST_F(LevelEndTest, ATimeLevelCountsItsSecondsLeft) {
+    OffscreenRun run;
+    startPlay(run, 9);
+    controller().deactivateController();
+    LoseCondition& time = *controller().loseCondition();
+    ASSERT_NE(time.name(), "Moves");
+    const int32_t left = time.getLeft();
+    ASSERT_GT(left, 0);
+    const double score = level()->model()->scoreManager().score();
+    bool done = false;
+    level()->view()->displayBonusScore(568, 320, 100, 100, [&] { done = true; });
+    BonusScoreView& bonus = *level()->view()->gui()->hud().bonusScoreView();
+    EXPECT_EQ(bonus.units(), left);
+    run.runFor(3.9);
+    EXPECT_FALSE(done);
+    run.runFor(0.2);
+    EXPECT_TRUE(done) << "the prize animation goes on at 4 s";
+    run.runFor(2);
+    EXPECT_EQ(bonus.score(), score + left * time.bonusPoints() + 15000 + controller().clearedBonus());
 }
 
 } // namespace

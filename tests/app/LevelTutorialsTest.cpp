@@ -50,7 +50,7 @@ protected:
 
 TEST_F(LevelTutorialsTest, LevelOneTeachesTheMapTheSwapAndTheFlowBeforeAndAfterReadyGo) {
     OffscreenRun run;
-    startLevel(run, 0);
+    startLevel(run, 1);
     ASSERT_TRUE(run.runUntil([] { return showing(TutorialManager::MINIMAP_TUTORIAL_FIRST); }, 8));
     EXPECT_FALSE(controller().controllerActive());
     run.runFor(0.9);

@@ -128,17 +128,18 @@ def failed_variant(name, x, y, bx, by):
     parts += result_labels("levelFailed_title_label", "levelFailed_title_efct", "Failed!!!", "levelFailed_magicObjectText_label")
     check = [[prop("tick")], [prop("cross")]]
     parts += [
-        clip("checkerScore", 480, 248, [{"name": "tick"}, {"name": "cross"}], check),
-        clip("checkerMagicObject", 480, 150, [{"name": "tick"}, {"name": "cross"}], check),
+        # The data's names are crossed: "checkerScore" marks the mode's objective, "checkerMagicObject" the score.
+        clip("checkerScore", 480, 150, [{"name": "tick"}, {"name": "cross"}], check),
+        clip("checkerMagicObject", 480, 248, [{"name": "tick"}, {"name": "cross"}], check),
         node("winIcons", 370, 100, clips=[pic("iconBox", sx=0.75, sy=0.75)]),
-        button("keepPlayingBtn", 40, 330, "greenBtn", (340, 64), [
-            {"name": "levelFailed_keepPlaying_label", "clips": [text("levelFailed_keepPlaying_efct", 0, 0, 260, 44, "", 24)]},
-            {"name": "dollar_label", "clips": [text("text_efct", 0, 0, 30, 44, "$", 28)]}],
-            {"levelFailed_keepPlaying_label": (70, 10), "dollar_label": (300, 10)}, pad=8),
-        pic("movesIcon", 50, 342, clips=[pic("iconMoves")]),
-        pic("timeIcon", 50, 342, clips=[pic("iconTime")]),
-        label("levelFailed_keepPlayingPlus_label", "levelFailed_keepPlayingAmount_efct", 390, 336, 70, 50, "+10", 34),
-        label("levelFailed_keepPlayinAmount_label", "text_efct", 450, 336, 90, 50, "0", 28),
+        button("keepPlayingBtn", 40, 356, "greenBtn", (160, 64), [
+            {"name": "levelFailed_keepPlaying_label", "clips": [text("levelFailed_keepPlaying_efct", 0, 0, 108, 56, "", 14)]},
+            {"name": "dollar_label", "clips": [text("text_efct", 0, 0, 20, 44, "$", 26)]}],
+            {"levelFailed_keepPlaying_label": (44, 4), "dollar_label": (136, 10)}, pad=8),
+        pic("movesIcon", 50, 368, clips=[pic("iconMoves")]),
+        pic("timeIcon", 50, 368, clips=[pic("iconTime")]),
+        label("levelFailed_keepPlayingPlus_label", "levelFailed_keepPlayingAmount_efct", 210, 362, 100, 50, "+10", 34),
+        label("levelFailed_keepPlayinAmount_label", "text_efct", 310, 362, 120, 50, "0", 28),
         text_button("retryBtn", 60, 440, "redBtn", "retry_label", "retry_efct", "Retry"),
         text_button("BackToMapBtn", 330, 440, "greenBtn", "levelComplete_backToMap_label", "levelComplete_backToMap_efct", "Continue"),
         button("InviteFriendsBtn", 250, 440, "roundBtn", (64, 64), [{"name": "iconInvite"}], {"iconInvite": (12, 12)}),

@@ -79,8 +79,7 @@ void EndGameVisualizer::finishLevelOnModel() {
     }
     std::vector<double> package;
     if (AchivementsManager* achievements = model->achivementsManager()) package = achievements->getPackage();
-    // The account counts a book's levels from 1, its progress file from 0.
-    facade->finishLevel(z.book(), level->levelData().index() + 1, score.starsObtained(),
+    facade->finishLevel(z.book(), level->levelData().index(), score.starsObtained(),
                         static_cast<int32_t>(score.totalScore()), package, saved);
 }
 
