@@ -13,6 +13,7 @@
 #include "gameplay/core/Model/ModelManager.h"
 #include "gameplay/core/Model/ScoreManager.h"
 #include "gameplay/core/View/Board/EndGame/EndGameVisualizer.h"
+#include "gameplay/core/View/Board/EndGame/LevelCompletedView.h"
 #include "gameplay/core/View/Board/EndGame/LoseLevelView.h"
 #include "gameplay/core/View/Board/EndGame/VisualPriceManager.h"
 #include "gameplay/core/View/Board/EndGame/WinLevelView.h"
@@ -28,6 +29,7 @@
 #include "logic/StatsVO.h"
 #include "logic/concrete/offline/OfflineLogicFacade.h"
 #include "platform/display/Container.h"
+#include "platform/display/Image.h"
 #include "ui/CloseScreenEvent.h"
 #include "ui/DualScreenHelper.h"
 #include "ui/StackScreens.h"
@@ -150,6 +152,13 @@ TEST_F(LevelEndTest, PictureOfTheWinScreenWithThreeStars) {
     level()->model()->scoreManager().addScore(30000);
     playToTheEnd(run);
     ASSERT_EQ(level()->model()->scoreManager().starsObtained(), 3);
+    // The banner holds at full alpha before the flight.
+    ASSERT_TRUE(run.runUntil([&] {
+        LevelCompletedView* banner = endGame().visualPriceManager()->banner();
+        return banner && banner->shown() && banner->shown()->alpha() >= 1;
+    }, 20));
+    run.runFor(0.5);
+    expectMatchesAppGolden(run.render(), "level_complete_banner");
     ASSERT_TRUE(run.runUntil([&] { return endGame().visualPriceManager()->landed(); }, 20));
     run.runFor(1.5);
     expectMatchesAppGolden(run.render(), "level_win_three_stars");

@@ -72,6 +72,8 @@ TEST_F(LevelTutorialsTest, LevelOneTeachesTheMapTheSwapAndTheFlowBeforeAndAfterR
     ASSERT_TRUE(mask.has_value());
     EXPECT_EQ(mask->size(), 2u);
     EXPECT_EQ(tutorials().displayed()->highlights().arrows().size(), 2u);
+    run.runFor(0.8);
+    expectMatchesAppGolden(run.render(), "level_tutorial_swap");
     controller().executeSwap(3, 3, 3, 4);
     ASSERT_TRUE(run.runUntil([] { return tutorials().find("swapTutorial")->stage() == Tutorial::Stage::Hidden; }, 4))
         << "the match hides it";
