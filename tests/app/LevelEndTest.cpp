@@ -1,6 +1,7 @@
 // The end of a level in the game's own frames: a won level is stored in the local account before the win screen
 // shows, the prize flies to it, and Continue leads on; a loss stores only its achievements and the reset streak.
 #include "support/AppFixture.h"
+#include "platform/core/RuntimeRandom.h"
 
 #include "OffscreenRun.h"
 #include "ZarrowLevel.h"
@@ -61,6 +62,7 @@ protected:
             "lineBombTutorial", "bombTutorial", "tBombTutorial", "hammerTutorial", "scoreTutorial",
             "movesExtensionTutorial", "timeTutorial", "chestTutorial", "pavinaTutorial", "petsTutorial",
             "potionsTutorial", "pipesTutorial"});
+        platform::RuntimeRandom::i().seed(static_cast<uint64_t>(index));
         Zarrow::i().playLevel(index);
         ASSERT_TRUE(run.runUntil([] { return level() && level()->alive(); }, 10));
         ASSERT_TRUE(run.runUntil([] { return controller().running(); }, 14));

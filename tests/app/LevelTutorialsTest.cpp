@@ -1,6 +1,7 @@
 // The first book's tutorials in the game's own frames: level 1 teaches the level map, the swap and the flow, and
 // nothing of it starts play before the start animation has ended.
 #include "support/AppFixture.h"
+#include "platform/core/RuntimeRandom.h"
 
 #include "OffscreenRun.h"
 #include "ZarrowLevel.h"
@@ -33,6 +34,7 @@ protected:
         bool progress = false;
         Zarrow::i().resetProgressFile([&] { progress = true; });
         ASSERT_TRUE(run.runUntil([&] { return progress; }, 5));
+        platform::RuntimeRandom::i().seed(static_cast<uint64_t>(index));
         Zarrow::i().playLevel(index);
         ASSERT_TRUE(run.runUntil([] { return Zarrow::i().zarrowLevel() && Zarrow::i().zarrowLevel()->alive(); }, 10));
     }

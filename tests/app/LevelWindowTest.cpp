@@ -1,6 +1,7 @@
 // The game in a real window (a virtual X server in CI): a mouse drag from one piece to its neighbour, sent by
 // xdotool, swaps the two in the level's model, and the window shows what the software renderer draws.
 #include "support/AppFixture.h"
+#include "support/TutorialsSeen.h"
 
 #include "Main.h"
 #include "ZarrowLevel.h"
@@ -158,6 +159,7 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
         bool read = false;
         z.resetProgressFile([&] { read = true; });
         ASSERT_TRUE(pumpUntil(*window, [&] { return read; }, 300));
+        markShippedTutorialsShown(buildDirectory());
         z.playLevel(7);
         ASSERT_TRUE(pumpUntil(*window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
         ZarrowLevel& level = *z.zarrowLevel();
@@ -243,6 +245,7 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEvents) {
         bool read = false;
         z.resetProgressFile([&] { read = true; });
         ASSERT_TRUE(pumpUntil(*window, [&] { return read; }, 300));
+        markShippedTutorialsShown(buildDirectory());
         z.playLevel(1);
         ASSERT_TRUE(pumpUntil(*window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
         ZarrowLevel& level = *z.zarrowLevel();

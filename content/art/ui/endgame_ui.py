@@ -152,9 +152,10 @@ def failed_variant(name, x, y, bx, by):
 
 
 def finish_clip():
-    frames = [[prop("finishRay", 180 - 180 * s, 180 - 180 * s, s, s, a)] for s, a in
+    # Centred on the clip's origin, which the prize animation puts on the prize.
+    frames = [[prop("finishRay", -180 * s, -180 * s, s, s, a)] for s, a in
               ((0.1, 1), (0.3, 1), (0.5, 1), (0.7, 1), (0.9, 1), (1.0, 0.9), (1.1, 0.8), (1.2, 0.6), (1.3, 0.4), (1.4, 0.2), (1.5, 0))]
-    return clip("finishAnimation", -180, -180, [{"name": "finishRay"}], frames)
+    return clip("finishAnimation", 0, 0, [{"name": "finishRay"}], frames)
 
 
 endgame = {

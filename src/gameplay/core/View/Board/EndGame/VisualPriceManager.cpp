@@ -28,6 +28,8 @@
 #include "progress/AchivementType.h"
 #include "progress/GameMode.h"
 #include "uiparser/FrameSprite.h"
+#include "uiparser/ClipParser.h"
+#include "loading/AtlasPack.h"
 
 namespace zarrow {
 
@@ -36,6 +38,24 @@ std::string levelMode() {
     ZarrowLevel* level = Zarrow::i().zarrowLevel();
     return level ? level->mode() : GameMode::MAGIC;
 }
+// A part of a layout of the in-level pack, built anew and taken out of it; null when the pack lacks it.
+std::shared_ptr<platform::DisplayObject> packPart(const std::string& layout, const std::string& path) {
+    GameAtlasPack& pack = GameAtlasPack::i();
+    if (!pack.descriptor() || !pack.atlas()) return nullptr;
+    auto& symbols = (*pack.descriptor())["pos"];
+    auto it = symbols.find(layout);
+    if (it == symbols.end() || !it->is_object()) return nullptr;
+    try {
+        platform::ObjectValue node = *it;
+        auto tree = ClipParser::parseFromObject(node, pack.atlas().get());
+        auto part = LayoutParts::find(tree.get(), path);
+        if (part) part->removeFromParent();
+        return part;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 std::pair<double, double> stage() {
     platform::DisplayEngine* engine = platform::DisplayEngine::current();
     if (engine && engine->stage()) return {engine->stage()->stageWidth(), engine->stage()->stageHeight()};
@@ -49,7 +69,8 @@ VisualPriceManager::VisualPriceManager() {
         m_animation->setLoop(false);
         m_animation->gotoAndStop(1);
     }
-    m_background = LayoutParts::packClip("FinishLevelAnimationBackground");
+    m_background = packPart("FinishLevelAnimationBackground", "background");
+
     m_containPrize = std::make_shared<platform::Container>();
     m_containPrize->setTouchable(false);
 }
@@ -82,7 +103,10 @@ void VisualPriceManager::informPriceLocation(int32_t column, int32_t row) {
     Layers* layers = Layers::current();
     // The glow under the prize, the finish clip above it.
     if (m_background) {
-        m_background->setPosition(cx, cy);
+        // Centred on the prize.
+        m_background->setPosition(0, 0);
+        const auto b = m_background->getBounds(m_background.get());
+        m_background->setPosition(cx - b.x - b.width / 2, cy - b.y - b.height / 2);
         if (layers) layers->highlighter().addChild(m_background);
     }
     if (layers) layers->highlighter().addChild(m_containPrize);
