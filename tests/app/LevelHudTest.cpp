@@ -147,6 +147,21 @@ TEST_F(LevelHudTest, ABoosterTappedBeforeReadyGoWaitsForPlay) {
     EXPECT_EQ(moves->stock(), 1);
 }
 
+// A level on time played to its end with the HUD: the clock runs out, the level map open at that moment closes and
+// the settings take no more touches.
+TEST_F(LevelHudTest, ATimeLevelRunsOutToItsEndWithTheHud) {
+    OffscreenRun run;
+    startPlay(run, 30);
+    LoseCondition& clock = *controller().loseCondition();
+    ASSERT_TRUE(run.runUntil([&] { return clock.getLeft() <= 2; }, 120));
+    MinimapScreen& map = *view().minimapScreen();
+    map.loadAndDisplay(false, false);
+    ASSERT_TRUE(run.runUntil([&] { return map.open(); }, 1));
+    ASSERT_TRUE(run.runUntil([&] { return clock.getLeft() == 0 && !map.open(); }, 10));
+    run.runFor(1);
+    EXPECT_FALSE(view().gui()->hud().settingsTouchable());
+}
+
 // The level map opened from its button stays open until closed, whatever the start's 3 s close does.
 TEST_F(LevelHudTest, TheStartMapsDelayedCloseLeavesALaterOpeningAlone) {
     OffscreenRun run;
