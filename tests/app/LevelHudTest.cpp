@@ -12,6 +12,7 @@
 #include "gameplay/core/View/UI/HUD/BoosterWidget.h"
 #include "gameplay/core/Model/LoseCondition.h"
 #include "gameplay/core/Controller/BoostersStock.h"
+#include "gameplay/core/Controller/Input/UserInputProcessor.h"
 #include "gameplay/core/View/UI/HUD/ExitToMapView.h"
 #include "gameplay/core/View/UI/HUD/RestartView.h"
 #include "gameplay/core/util/BoosterType.h"
@@ -145,6 +146,26 @@ TEST_F(LevelHudTest, ABoosterTappedBeforeReadyGoWaitsForPlay) {
     run.runFor(0.5);
     EXPECT_EQ(controller().loseCondition()->getLeft(), left + 10);
     EXPECT_EQ(moves->stock(), 1);
+}
+
+// The hammer from the bar: its tap arms it and asks for a tile, the tile's tap strikes, and the bar shows the stock
+// the strike left.
+TEST_F(LevelHudTest, TheHammerArmedFromTheBarStrikesTheNextTileTapped) {
+    OffscreenRun run;
+    ASSERT_TRUE(run.runUntil(onMap, 10));
+    BoostersStock::getInstance().setStock(BoosterType::HAMMER, 1);
+    startPlay(run, 7);
+    BoosterWidget* hammer = view().gui()->hud().boostersPanelLandscape()->widget(BoosterType::HAMMER);
+    ASSERT_EQ(hammer->stock(), 1);
+    hammer->onTap();
+    UserInputProcessor& input = controller().userInputProcessor();
+    EXPECT_TRUE(input.powerupInputProcessor().isAnyPowerupActive());
+    EXPECT_EQ(controller().loseCondition()->getCount(), 0);
+    input.handleUserInput(3, 4);
+    ASSERT_TRUE(run.runUntil([&] { return hammer->stock() == 0; }, 3));
+    EXPECT_FALSE(input.powerupInputProcessor().isAnyPowerupActive());
+    EXPECT_EQ(BoostersStock::getInstance().getStock(BoosterType::HAMMER), 0);
+    EXPECT_EQ(controller().loseCondition()->getCount(), 0) << "a strike spends no move";
 }
 
 // A level on time played to its end with the HUD: the clock runs out, the level map open at that moment closes and
