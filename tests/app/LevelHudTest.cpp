@@ -168,6 +168,38 @@ TEST_F(LevelHudTest, TheHammerArmedFromTheBarStrikesTheNextTileTapped) {
     EXPECT_EQ(controller().loseCondition()->getCount(), 0) << "a strike spends no move";
 }
 
+// Leaving a level while it starts (mid-intro, with the level map up, with ready-go playing) leaves nothing of it
+// running: the next level starts its own way, play switched on only by its own ready-go.
+TEST_F(LevelHudTest, ALevelLeftWhileItStartsLeavesNothingRunning) {
+    OffscreenRun run;
+    startLevel(run, 7);
+    MinimapScreen* map = view().minimapScreen();
+    const std::vector<std::function<bool()>> moments = {
+        [] { return true; },
+        [&] { return map->open(); },
+        // The start's map has closed by itself: ready-go plays.
+        [&] { return !map->open(); },
+    };
+    for (size_t i = 0; i < moments.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(run.runUntil(moments[i], 8));
+        ASSERT_FALSE(controller().controllerActive());
+        view().openExitToMapPopup();
+        run.runFor(0.8);
+        ExitToMapView* exit = view().gui()->exitPopup();
+        ASSERT_NE(exit->layout(), nullptr);
+        click(exit->helper()->get("yesBtn", 1));
+        ASSERT_TRUE(run.runUntil(onMap, 5));
+        run.runFor(4);
+        ASSERT_EQ(Zarrow::i().zarrowLevel(), nullptr);
+        Zarrow::i().playLevel(7);
+        ASSERT_TRUE(run.runUntil(levelAlive, 10));
+        map = view().minimapScreen();
+        ASSERT_TRUE(run.runUntil([&] { return map->open(); }, 6));
+        EXPECT_FALSE(controller().controllerActive()) << "only this level's ready-go starts play";
+    }
+}
+
 // A level on time played to its end with the HUD: the clock runs out, the level map open at that moment closes and
 // the settings take no more touches.
 TEST_F(LevelHudTest, ATimeLevelRunsOutToItsEndWithTheHud) {
