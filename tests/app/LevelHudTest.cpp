@@ -2,6 +2,9 @@
 // popups and the level map, driven by the game's own frames.
 #include "app/LevelFixture.h"
 
+#include "foundation/Assets.h"
+#include "gameplay/core/View/Board/Layers.h"
+
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/View/GameView.h"
 #include "gameplay/core/View/InitializationManager.h"
@@ -46,6 +49,10 @@ TEST_F(LevelHudTest, PlayStartsOnlyAfterTheHudIntroTheLevelMapAndReadyGo) {
     EXPECT_FALSE(controller().controllerActive()) << "ready-go plays first";
     ASSERT_TRUE(run.runUntil([&] { return controller().controllerActive(); }, 3));
     EXPECT_TRUE(view().gui()->hud().ui()->getChildByName("minimap")->visible());
+    // The clip goes once it has played, with its atlas: only the HUD's layout is left on the layer.
+    run.runFor(0.5);
+    EXPECT_FALSE(Assets::atlasIsRegister("ReadyGOAtlas"));
+    EXPECT_EQ(view().layers()->hud().numChildren(), 1);
 }
 
 // Counts the abandoned levels the popups report.
