@@ -1,0 +1,158 @@
+// The level screen over the shipped content, in the game as the player starts it (offscreen, 1136 × 640): one frame
+// of a level with its HUD (the game's frame and the software renderer), the HUD's build, a 40 × 40 level map and
+// the resident memory of a level with its HUD.
+//
+// Run from the build folder (the shipped content is read from ./contentAndroid).
+
+#include "platform/device/ScopedLocalStores.h"
+#include "platform/device/TempDataDirectory.h"
+
+#include "OffscreenRun.h"
+#include "Zarrow.h"
+#include "ZarrowLevel.h"
+#include "level/LevelRunner.h"
+#include "level/LevelSource.h"
+#include "level/ShippedArt.h"
+#include "gameplay/core/Controller/ControllerManager.h"
+#include "gameplay/core/Model/ModelManager.h"
+#include "gameplay/core/View/GameView.h"
+#include "gameplay/core/View/UI/HUD/GUIView.h"
+#include "gameplay/core/util/LevelFileWriter.h"
+#include "platform/core/ResetRegistry.h"
+#include "platform/core/RuntimeRandom.h"
+#include "platform/device/FileSystem.h"
+#include "platform/device/ScriptedHttpClient.h"
+#include "platform/device/Settings.h"
+#include "platform/display/Container.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/display/SoftwareRenderer.h"
+#include "platform/sound/AudioDevice.h"
+#include "platform/sound/SilentAudioDevice.h"
+#include "ui/Minimap/MinimapAssets.h"
+#include "ui/Minimap/MinimapGrid.h"
+#include "ui/Minimap/MinimapView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <malloc.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace zarrow {
+namespace {
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// The game on fresh stores, without a server or a sound card, its level N playing.
+class PlayingLevel {
+public:
+    explicit PlayingLevel(int32_t level) {
+        platform::ResetRegistry::resetAll();
+        auto& files = platform::FileSystem::i();
+        files.setAppDirectory(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path());
+        files.setCacheDirectory(m_cache.path());
+        platform::HttpClient::install(std::make_unique<platform::ScriptedHttpClient>());
+        platform::AudioDevice::install(std::make_unique<platform::SilentAudioDevice>());
+        platform::Settings::install(platform::Settings::parse("", {}));
+        m_run = std::make_unique<OffscreenRun>();
+        Zarrow& z = Zarrow::i();
+        m_run->runUntil([&] { return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen(); }, 10);
+        bool read = false;
+        z.resetProgressFile([&] { read = true; });
+        m_run->runUntil([&] { return read; }, 5);
+        m_onMapKiB = residentKiB();
+        platform::RuntimeRandom::i().seed(static_cast<uint64_t>(level));
+        z.playLevel(level);
+        m_run->runUntil([&] { return z.zarrowLevel() && z.zarrowLevel()->alive() &&
+                                     z.zarrowLevel()->controller()->controllerActive(); }, 30);
+        if (!z.zarrowLevel() || !z.zarrowLevel()->controller()->controllerActive())
+            throw std::runtime_error("the level did not start");
+    }
+    ~PlayingLevel() {
+        Zarrow::i().dispose();
+        m_run.reset();
+        platform::ResetRegistry::resetAll();
+    }
+    OffscreenRun& run() { return *m_run; }
+    // Resident memory on the map, before the level.
+    long onMapKiB() const { return m_onMapKiB; }
+
+private:
+    long m_onMapKiB = 0;
+    TempDataDirectory m_cache;
+    ScopedLocalStores m_stores;
+    std::unique_ptr<OffscreenRun> m_run;
+};
+
+
+// One frame of a level with its HUD at rest: the game's frame (level, HUD, tweens) and the software renderer's
+// picture of the whole stage. Arg: the level (7 score, 9 on time, 41 pipes).
+void BM_LevelFrameWithHud(benchmark::State& state) {
+    PlayingLevel level(static_cast<int32_t>(state.range(0)));
+    platform::SoftwareRenderer renderer;
+    platform::DisplayEngine& engine = *platform::DisplayEngine::current();
+    double updating = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        level.run().runFor(OffscreenRun::FRAME);
+        updating += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        engine.render(renderer);
+        benchmark::DoNotOptimize(renderer.picture());
+    }
+    state.counters["update_ms"] = updating / static_cast<double>(state.iterations());
+    state.counters["resident_MiB"] = static_cast<double>(residentKiB()) / 1024;
+    malloc_trim(0);
+    state.counters["trimmed_MiB"] = static_cast<double>(residentKiB()) / 1024;
+    state.counters["on_map_MiB"] = static_cast<double>(level.onMapKiB()) / 1024;
+}
+BENCHMARK(BM_LevelFrameWithHud)->Arg(7)->Arg(9)->Arg(41)->ArgName("level")->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The HUD's part of the level view's build: the level GUI with its HUD over the in-level pack, its counters,
+// mastery dial, booster bars, settings and intro, then gone again.
+void BM_HudBuild(benchmark::State& state) {
+    PlayingLevel level(7);
+    for (auto _ : state) {
+        auto gui = std::make_unique<GUIView>();
+        benchmark::DoNotOptimize(gui.get());
+        state.PauseTiming();
+        gui->dispose();
+        gui.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HudBuild)->Unit(benchmark::kMillisecond);
+
+// The level map of a 40 × 40 board of open cells: its grid read from the board and its picture drawn.
+void BM_LevelMap40x40(benchmark::State& state) {
+    ShippedArt::registerGameplayAtlases(std::filesystem::path("contentAndroid") / "v1.65", true);
+    std::string source =
+        "rows 40\ncolumns 40\nmastery 100 200 300\ncolors red yellow cyan green\nloseCondition Moves\nloseLimit 20\n"
+        "maxScore 500\nmode score\nmodeGoal 1\ntiles\n";
+    for (int32_t r = 0; r < 40; ++r) {
+        for (int32_t c = 0; c < 40; ++c) source += (c ? " " : "") + std::string(r && c ? "e" : ".");
+        source += "\n";
+    }
+    source += "waypoint 0 32 32\n";
+    LevelRunner runner(LevelFileWriter::write(LevelSource::parse(source, "bench")));
+    runner.start();
+    const MinimapAssets assets;
+    for (auto _ : state) {
+        platform::Container holder;
+        MinimapGrid grid(runner.model().board(), nullptr);
+        MinimapView view(holder, grid, assets);
+        benchmark::DoNotOptimize(view.display());
+    }
+}
+BENCHMARK(BM_LevelMap40x40)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zarrow
