@@ -70,6 +70,9 @@ VisualPriceManager::VisualPriceManager() {
         m_animation->gotoAndStop(1);
     }
     m_background = packPart("FinishLevelAnimationBackground", "background");
+    // Over the board's cells, none of it takes a touch.
+    if (m_background) m_background->setTouchable(false);
+    if (m_animation) m_animation->setTouchable(false);
 
     m_containPrize = std::make_shared<platform::Container>();
     m_containPrize->setTouchable(false);
