@@ -35,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <malloc.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -109,6 +110,8 @@ void BM_LevelFrameWithHud(benchmark::State& state) {
     }
     state.counters["update_ms"] = updating / static_cast<double>(state.iterations());
     state.counters["resident_MiB"] = static_cast<double>(residentKiB()) / 1024;
+    malloc_trim(0);
+    state.counters["trimmed_MiB"] = static_cast<double>(residentKiB()) / 1024;
     state.counters["on_map_MiB"] = static_cast<double>(level.onMapKiB()) / 1024;
 }
 BENCHMARK(BM_LevelFrameWithHud)->Arg(7)->Arg(9)->Arg(41)->ArgName("level")->Unit(benchmark::kMillisecond)->MinTime(2);

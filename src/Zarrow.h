@@ -20,6 +20,8 @@ class NativeStage;
 
 namespace zarrow {
 
+class AchivementsVO;
+
 class BooksUIFacade;
 class Jukebox;
 class ActionsDetails;
@@ -165,6 +167,9 @@ public:
     void setTotalKeys(int32_t v) { m_totalKeys = v; }
     int32_t totalLifes() const { return m_totalLifes; }
     void setTotalLifes(int32_t v) { m_totalLifes = v; }
+    // The player's achievements of the book as the map read them, with the queue of those newly reached.
+    const std::shared_ptr<AchivementsVO>& achivementsVO() const { return m_achivementsVO; }
+    void setAchivementsVO(std::shared_ptr<AchivementsVO> vo) { m_achivementsVO = std::move(vo); }
     bool levelFinished() const { return m_levelFinished; }
     void setLevelFinished(bool v) { m_levelFinished = v; }
     // The player's achievements of the current book as the map last read them; null before.
@@ -238,6 +243,7 @@ private:
     bool m_levelFinished = false;
     std::shared_ptr<AchivementsVO> m_achivementsVO;
 
+    std::shared_ptr<AchivementsVO> m_achivementsVO;
     platform::NativeStage* m_native = nullptr;
     platform::EventListener m_frameListener;
 };

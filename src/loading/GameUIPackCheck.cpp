@@ -127,7 +127,43 @@ void GameUIPackCheck::check() {
                   "pregamePopupBoosterDescription_Label.pregame_popup_buy_boosterDescription", "powerupsSelection",
                   "popupBuyBtn", "popupBuyBtn.popup_buy_label.pregame_popup_buy_efct", "closeBtn"});
     requirePaths("minimap", *build("minimap", layoutOf("minimap"), atlas), {"mapHolder", "levelMap_label.text_efct", "xBtn"});
-    for (const std::string clip : {"MagicPotionEffect", "chestFX", "chestpowerUp"}) {
+    // The tutorials' companion, by side.
+    requirePaths("skitterbyLeft", *build("skitterbyLeft", layoutOf("skitterbyLeft"), atlas),
+                 {"tooltipRight.tooltipRightText_efct.text_efct"});
+    requirePaths("skitterbyRight", *build("skitterbyRight", layoutOf("skitterbyRight"), atlas),
+                 {"tooltipLeft.tooltipLeftText_efct.text_efct"});
+    requirePaths("FinishLevelAnimationBackground",
+                 *build("FinishLevelAnimationBackground", layoutOf("FinishLevelAnimationBackground"), atlas), {"background"});
+    // The result screens, in both variants.
+    const Paths result = {"InviteFriendsBtn", "winIcons", "BackToMapBtn",
+                          "BackToMapBtn.levelComplete_backToMap_label.levelComplete_backToMap_efct",
+                          "levelObjectives_score_label.levelCompleted_objectives_efct",
+                          "levelCompleted_score_label.levelCompleted_score_efct", "ScoreLevelCompleted_label.scoreTxt_efct",
+                          "noFriends_label.pleaseWait_efct", "pleaseWait_label.pleaseWait_efct",
+                          "levelComplete_leaderboard_label.levelFailed_leaderboard_efct", "leaderboard1", "scrollableArea",
+                          "scrollBar"};
+    Paths completed = result;
+    for (const char* p : {"extrapoints_pnl", "additionalScore_pnl", "additionalBonus_pnl",
+                          "levelCompleted_label.levelCompleted_title_efct",
+                          "MagicObjectText_label.levelCompleted_magicObject_efct",
+                          "levelComplete_boardCleared_label.levelComplete_boardCleared_efct",
+                          "levelCompleted_timeLeft_label.levelCompleted_timeLeft_efct", "timeLeft_label.timeTxt_efct",
+                          "boardClearedAmount_label.text_efct"})
+        completed.push_back(p);
+    requirePaths("PostTournament", *build("PostTournament", layoutOf("PostTournament"), atlas), dual(completed));
+    for (const char* star : {"star_1", "star_2", "star_3"}) completed.push_back(star);
+    requirePaths("LevelCompleted", *build("LevelCompleted", layoutOf("LevelCompleted"), atlas), dual(completed));
+    Paths failed = result;
+    for (const char* p : {"levelFailed_title_label.levelFailed_title_efct",
+                          "levelFailed_magicObjectText_label.levelCompleted_magicObject_efct", "checkerScore",
+                          "checkerMagicObject", "keepPlayingBtn", "keepPlayingBtn.dollar_label",
+                          "keepPlayingBtn.levelFailed_keepPlaying_label.levelFailed_keepPlaying_efct",
+                          "levelFailed_keepPlayinAmount_label.text_efct",
+                          "levelFailed_keepPlayingPlus_label.levelFailed_keepPlayingAmount_efct", "movesIcon", "timeIcon",
+                          "retryBtn", "retryBtn.retry_label.retry_efct"})
+        failed.push_back(p);
+    requirePaths("LevelFailed", *build("LevelFailed", layoutOf("LevelFailed"), atlas), dual(failed));
+    for (const std::string clip : {"MagicPotionEffect", "chestFX", "chestpowerUp", "FinishLevelAnimation"}) {
         auto tree = build(clip, layoutOf(clip), atlas);
         platform::Container* group = tree->asContainer();
         if (!group || group->numChildren() == 0 || !std::dynamic_pointer_cast<FrameSprite>(group->getChildAt(0)))

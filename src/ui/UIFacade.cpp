@@ -8,6 +8,7 @@
 #include "foundation/SfxMgr.h"
 #include "foundation/Time.h"
 #include "gameplay/core/Controller/BoostersStock.h"
+#include "gameplay/core/View/Tutorial/TutorialManager.h"
 #include "gameplay/core/util/BoosterType.h"
 #include "loading/AtlasPack.h"
 #include "loading/Loader.h"
@@ -137,6 +138,8 @@ void UIFacade::requestPlayerData() {
         if (!alive) return;
         progress(0.01);
         m_shownTutorials = shown;
+        // The tutorials already shown keep away from the levels played from this map on.
+        TutorialManager::setShownTutorials(shown);
         setFlag(TUTORIALS);
     });
     facade->getPlayerPowerups([this, alive](const PlayerPowerupsVO& powerups) {

@@ -3,6 +3,7 @@
 // A shipped level played from the map mode offscreen, driven by the game's own frames: helpers shared by the tests
 // of the level screen.
 #include "support/AppFixture.h"
+#include "support/TutorialsSeen.h"
 
 #include "BasicController.h"
 #include "OffscreenRun.h"
@@ -34,6 +35,8 @@ protected:
         Zarrow::i().resetProgressFile([&] { progress = true; });
         ASSERT_TRUE(run.runUntil([&] { return progress; }, 5));
         platform::RuntimeRandom::i().seed(static_cast<uint64_t>(level));
+        // A player who has seen the tutorials: this fixture's tests are of the level screen itself.
+        markShippedTutorialsShown(buildDirectory());
         Zarrow::i().playLevel(level);
         ASSERT_TRUE(run.runUntil(levelAlive, 10));
     }

@@ -2,6 +2,9 @@
 // popups and the level map, driven by the game's own frames.
 #include "app/LevelFixture.h"
 
+#include "foundation/Assets.h"
+#include "gameplay/core/View/Board/Layers.h"
+
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/View/GameView.h"
 #include "gameplay/core/View/InitializationManager.h"
@@ -12,6 +15,7 @@
 #include "gameplay/core/View/UI/HUD/BoosterWidget.h"
 #include "gameplay/core/Model/LoseCondition.h"
 #include "gameplay/core/Controller/BoostersStock.h"
+#include "gameplay/core/Controller/Input/UserInputProcessor.h"
 #include "gameplay/core/View/UI/HUD/ExitToMapView.h"
 #include "gameplay/core/View/UI/HUD/RestartView.h"
 #include "gameplay/core/util/BoosterType.h"
@@ -45,6 +49,10 @@ TEST_F(LevelHudTest, PlayStartsOnlyAfterTheHudIntroTheLevelMapAndReadyGo) {
     EXPECT_FALSE(controller().controllerActive()) << "ready-go plays first";
     ASSERT_TRUE(run.runUntil([&] { return controller().controllerActive(); }, 3));
     EXPECT_TRUE(view().gui()->hud().ui()->getChildByName("minimap")->visible());
+    // The clip goes once it has played, with its atlas: only the HUD's layout is left on the layer.
+    run.runFor(0.5);
+    EXPECT_FALSE(Assets::atlasIsRegister("ReadyGOAtlas"));
+    EXPECT_EQ(view().layers()->hud().numChildren(), 1);
 }
 
 // Counts the abandoned levels the popups report.
@@ -148,6 +156,73 @@ TEST_F(LevelHudTest, ABoosterTappedBeforeReadyGoWaitsForPlay) {
     run.runFor(0.5);
     EXPECT_EQ(controller().loseCondition()->getLeft(), left + 10);
     EXPECT_EQ(moves->stock(), 1);
+}
+
+// The hammer from the bar: its tap arms it and asks for a tile, the tile's tap strikes, and the bar shows the stock
+// the strike left.
+TEST_F(LevelHudTest, TheHammerArmedFromTheBarStrikesTheNextTileTapped) {
+    OffscreenRun run;
+    ASSERT_TRUE(run.runUntil(onMap, 10));
+    BoostersStock::getInstance().setStock(BoosterType::HAMMER, 1);
+    startPlay(run, 7);
+    BoosterWidget* hammer = view().gui()->hud().boostersPanelLandscape()->widget(BoosterType::HAMMER);
+    ASSERT_EQ(hammer->stock(), 1);
+    hammer->onTap();
+    UserInputProcessor& input = controller().userInputProcessor();
+    EXPECT_TRUE(input.powerupInputProcessor().isAnyPowerupActive());
+    EXPECT_EQ(controller().loseCondition()->getCount(), 0);
+    input.handleUserInput(3, 4);
+    ASSERT_TRUE(run.runUntil([&] { return hammer->stock() == 0; }, 3));
+    EXPECT_FALSE(input.powerupInputProcessor().isAnyPowerupActive());
+    EXPECT_EQ(BoostersStock::getInstance().getStock(BoosterType::HAMMER), 0);
+    EXPECT_EQ(controller().loseCondition()->getCount(), 0) << "a strike spends no move";
+}
+
+// Leaving a level while it starts (mid-intro, with the level map up, with ready-go playing) leaves nothing of it
+// running: the next level starts its own way, play switched on only by its own ready-go.
+TEST_F(LevelHudTest, ALevelLeftWhileItStartsLeavesNothingRunning) {
+    OffscreenRun run;
+    startLevel(run, 7);
+    MinimapScreen* map = view().minimapScreen();
+    const std::vector<std::function<bool()>> moments = {
+        [] { return true; },
+        [&] { return map->open(); },
+        // The start's map has closed by itself: ready-go plays.
+        [&] { return !map->open(); },
+    };
+    for (size_t i = 0; i < moments.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(run.runUntil(moments[i], 8));
+        ASSERT_FALSE(controller().controllerActive());
+        view().openExitToMapPopup();
+        run.runFor(0.8);
+        ExitToMapView* exit = view().gui()->exitPopup();
+        ASSERT_NE(exit->layout(), nullptr);
+        click(exit->helper()->get("yesBtn", 1));
+        ASSERT_TRUE(run.runUntil(onMap, 5));
+        run.runFor(4);
+        ASSERT_EQ(Zarrow::i().zarrowLevel(), nullptr);
+        Zarrow::i().playLevel(7);
+        ASSERT_TRUE(run.runUntil(levelAlive, 10));
+        map = view().minimapScreen();
+        ASSERT_TRUE(run.runUntil([&] { return map->open(); }, 6));
+        EXPECT_FALSE(controller().controllerActive()) << "only this level's ready-go starts play";
+    }
+}
+
+// A level on time played to its end with the HUD: the clock runs out, the level map open at that moment closes and
+// the settings take no more touches.
+TEST_F(LevelHudTest, ATimeLevelRunsOutToItsEndWithTheHud) {
+    OffscreenRun run;
+    startPlay(run, 30);
+    LoseCondition& clock = *controller().loseCondition();
+    ASSERT_TRUE(run.runUntil([&] { return clock.getLeft() <= 2; }, 120));
+    MinimapScreen& map = *view().minimapScreen();
+    map.loadAndDisplay(false, false);
+    ASSERT_TRUE(run.runUntil([&] { return map.open(); }, 1));
+    ASSERT_TRUE(run.runUntil([&] { return clock.getLeft() == 0 && !map.open(); }, 10));
+    run.runFor(1);
+    EXPECT_FALSE(view().gui()->hud().settingsTouchable());
 }
 
 // The level map opened from its button stays open until closed, whatever the start's 3 s close does.

@@ -1,5 +1,6 @@
 // A shipped level started from the map mode, loaded and shown with the game's own loading and level view.
 #include "support/AppFixture.h"
+#include "support/TutorialsSeen.h"
 
 #include "OffscreenRun.h"
 #include "ZarrowLevel.h"
@@ -30,6 +31,7 @@ TEST_F(LevelScreenTest, LevelSevenOpensFromTheMapAndStartsPlayOnceItsPiecesAreIn
     bool progress = false;
     Zarrow::i().resetProgressFile([&] { progress = true; });
     ASSERT_TRUE(run.runUntil([&] { return progress; }, 5));
+    markShippedTutorialsShown(buildDirectory());
     Zarrow::i().playLevel(7);
     ASSERT_TRUE(run.runUntil(levelAlive, 10));
     ControllerManager* controller = Zarrow::i().zarrowLevel()->controller();

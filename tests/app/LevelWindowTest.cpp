@@ -2,6 +2,7 @@
 // xdotool, swaps the two in the level's model, and the window shows what the software renderer draws.
 #include "support/AppFixture.h"
 #include "support/SystemLibraryLeaksIgnored.h"
+#include "support/TutorialsSeen.h"
 
 #include "Main.h"
 #include "ZarrowLevel.h"
@@ -107,6 +108,20 @@ double unmatchedShare(const platform::Bitmap& shown, const platform::Bitmap& exp
     return double(unmatched) / (double(shown.width()) * shown.height());
 }
 
+// Legal swaps a player can reach with the mouse: the HUD's top bar covers the board's first row.
+std::vector<RunnerSwap> reachableSwaps(ZarrowLevel& level) {
+    platform::DisplayEngine& engine = *platform::DisplayEngine::current();
+    const platform::Rectangle topBar =
+        LayoutParts::find(level.view()->gui()->hud().ui().get(), "topBar")->getBounds(engine.stage().get());
+    const platform::Container& boardLayer = level.view()->layers()->board();
+    std::vector<RunnerSwap> out;
+    for (const CandidateSwap& c : LevelRunner::legalSwaps(level.model()->board(), level.controller()->userInputProcessor())) {
+        const double top = boardLayer.y() + std::min(c.swap.y1, c.swap.y2) * Camera::TILE_HEIGHT;
+        if (top - Camera::TILE_HEIGHT / 4 > topBar.y + topBar.height) out.push_back(c.swap);
+    }
+    return out;
+}
+
 class LevelWindowTest : public AppFixture {
 protected:
     // Real frames: the window's events, the game's frame and the window's drawing.
@@ -147,6 +162,7 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
         bool read = false;
         z.resetProgressFile([&] { read = true; });
         ASSERT_TRUE(pumpUntil(*window, [&] { return read; }, 300));
+        markShippedTutorialsShown(buildDirectory());
         z.playLevel(7);
         ASSERT_TRUE(pumpUntil(*window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
         ZarrowLevel& level = *z.zarrowLevel();
@@ -155,10 +171,9 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
             return controller.running() && controller.queuedInstructions() == 0 && level.view()->allPiecesStatic();
         }, 900));
 
-        const std::vector<CandidateSwap> swaps =
-            LevelRunner::legalSwaps(level.model()->board(), controller.userInputProcessor());
+        const std::vector<RunnerSwap> swaps = reachableSwaps(level);
         ASSERT_FALSE(swaps.empty());
-        const RunnerSwap swap = swaps.front().swap;
+        const RunnerSwap swap = swaps.front();
         GameBoard& board = level.model()->board();
         const int32_t pieceA = board.tile(swap.x1, swap.y1)->piece()->id();
 
@@ -232,6 +247,7 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEvents) {
         bool read = false;
         z.resetProgressFile([&] { read = true; });
         ASSERT_TRUE(pumpUntil(*window, [&] { return read; }, 300));
+        markShippedTutorialsShown(buildDirectory());
         z.playLevel(1);
         ASSERT_TRUE(pumpUntil(*window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
         ZarrowLevel& level = *z.zarrowLevel();
@@ -263,21 +279,10 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEvents) {
 
         const platform::Container& boardLayer = level.view()->layers()->board();
         HudView& hud = level.view()->gui()->hud();
-        const platform::Rectangle topBar = LayoutParts::find(hud.ui().get(), "topBar")->getBounds(engine.stage().get());
         for (int32_t move = 1; move <= 3; ++move) {
-            // A swap a player can reach: the HUD's top bar covers the board's first row.
-            auto reachable = [&] {
-                std::vector<RunnerSwap> out;
-                for (const CandidateSwap& c :
-                     LevelRunner::legalSwaps(level.model()->board(), controller.userInputProcessor())) {
-                    const double top = boardLayer.y() + std::min(c.swap.y1, c.swap.y2) * Camera::TILE_HEIGHT;
-                    if (top - Camera::TILE_HEIGHT / 4 > topBar.y + topBar.height) out.push_back(c.swap);
-                }
-                return out;
-            };
             // A move's refill or a reshuffle may still be on its way when the board first rests.
-            pumpUntil(*window, [&] { return still() && !reachable().empty(); }, 900);
-            const std::vector<RunnerSwap> swaps = reachable();
+            pumpUntil(*window, [&] { return still() && !reachableSwaps(level).empty(); }, 900);
+            const std::vector<RunnerSwap> swaps = reachableSwaps(level);
             ASSERT_FALSE(swaps.empty());
             const RunnerSwap swap = swaps.front();
             auto cell = [&](int32_t x, int32_t y) {

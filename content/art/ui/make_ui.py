@@ -390,6 +390,9 @@ def burst_clip(symbol, child):
     return node(symbol, 0, 0, clips=[clip(child, -60, -60, [{"name": "burst"}], frames)])
 
 
+# The tutorials' companion and the end of a level.
+exec(open(os.path.join(HERE, "endgame_ui.py")).read())
+
 descriptor = {
     "pos": {
         "InGame": in_game,
@@ -400,6 +403,7 @@ descriptor = {
         "MagicPotionEffect": burst_clip("MagicPotionEffect", "potionBurst"),
         "chestFX": burst_clip("chestFX", "chestBurst"),
         "chestpowerUp": burst_clip("chestpowerUp", "arrivalBurst"),
+        **endgame,
     },
     "atlases": [{"file": "ZRWui_0.xml"}],
 }

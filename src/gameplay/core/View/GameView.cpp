@@ -34,6 +34,13 @@
 #include "gameplay/core/View/VisualScoreHelper.h"
 #include "gameplay/core/util/TileVO.h"
 #include "gameplay/core/View/ViewConfig.h"
+#include "gameplay/core/View/Tutorial/TutorialBoosterExecutedEvent.h"
+#include "gameplay/core/View/Tutorial/TutorialManager.h"
+#include "gameplay/core/View/Board/EndGame/EndGameVisualizer.h"
+#include "gameplay/core/View/Board/EndGame/VisualPriceManager.h"
+#include "gameplay/core/View/UI/HUD/BonusScoreView.h"
+#include "logic/LogicFacade.h"
+#include <iostream>
 #include "platform/display/Container.h"
 #include "BasicController.h"
 #include "gameplay/core/Model/ModelManager.h"
@@ -63,6 +70,10 @@ GameView* GameView::current() { return dynamic_cast<GameView*>(GameResolver::vie
 
 void GameView::init() {
     ViewConfig::config();
+    // The old tutorials and end of level leave with the old hub.
+    m_tutorialManager.reset();
+    if (m_endGameVisualizer) m_endGameVisualizer->dispose();
+    m_endGameVisualizer.reset();
     const auto& holder = Zarrow::i().gameHolder();
     if (m_layers && m_layers->parent()) m_layers->removeFromParent();
     m_layers = std::make_shared<Layers>();
@@ -89,11 +100,14 @@ void GameView::init() {
     if (GameAtlasPack::i().initialized()) {
         m_initializer = std::make_unique<InitializationManager>(InitializationAnimationsResolver::getInitialAnimations());
         m_gui = std::make_unique<GUIView>();
+        m_endGameVisualizer = std::make_unique<EndGameVisualizer>();
+        m_tutorialManager = std::make_unique<TutorialManager>(m_eventHub.get());
         m_minimapScreen = std::make_unique<MinimapScreen>();
         m_backKey = BasicController::getInstance().addEventListener(CloseScreenEvent::CLOSE_EVENT, [this](platform::Event&) {
             onBackKey();
         });
     } else {
+        m_tutorialManager = std::make_unique<TutorialManager>(m_eventHub.get());
         // No level screen: the end of the board intro starts play.
         m_introducedListener = m_eventHub->addSingleCallEventListener(BoardPiecesIntroduced::BOARD_INTRODUCED,
                                                                       [](const ViewEvent&) {
@@ -117,6 +131,8 @@ void GameView::update(double dt) {
 void GameView::dispose() {
     if (m_disposed) return;
     m_disposed = true;
+    if (m_tutorialManager) m_tutorialManager->dispose();
+    if (m_endGameVisualizer) m_endGameVisualizer->dispose();
     if (m_layers) m_layers->removeFromParent();
     if (m_gui) m_gui->dispose();
     if (m_backKey) {
@@ -149,8 +165,12 @@ void GameView::setPieces(const std::vector<PieceVO>& pieces) {
 void GameView::informStarScores(const std::vector<int32_t>& starScores, int32_t maxScore) {
     if (HudView* h = hud()) h->informStarScores(starScores, maxScore);
 }
-void GameView::informPriceLocation(int32_t, int32_t) {}
-void GameView::informPetLocation(int32_t, int32_t) {}
+void GameView::informPriceLocation(int32_t column, int32_t row) {
+    if (m_endGameVisualizer) m_endGameVisualizer->visualPriceManager()->informPriceLocation(column, row);
+}
+void GameView::informPetLocation(int32_t x, int32_t y) {
+    if (m_endGameVisualizer) m_endGameVisualizer->visualPriceManager()->informPetLocation(x, y);
+}
 void GameView::informPotionLocation(int32_t id, int32_t column, int32_t row) {
     m_potionsGameModeView.informPotionLocation(id, column, row);
 }
@@ -291,20 +311,41 @@ void GameView::displayHammerAnimation(int32_t column, int32_t row) {
 void GameView::displayMachineAnimation(const std::vector<int32_t>& pieceIds, const std::vector<int32_t>& tileIds) {
     if (m_decorations) m_decorations->addDecoration(std::make_unique<MachineDecoration>(pieceIds, tileIds));
 }
-void GameView::displayBonusScore(double, double, double, double, std::function<void()> done) {
-    if (done) done();
+void GameView::displayBonusScore(double clearX, double clearY, double prizeX, double prizeY, std::function<void()> done) {
+    HudView* h = hud();
+    if (h && h->bonusScoreView()) h->bonusScoreView()->display(clearX, clearY, prizeX, prizeY, std::move(done));
+    else if (done) done();
 }
-// The end-of-level views come with their own issue; the level map goes first.
-void GameView::displayWinAnimation(int32_t, int32_t, int32_t, int32_t, int32_t, const std::string&) {
+void GameView::displayWinAnimation(int32_t baseScore, int32_t comboScore, int32_t stars, int32_t left, int32_t cleared,
+                                   const std::string& condition) {
     if (m_minimapScreen) m_minimapScreen->close();
+    if (m_endGameVisualizer) m_endGameVisualizer->handleWin(baseScore, comboScore, stars, left, cleared, condition);
 }
-void GameView::displayLoseAnimation(int32_t, int32_t, int32_t, const std::string&) {
+void GameView::displayLoseAnimation(int32_t targetScore, int32_t stars, int32_t left, const std::string& condition) {
     if (m_minimapScreen) m_minimapScreen->close();
+    if (m_endGameVisualizer) m_endGameVisualizer->handleLose(targetScore, stars, left, condition);
+    reportLoss();
 }
-void GameView::displayLoseAnimationFailedScore(int32_t, int32_t, int32_t, const std::string&) {
+void GameView::displayLoseAnimationFailedScore(int32_t targetScore, int32_t stars, int32_t left,
+                                               const std::string& condition) {
     if (m_minimapScreen) m_minimapScreen->close();
+    if (m_endGameVisualizer) m_endGameVisualizer->handleLoseFailedScore(targetScore, stars, left, condition);
+    reportLoss();
 }
-void GameView::processAchievementsDoneInLevel() {}
+void GameView::processAchievementsDoneInLevel() { VisualPriceManager::reportNewAchievements(nullptr); }
+
+void GameView::reportLoss() {
+    VisualPriceManager::reportNewAchievements([] {
+        Zarrow& z = Zarrow::i();
+        if (LogicFacade* facade = z.playerIO()) {
+            try {
+                facade->updateLevelsWonInARow(z.book(), "", -1);
+            } catch (const std::exception& e) {
+                std::cerr << "zarrow: the winning streak could not be reset: " << e.what() << "\n";
+            }
+        }
+    });
+}
 
 void GameView::fireTileFlooded(int32_t tileId) {
     if (m_eventHub) m_eventHub->fireEvent(MagicFlowEvent(tileId));
@@ -324,7 +365,17 @@ void GameView::openChest(int32_t chestId, const BoosterType& booster) { m_chests
 void GameView::dispatchViewEvent(const std::string& type) {
     if (m_eventHub) m_eventHub->fireEvent(ViewEvent(type));
 }
-void GameView::fireTutorialBoosterExecuted(const BoosterType&) {}
+void GameView::fireTutorialBoosterExecuted(const BoosterType& type) {
+    if (m_eventHub) m_eventHub->fireEvent(TutorialBoosterExecutedEvent(type));
+}
+
+ITutorialManager* GameView::tutorialManager() { return tutorials(); }
+
+std::optional<std::string> GameView::displayedTutorialId() {
+    TutorialManager* t = tutorials();
+    if (!t || !t->displayingTutorial()) return std::nullopt;
+    return t->id();
+}
 
 } // namespace zarrow
 

@@ -32,13 +32,14 @@ class MinimapScreen;
 class EventHub;
 class Layers;
 class MatchReplacer;
+class TutorialManager;
+class EndGameVisualizer;
 
 // The running level's view facade: it owns the display layers, the camera, the board's tile and piece views and
 // their animation queue and event hub, and forwards the controller's calls to the piece actions and tile views.
 // With the in-level pack registered it also builds the level screen: the HUD with its popups, the goal views, the
 // level map and the start sequence (HUD intro, level map, ready-go); without it (tools, board tests) the end of the
-// board intro starts play. Parts not built yet (tutorials, end of level) answer null, and the calls that would reach
-// them do nothing.
+// board intro starts play. The level's tutorials are made with it either way, from the book's loaded description.
 class GameView : public IGameView, public IBoostersView {
 public:
     GameView();
@@ -80,7 +81,11 @@ public:
     ChestsView& chestsView() { return m_chestsView; }
     IScoreGameModeView* scoreGameModeView() override { return &m_scoreGameModeView; }
     IPotionsGameModeView* potionsGameModeView() override { return &m_potionsGameModeView; }
-    ITutorialManager* tutorialManager() override { return nullptr; }
+    ITutorialManager* tutorialManager() override;
+    // The level's tutorials; null before init and after dispose.
+    TutorialManager* tutorials() const { return m_disposed ? nullptr : m_tutorialManager.get(); }
+    // The end of the level; null without the level screen.
+    EndGameVisualizer* endGamevisualizer() const { return m_endGameVisualizer.get(); }
     // The level screen is up (from init until dispose); the controller counts the limit down only then.
     bool hasGui() override { return m_initialized && !m_disposed; }
     void openPurchasePopup(const BoosterType& type, int32_t stock) override;
@@ -162,11 +167,13 @@ public:
     // IBoostersView: events go to the view's event hub.
     void dispatchViewEvent(const std::string& type) override;
     void fireTutorialBoosterExecuted(const BoosterType& type) override;
-    std::optional<std::string> displayedTutorialId() override { return std::nullopt; }
+    std::optional<std::string> displayedTutorialId() override;
     void hideIntermediateLoading() override {}
 
 private:
     void onBackKey();
+    // After a loss: the achievements reached in the level, then the end of the winning streak.
+    void reportLoss();
     HudView* hud() const;
 
     // Declared first so that it outlives every animation registered in it.
@@ -190,6 +197,8 @@ private:
     EventHub::Handle m_introducedListener;
     std::unique_ptr<InitializationManager> m_initializer;
     std::unique_ptr<GUIView> m_gui;
+    std::unique_ptr<EndGameVisualizer> m_endGameVisualizer;
+    std::unique_ptr<TutorialManager> m_tutorialManager;
     std::unique_ptr<MinimapScreen> m_minimapScreen;
     platform::EventListener m_backKey;
     std::shared_ptr<const std::function<void(bool)>> m_rotationListener;

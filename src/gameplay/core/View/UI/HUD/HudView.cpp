@@ -1,4 +1,5 @@
 #include "gameplay/core/View/UI/HUD/HudView.h"
+#include "gameplay/core/View/UI/HUD/BonusScoreView.h"
 
 #include "Constants.h"
 #include "Zarrow.h"
@@ -140,6 +141,7 @@ HudView::HudView() {
 
     m_intro = std::make_unique<HudIntro>(*m_ui);
     if (Layers* layers = Layers::current()) layers->hud().addChild(m_ui);
+    m_bonusScore = std::make_unique<BonusScoreView>(*this);
     m_intro->prepare();
     m_rotation = RotationManager::makeListener([this](bool landscape) { onDeviceRotation(landscape); });
     if (RotationManager* rotation = Zarrow::i().rotationManager()) {
@@ -440,6 +442,7 @@ void HudView::dispose() {
     if (m_disposed) return;
     m_disposed = true;
     m_lifetime.reset();
+    if (m_bonusScore) m_bonusScore->dispose();
     bindPanel(false);
     if (m_rotation) {
         if (RotationManager* rotation = Zarrow::i().rotationManager()) rotation->removeListener(m_rotation);

@@ -20,6 +20,7 @@ class FrameButton;
 class FrameSprite;
 class HudIntro;
 class MasteryBarView;
+class BonusScoreView;
 class MovesWidget;
 class TimeWidget;
 
@@ -54,6 +55,7 @@ public:
     void dispose();
 
     MasteryBarView* masteryBarView() const { return m_masteryBar.get(); }
+    BonusScoreView* bonusScoreView() const { return m_bonusScore.get(); }
     BoostersPanel* boostersPanel() const { return m_panel.get(); }
     BoostersPanel* boostersPanelPortrait() const { return m_panelPortrait.get(); }
     BoostersPanel* boostersPanelLandscape() const { return m_panelLandscape.get(); }
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<MovesWidget> m_moves;
     std::unique_ptr<TimeWidget> m_time;
     std::unique_ptr<MasteryBarView> m_masteryBar;
+    std::unique_ptr<BonusScoreView> m_bonusScore;
     std::unique_ptr<BoostersPanel> m_panel, m_panelPortrait, m_panelLandscape;
     std::unique_ptr<ExtraModeWidget> m_extraMode;
     std::unique_ptr<HudIntro> m_intro;
