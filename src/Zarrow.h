@@ -25,7 +25,6 @@ class AchivementsVO;
 class BooksUIFacade;
 class Jukebox;
 class ActionsDetails;
-class AchivementsVO;
 class LastLevelManager;
 class MailManager;
 class ZarrowAdsManager;
@@ -172,9 +171,6 @@ public:
     void setAchivementsVO(std::shared_ptr<AchivementsVO> vo) { m_achivementsVO = std::move(vo); }
     bool levelFinished() const { return m_levelFinished; }
     void setLevelFinished(bool v) { m_levelFinished = v; }
-    // The player's achievements of the current book as the map last read them; null before.
-    const std::shared_ptr<AchivementsVO>& achivementsVO() const { return m_achivementsVO; }
-    void setAchivementsVO(std::shared_ptr<AchivementsVO> v) { m_achivementsVO = std::move(v); }
 
 private:
     Zarrow();
@@ -241,8 +237,6 @@ private:
     int32_t m_totalKeys = 0;
     int32_t m_totalLifes = 0;
     bool m_levelFinished = false;
-    std::shared_ptr<AchivementsVO> m_achivementsVO;
-
     std::shared_ptr<AchivementsVO> m_achivementsVO;
     platform::NativeStage* m_native = nullptr;
     platform::EventListener m_frameListener;

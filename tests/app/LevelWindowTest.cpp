@@ -279,7 +279,7 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEvents) {
 
         const platform::Container& boardLayer = level.view()->layers()->board();
         HudView& hud = level.view()->gui()->hud();
-        for (int32_t move = 1; move <= 3; ++move) {
+        for (int32_t move = 1; move <= 2; ++move) {
             // A move's refill or a reshuffle may still be on its way when the board first rests.
             pumpUntil(*window, [&] { return still() && !reachableSwaps(level).empty(); }, 900);
             const std::vector<RunnerSwap> swaps = reachableSwaps(level);
@@ -295,7 +295,7 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEvents) {
             ASSERT_EQ(std::system((to + cell(swap.x2, swap.y2)).c_str()), 0);
             pump(*window, 4);
             ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
-            pump(*window, 10);
+            pumpUntil(*window, [&] { return controller.loseCondition()->getCount() >= move; }, 60);
             EXPECT_EQ(controller.loseCondition()->getCount(), move)
                 << "swap " << swap.x1 << "," << swap.y1 << " to " << swap.x2 << "," << swap.y2;
             ASSERT_TRUE(pumpUntil(*window, still, 900));

@@ -201,15 +201,18 @@ void LoseLevelView::onRetry() {
         }
         m_retryTouch = false;
         helper()->setEnabled("keepPlayingBtn", false);
-        GetLivesScreen::display(true, [this, alive](bool bought) {
-            if (!alive || m_closed) return;
-            if (bought) {
+        // A bought life replays the level; a close without one gives the screen back.
+        GetLivesScreen::display(
+            true,
+            [this, alive] {
+                if (!alive || m_closed) return;
                 close();
                 Zarrow::i().replayLevel();
-            } else {
+            },
+            [this, alive] {
+                if (!alive || m_closed) return;
                 helper()->setEnabled("keepPlayingBtn", m_keepOffered && levelMode() != GameMode::SCORE);
-            }
-        });
+            });
     });
 }
 
