@@ -1,10 +1,12 @@
 // Descriptors from the backend and the cache: any bytes give a descriptor or an XmlError, never a crash, and what
-// the model writes reads back to the same entries. The first line of the input is a path to look up and change.
+// the model writes reads back to the same entries (a path with a NUL byte, which XML cannot hold, is refused). The
+// first line of the input is a path to look up and change.
 #include "DynamicCache/FolderDescriptor.h"
 #include "platform/object/Xml.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (reread.getMD5("content/v1.65/" + path) != digest) __builtin_trap();
         descriptor.removeEntry("content/v1.65/" + path);
     } catch (const zarrow::platform::XmlError&) {
+    } catch (const std::invalid_argument&) {
+        // Only a path that XML cannot hold is refused.
+        if (path.find('\0') == std::string::npos) __builtin_trap();
     }
     return 0;
 }

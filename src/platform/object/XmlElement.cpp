@@ -14,7 +14,19 @@ pugi::xml_node nodeOf(void* node) { return pugi::xml_node(static_cast<pugi::xml_
 
 void* handleOf(const pugi::xml_node& node) { return node ? node.internal_object() : nullptr; }
 
-std::string key(std::string_view name) { return std::string(name); }
+// XML holds no NUL byte: a name or text with one is refused where it would be written, and matches nothing where it
+// is looked up (the parser would read it only up to the NUL, and so find or change another attribute).
+bool holdsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+std::string written(std::string_view text, const char* where) {
+    if (holdsNul(text)) throw std::invalid_argument(std::string(where) + ": XML cannot hold a NUL byte");
+    return std::string(text);
+}
+
+pugi::xml_attribute attributeOf(void* node, std::string_view name) {
+    if (!node || holdsNul(name)) return {};
+    return nodeOf(node).attribute(std::string(name).c_str());
+}
 
 pugi::xml_node firstElement(pugi::xml_node node, std::string_view name) {
     for (; node; node = node.next_sibling()) {
@@ -34,8 +46,7 @@ std::string XmlElement::childText(std::string_view child) const { return this->c
 bool XmlElement::hasAttribute(std::string_view name) const { return findAttribute(name).has_value(); }
 
 std::optional<std::string_view> XmlElement::findAttribute(std::string_view name) const {
-    if (!m_node) return std::nullopt;
-    const pugi::xml_attribute a = nodeOf(m_node).attribute(key(name).c_str());
+    const pugi::xml_attribute a = attributeOf(m_node, name);
     if (!a) return std::nullopt;
     return std::string_view(a.value());
 }
@@ -45,23 +56,19 @@ std::string XmlElement::attribute(std::string_view name, std::string_view fallba
 }
 
 int32_t XmlElement::attributeInt(std::string_view name, int32_t fallback) const {
-    if (!m_node) return fallback;
-    return nodeOf(m_node).attribute(key(name).c_str()).as_int(fallback);
+    return attributeOf(m_node, name).as_int(fallback);
 }
 
 uint32_t XmlElement::attributeUint(std::string_view name, uint32_t fallback) const {
-    if (!m_node) return fallback;
-    return nodeOf(m_node).attribute(key(name).c_str()).as_uint(fallback);
+    return attributeOf(m_node, name).as_uint(fallback);
 }
 
 double XmlElement::attributeNumber(std::string_view name, double fallback) const {
-    if (!m_node) return fallback;
-    return nodeOf(m_node).attribute(key(name).c_str()).as_double(fallback);
+    return attributeOf(m_node, name).as_double(fallback);
 }
 
 bool XmlElement::attributeBool(std::string_view name, bool fallback) const {
-    if (!m_node) return fallback;
-    return nodeOf(m_node).attribute(key(name).c_str()).as_bool(fallback);
+    return attributeOf(m_node, name).as_bool(fallback);
 }
 
 std::vector<std::pair<std::string, std::string>> XmlElement::attributes() const {
@@ -102,24 +109,26 @@ XmlElement XmlElement::findChild(std::string_view name, std::string_view attribu
 
 XmlElement XmlElement::appendChild(std::string_view name) {
     if (!m_node) throw std::logic_error("XmlElement::appendChild on an empty element");
-    return XmlElement(handleOf(nodeOf(m_node).append_child(key(name).c_str())));
+    return XmlElement(handleOf(nodeOf(m_node).append_child(written(name, "XmlElement::appendChild").c_str())));
 }
 
 void XmlElement::setAttribute(std::string_view name, std::string_view value) {
     if (!m_node) throw std::logic_error("XmlElement::setAttribute on an empty element");
+    const std::string attribute = written(name, "XmlElement::setAttribute");
+    const std::string text = written(value, "XmlElement::setAttribute");
     pugi::xml_node node = nodeOf(m_node);
-    pugi::xml_attribute a = node.attribute(key(name).c_str());
-    if (!a) a = node.append_attribute(key(name).c_str());
-    a.set_value(key(value).c_str());
+    pugi::xml_attribute a = node.attribute(attribute.c_str());
+    if (!a) a = node.append_attribute(attribute.c_str());
+    a.set_value(text.c_str());
 }
 
 void XmlElement::removeAttribute(std::string_view name) {
-    if (m_node) nodeOf(m_node).remove_attribute(key(name).c_str());
+    if (const pugi::xml_attribute a = attributeOf(m_node, name)) nodeOf(m_node).remove_attribute(a);
 }
 
 void XmlElement::setText(std::string_view text) {
     if (!m_node) throw std::logic_error("XmlElement::setText on an empty element");
-    nodeOf(m_node).text().set(key(text).c_str());
+    nodeOf(m_node).text().set(written(text, "XmlElement::setText").c_str());
 }
 
 bool XmlElement::removeChild(const XmlElement& child) {
@@ -155,7 +164,7 @@ XmlElement XmlDocument::root() const {
 
 XmlElement XmlDocument::createRoot(std::string_view name) {
     if (root()) throw std::logic_error("XmlDocument::createRoot: the document has a root element");
-    return XmlElement(handleOf(m_impl->document.append_child(key(name).c_str())));
+    return XmlElement(handleOf(m_impl->document.append_child(written(name, "XmlDocument::createRoot").c_str())));
 }
 
 std::string XmlDocument::serialize(bool declaration, bool raw) const {

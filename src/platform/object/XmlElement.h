@@ -54,7 +54,8 @@ public:
     // The first child element called `name` whose attribute `attribute` equals `value`.
     XmlElement findChild(std::string_view name, std::string_view attribute, std::string_view value) const;
 
-    // Editing (the document must be one the caller owns).
+    // Editing (the document must be one the caller owns). XML holds no NUL byte: a name or text with one throws
+    // std::invalid_argument here, and matches nothing in the lookups above.
     XmlElement appendChild(std::string_view name);
     void setAttribute(std::string_view name, std::string_view value);
     void removeAttribute(std::string_view name);

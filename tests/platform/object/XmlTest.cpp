@@ -73,3 +73,23 @@ TEST(Xml, XmlValuesTravelAsTextInObjectValues) {
     EXPECT_EQ(again.root().child("SubTexture").attribute("name"), "x");
     EXPECT_THROW(Xml::parseXmlValue(ObjectValue(3), "loading.sym"), XmlError);
 }
+
+// XML holds no NUL byte. The parser's own calls stop at one, so a name cut there would find, change or remove
+// another attribute than the one asked for.
+TEST(Xml, ANulByteIsRefusedWhereWrittenAndMatchesNothingWhereLookedUp) {
+    using namespace std::string_literals;
+    XmlDocument doc = XmlDocument::parse("<folder><file name=\"a\" md5=\"1\" size=\"7\"/></folder>", "d.xml");
+    XmlElement file = doc.root().child("file");
+    const std::string cut = "a\0b"s;
+    EXPECT_THROW(file.setAttribute("name", cut), std::invalid_argument);
+    EXPECT_THROW(file.setAttribute("md5\0x"s, "2"), std::invalid_argument);
+    EXPECT_THROW(file.appendChild("n\0"s), std::invalid_argument);
+    EXPECT_THROW(file.setText(cut), std::invalid_argument);
+    EXPECT_THROW(XmlDocument().createRoot("r\0"s), std::invalid_argument);
+
+    EXPECT_FALSE(doc.root().findChild("file", "name", cut));
+    EXPECT_FALSE(file.findAttribute("md5\0x"s));
+    EXPECT_EQ(file.attributeInt("size\0x"s, -1), -1);
+    file.removeAttribute("md5\0x"s);
+    EXPECT_EQ(doc.serialize(false, true), "<folder><file name=\"a\" md5=\"1\" size=\"7\"/></folder>");
+}
