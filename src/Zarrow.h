@@ -137,6 +137,7 @@ public:
     const std::string& book() const { return m_book; }
     // The book changes only through displayMap; tests set it directly.
     void setBookForTests(const std::string& book) { m_book = book; }
+    void setBookInitialLevelForTests(int32_t v) { m_bookInitialLevel = v; }
     int32_t bookInitialLevel() const { return static_cast<int32_t>(m_bookInitialLevel); }
     Progress* playerProgress() const { return m_playerProgress.get(); }
     // Puts a progress in place without loading files; for tests only.
