@@ -249,7 +249,7 @@ def get_lives_variant(name, portrait):
     clips.append(pill("BuyMoreLivesBtn", px + 330, py + 140, "green", ("buyLives_label", "text_efct"), "Refill", 32))
     clips.append(pill("askBtn", px + 180, py + 250, "blue", ("askfriends_efct", "askFriends_text_efct"), "Ask your friends", 26))
     clips.append(group("facebookPopup", px + 40, py + 326, [
-        t("connect_text", "text_efct", 0, 10, "Connect to ask your friends", 22, 280, 50, align="left"),
+        t("connect_text", "text_efct", 0, -4, "Connect to ask your friends", 22, 280, 70, align="left"),
         pill("connectBtn", 290, 0, "blue", ("connect_label", "text_efct"), "Connect", 28),
     ]))
     return group(name, 0, 0, clips)

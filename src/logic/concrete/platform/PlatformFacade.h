@@ -28,6 +28,10 @@ public:
     };
     // The story of a won level.
     static OGEvent OGEventWinLevel(int32_t level) { return {"winLevel", level}; }
+    // The story of a player asking friends for something (SEND_ME_LIVES: lives).
+    static inline const std::string SEND_ME_LIVES = "sendMeLives";
+    static OGEvent OGEventAskFriend(const std::string& askType) { return {"askFriend:" + askType, 0}; }
+    using RecipientsCallback = std::function<void(const std::vector<std::string>& recipients)>;
 
     static inline const std::string NOT_AVAILABLE = "No social platform in this build";
 
@@ -45,6 +49,13 @@ public:
     // The player's friends in the network's order, once; a second call before the answer replaces the first. Never
     // calls back while the player is not connected.
     virtual void getFriends(FriendsCallback callback) {}
+    // The network's request dialog; the completion gets the friends the request reached. With no network to send
+    // it on it reached nobody, and says so at once.
+    virtual void performRequest(const std::string& title, const std::string& caption, const std::string& link,
+                                const std::string& message, const std::vector<std::string>& recipients,
+                                RecipientsCallback onComplete) {
+        if (onComplete) onComplete({});
+    }
     // Posts the story; with no network to post it on, the error callback runs at once.
     virtual void openGraph(const OGEvent& event, Callback onComplete, ErrorCallback onError);
 
