@@ -14,6 +14,10 @@
 #include "progress/LevelVO.h"
 #include "ui/IntermediateLoading.h"
 #include "ui/MessagePopup.h"
+#include "ui/Map/Gates/GatesController.h"
+#include "ui/Map/MapScreen.h"
+#include "ui/UIFacade.h"
+#include "logic/StatsVO.h"
 #include "util/URLMonitor.h"
 
 #include "DynamicCache/CachePathResolver.h"
@@ -137,7 +141,27 @@ std::shared_ptr<const FileStoreClient> GameContentServices::backendClient() cons
 std::string BackendFileStore::downloadUrl(const std::string& path) const { return m_client->fileStoreUrl(path); }
 
 bool GameLogicServices::hasMapScreen() const {
-    return Zarrow::i().uiFacade() != nullptr && Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP;
+    UIFacade* ui = Zarrow::i().uiFacade();
+    return ui && ui->mapScreen() && Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP;
+}
+
+namespace {
+MapScreen* shownMapScreen() {
+    UIFacade* ui = Zarrow::i().uiFacade();
+    MapScreen* screen = ui ? ui->mapScreen() : nullptr;
+    return screen && !screen->disposed() ? screen : nullptr;
+}
+} // namespace
+
+void GameLogicServices::enableSyncBtn(bool enabled) {
+    if (MapScreen* screen = shownMapScreen()) screen->enableSyncBtn(enabled);
+}
+
+void GameLogicServices::statsSynchronised(const StatsVO& stats) {
+    MapScreen* screen = shownMapScreen();
+    if (!screen) return;
+    screen->resetQuorOmbrastWidget(&stats);
+    if (GatesController* gates = GatesController::getInstance()) gates->setStats(stats);
 }
 
 void GameLogicServices::useLocalContent() { PathResolver::install(std::make_unique<CachePathResolver>()); }

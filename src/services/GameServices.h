@@ -51,6 +51,8 @@ public:
     // Told to the player in the window's dialog as well as on stderr.
     void accountSetAside(const AccountSetAside& report) override;
     bool hasMapScreen() const override;
+    void enableSyncBtn(bool enabled) override;
+    void statsSynchronised(const StatsVO& stats) override;
     void showLoadingIndicator() override;
     void showCriticalError(const std::string& text) override;
     void useLocalContent() override;

@@ -289,10 +289,13 @@ void GetLivesScreen::ask() {
     PlatformFacade::of(Zarrow::i().playerIO())
         ->performRequest(locale.getString("getLivesRequestTitle", "Get Lifes"),
                          locale.getString("getLivesRequestCaption", "Get Lifes"), Constants::GAME_URL(),
-                         locale.getString("getLivesRequestMessage", "Request a life from a friend"), {},
-                         [weak](const std::vector<std::string>& recipients) {
-                             if (auto self = weak.lock(); self && !self->m_disposed) self->onRecipients(recipients);
-                         });
+                         locale.getString("getLivesRequestMessage", "Request a life from a friend"), std::nullopt,
+                         std::nullopt, std::nullopt,
+                         [weak](const std::optional<std::vector<std::string>>& recipients) {
+                             auto self = weak.lock();
+                             if (self && !self->m_disposed) self->onRecipients(recipients.value_or(std::vector<std::string>{}));
+                         },
+                         nullptr);
 }
 
 void GetLivesScreen::onRecipients(const std::vector<std::string>& recipients) {

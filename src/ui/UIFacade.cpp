@@ -26,7 +26,10 @@
 #include "ui/IntermediateLoading.h"
 #include "ui/Jukebox.h"
 #include "ui/Map/Country.h"
-#include "ui/EmptyModeScreen.h"
+#include "ui/Map/Gates/GatesController.h"
+#include "ui/Map/MapScreen.h"
+#include "ui/MessagePopup.h"
+#include "ui/intro/IntroView.h"
 #include "ui/ModeFonts.h"
 #include "ui/PreMapMenuScreen.h"
 #include "ui/UILayers.h"
@@ -274,6 +277,7 @@ void UIFacade::checkSecondGate() {
     MapAtlasPack::i().queueAssets(*m_queue);
     if (Jukebox* jukebox = Zarrow::i().jukebox()) jukebox->queueMapSounds(*m_queue);
     IntermediateLoading::QueueInitializationAssets(*m_queue);
+    MapScreen::QueueInitializationAssets(*m_queue, &*m_statsVO);
     if (Constants::IS_MOBILE && !Zarrow::i().displayBooks()) PreMapMenuScreen::QueueInitializationAssets(*m_queue);
     m_loader->partialLoad(0.15, 0.85);
     m_loader->load(m_queue, [this, alive = m_lifetime.token()] {
@@ -361,7 +365,21 @@ void UIFacade::showMap() {
 }
 
 void UIFacade::prepareMap() {
-    m_screen = EmptyModeScreen::make(0x1d3b2a, m_layers->map().get());
+    try {
+        m_mapScreen = std::make_shared<MapScreen>(*m_statsVO);
+    } catch (const std::exception& e) {
+        // Broken map content: say which file and what, and stay on a screen that cannot go further.
+        std::cerr << "zarrow: map: " << e.what() << "\n";
+        if (m_mapScreen) m_mapScreen->dispose();
+        m_mapScreen.reset();
+        auto popup = std::make_shared<MessagePopup>();
+        popup->criticalError(e.what());
+        return;
+    }
+    if (GatesController* gates = GatesController::getInstance()) gates->setStats(*m_statsVO);
+    m_intro = std::make_unique<IntroView>([this, alive = m_lifetime.token()] {
+        if (alive && m_mapScreen) m_mapScreen->onIntroComplete();
+    });
 }
 
 void UIFacade::finish() {
@@ -372,9 +390,11 @@ void UIFacade::finish() {
         queue->dispose();
     }
     AssetsCacheManager::i().cacheFiles();
+    if (m_intro) m_intro->display();
 }
 
 void UIFacade::update(double seconds) {
+    if (!m_disposed && m_mapScreen) m_mapScreen->updateWithDelta(seconds);
 }
 
 void UIFacade::dispose() {
@@ -382,7 +402,8 @@ void UIFacade::dispose() {
     m_disposed = true;
     m_lifetime.reset();
     if (Zarrow::i().testerApp()) return;
-    EmptyModeScreen::dispose(m_screen);
+    if (auto screen = std::move(m_mapScreen)) screen->dispose();
+    if (auto intro = std::move(m_intro)) intro->dispose();
     MapAtlasPack::i().dispose();
     if (Jukebox* jukebox = Zarrow::i().jukebox()) jukebox->unloadMapSounds();
     if (auto menu = std::move(m_preMapMenu)) menu->disposeContents();

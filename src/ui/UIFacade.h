@@ -43,8 +43,9 @@ public:
     void dispose();
 
     const std::shared_ptr<UILayers>& uiLayers() const { return m_layers; }
-    // The mode's screen, once shown.
-    const std::shared_ptr<platform::Container>& screen() const { return m_screen; }
+    // The map screen, once built; null after dispose().
+    MapScreen* mapScreen() const { return m_mapScreen.get(); }
+    IntroView* intro() const { return m_intro.get(); }
     const std::optional<StatsVO>& statsVO() const { return m_statsVO; }
     bool mapDisplayed() const { return m_mapDisplayed; }
     std::unordered_map<std::string, std::string>& uiScopeValues() { return m_uiScopeValues; }
@@ -97,7 +98,8 @@ private:
     std::unordered_map<std::string, std::string> m_uiScopeValues;
     std::shared_ptr<platform::LoaderQueue> m_queue;
     std::shared_ptr<PreMapMenuScreen> m_preMapMenu;
-    std::shared_ptr<platform::Container> m_screen;
+    std::shared_ptr<MapScreen> m_mapScreen;
+    std::unique_ptr<IntroView> m_intro;
     platform::Lifetime m_lifetime;
 };
 

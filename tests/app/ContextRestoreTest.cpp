@@ -16,7 +16,7 @@ protected:
         Zarrow& z = Zarrow::i();
         // The map, or the start menu over it at the first entry of a run.
         return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() &&
-               (z.uiFacade()->screen() || z.uiFacade()->preMapMenu()) && !z.isLoadingScreen();
+               (z.uiFacade()->mapScreen() || z.uiFacade()->preMapMenu()) && !z.isLoadingScreen();
     }
 };
 

@@ -16,6 +16,7 @@
 #include "ui/BooksUIFacade.h"
 #include "ui/UIFacade.h"
 #include "logic/concrete/offline/OfflineLogicFacade.h"
+#include "util/URLMonitor.h"
 #include "services/GameServices.h"
 
 #include <limits>
@@ -23,6 +24,13 @@
 
 namespace zarrow::test {
 namespace {
+
+// No network, as on a machine without one.
+class OfflineMonitor : public URLMonitor {
+public:
+    bool isConnected() const override { return false; }
+    void testConnection(std::function<void()>, std::function<void()> onError, double) override { onError(); }
+};
 
 class ZarrowTest : public AppFixture {
 protected:
@@ -32,6 +40,7 @@ protected:
         CacheWriter::install(std::make_unique<MobileCacheWriter>());
         PathResolver::install(std::make_unique<CachePathResolver>());
         AssetsLoader::install(std::make_unique<QueueAssetsLoader>());
+        URLMonitor::install(std::make_unique<OfflineMonitor>());
         m_root = startEngine();
         // The map mode reads the book's files as the game does and the player's data from the offline facade.
         ProgressContent::install(std::make_unique<GameProgressContent>());
@@ -151,9 +160,9 @@ TEST_F(ZarrowTest, ModeChangesTearDownToFreshHoldersAndOnlyThoseModesDo) {
     EXPECT_EQ(z.book(), Zarrow::BOOK_VELLUMAR);
     EXPECT_EQ(z.bookInitialLevel(), 0);
     // The player's data, then the map pack's textures a quarter of a second apart.
-    for (int i = 0; i < 240 && !(z.uiFacade() && z.uiFacade()->screen()); ++i) frames(1);
+    for (int i = 0; i < 240 && !(z.uiFacade() && z.uiFacade()->mapScreen()); ++i) frames(1);
     ASSERT_NE(z.uiFacade(), nullptr);
-    EXPECT_NE(z.uiFacade()->screen(), nullptr);
+    EXPECT_NE(z.uiFacade()->mapScreen(), nullptr);
     EXPECT_FALSE(z.isLoadingScreen());
     z.dispose();
     z.dispose();

@@ -16,7 +16,9 @@ public:
     std::vector<std::string> recipients;
     int requests = 0;
     void performRequest(const std::string&, const std::string&, const std::string&, const std::string&,
-                        const std::vector<std::string>&, RecipientsCallback onComplete) override {
+                        const std::optional<std::vector<std::string>>&, const std::optional<std::vector<std::string>>&,
+                        const std::optional<std::vector<std::string>>&, RecipientsCallback onComplete,
+                        Callback) override {
         ++requests;
         onComplete(recipients);
     }

@@ -38,7 +38,7 @@ TEST_F(StartMenuRunTest, TheFirstMapEntryShowsTheStartMenuWhereEscapeAsksToQuitA
 
     // Another map entry in the same run goes straight to the map.
     Zarrow::i().displayMap();
-    ASSERT_TRUE(run.runUntil([] { return Zarrow::i().uiFacade()->screen() && !Zarrow::i().isLoadingScreen(); }, 3));
+    ASSERT_TRUE(run.runUntil([] { return Zarrow::i().uiFacade()->mapScreen() && !Zarrow::i().isLoadingScreen(); }, 3));
     EXPECT_EQ(Zarrow::i().uiFacade()->preMapMenu(), nullptr);
 }
 

@@ -192,13 +192,13 @@ TEST_F(UIFacadeTest, TheStartMenuComesAtTheFirstEntryOfARunOnlyAndItsConnectRead
     ASSERT_NE(facade()->preMapMenu(), nullptr);
     runFor(0.5);
     ASSERT_NE(facade()->preMapMenu()->layout(), nullptr);
-    EXPECT_EQ(facade()->screen(), nullptr) << "the map is built when the menu hands over";
+    EXPECT_EQ(facade()->mapScreen(), nullptr) << "the map is built when the menu hands over";
     m_map->calls.clear();
     tap(*facade()->preMapMenu()->playBtn());
     runFor(0.5);
     EXPECT_TRUE(UIFacade::showPreMapMenu());
     EXPECT_FALSE(called("getStats Vellumar")) << "Play keeps the stats";
-    EXPECT_NE(facade()->screen(), nullptr);
+    EXPECT_NE(facade()->mapScreen(), nullptr);
 
     Zarrow::i().displayMap();
     runFor(0.5);
@@ -229,9 +229,9 @@ TEST_F(UIFacadeTest, TheStartMenuComesAtTheFirstEntryOfARunOnlyAndItsConnectRead
     tap(*facade()->preMapMenu()->connectBtn());
     runFor(0.5);
     EXPECT_EQ(m_map->calls, std::vector<std::string>{"getStats Vellumar"});
-    EXPECT_EQ(facade()->screen(), nullptr);
+    EXPECT_EQ(facade()->mapScreen(), nullptr);
     m_map->stats(mapStats());
-    EXPECT_NE(facade()->screen(), nullptr);
+    EXPECT_NE(facade()->mapScreen(), nullptr);
 }
 
 TEST_F(UIFacadeTest, TheLayersStandInOrderAndOnlyTheFourUpperContentLayersAreEmptiedAtTheEnd) {

@@ -17,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "logic/FriendSummaryVO.h"
 #include "logic/FriendVO.h"
+#include "logic/LevelSummaryVO.h"
 #include "logic/LogicFacade.h"
 #include "logic/PlayerPowerupsVO.h"
 #include "logic/concrete/platform/PlatformFacade.h"
@@ -95,6 +96,17 @@ public:
     void getPlayerPowerups(PowerupsCallback callback, LogicOptions) override { callback(PlayerPowerupsVO({})); }
     void getPlayerMaxScore(const std::string&, MaxScoreCallback callback) override { callback(0, 0); }
     void getStats(const std::string&, StatsCallback, LogicOptions) override {}
+    // The map's own reads: a book without played levels, no server pushes.
+    void getLevelsData(const std::string&, LevelsCallback callback) override { callback({}); }
+    void addUpdateItemSecondaryHandler(SecondaryHandler) override {}
+    void removeUpdateItemSecondaryHandler(SecondaryHandler) override {}
+    // Server-only reads: without the game server the offline facade never answers them.
+    int offerAsks = 0;
+    void specialOffer(BoolCallback) override { ++offerAsks; }
+    void whaleOffer(BoolCallback) override {}
+    void getStuckedFriends(const std::string&, ObjectCallback) override {}
+    void scheduleNoPlayedNotifications() override {}
+    std::shared_ptr<PIOMessagesHandler> persistentMessagesHandler() const override { return nullptr; }
     void getUnlockedBooks(ObjectCallback callback) override {
         ++unlockedReads;
         callback(unlockedBooks);

@@ -251,34 +251,36 @@ def map_intro():
 def map_ui():
     clips = []
     heart = heart_path(30, 14, 1.7, "#e23a4a")
-    clips.append(button("AddLivesBtn", 16, 12, button_art("map_addLives", 64, 64, "#e23a4a", "#7a1020",
+    # The HUD's middle band (x 256 to 896) shows in both orientations: lives on top, the star counter under them.
+    clips.append(button("AddLivesBtn", 262, 8, button_art("map_addLives", 64, 64, "#e23a4a", "#7a1020",
                                                           icon='<path d="M32 16 V48 M16 32 H48" stroke="#ffffff" stroke-width="9" stroke-linecap="round"/>'), 64, 64))
     hearts_frames = []
     for n in range(1, 6):
         body = "".join(heart_path(22 + 36 * i, 6, 1.3, "#e23a4a" if i < n else "#5a3a3a") for i in range(5))
         hearts_frames.append([leaf(art(f"map_hearts{n}", 190, 44, body))])
-    clips.append(sprite("hearts", 86, 10, hearts_frames))
+    clips.append(sprite("hearts", 330, 12, hearts_frames))
     art("map_heartsDial", 64, 64, '<circle cx="32" cy="32" r="29" fill="#fff0e0" stroke="#7a1020" stroke-width="4"/>')
-    clips.append(leaf("map_heartsDial", 286, 6))
+    clips.append(leaf("map_heartsDial", 524, 8))
     art("map_heartsNeedle", 8, 30, '<rect x="1" y="0" width="6" height="30" rx="3" fill="#7a1020"/>')
-    clips.append(group("Hearts_bar", 314, 8, [leaf("map_heartsNeedle")]))
+    clips.append(group("Hearts_bar", 552, 10, [leaf("map_heartsNeedle")]))
     panel("map_timerPlate", 150, 40, "#3a2a4a", "#f3d27a", radius=18, opacity=0.9)
-    clips.append(group("time_Label", 86, 56, [leaf("map_timerPlate"), text("text_efct", 6, 4, "00:00", 28, 138, 32)]))
+    clips.append(group("time_Label", 590, 16, [leaf("map_timerPlate"), text("text_efct", 6, 4, "00:00", 28, 138, 32)]))
+    clips[-1]["scaleX"] = clips[-1]["scaleY"] = 0.82
 
     # The star counter and its host, top centre.
     panel("map_counterPlate", 190, 56, "#2a2a4a", "#f3d27a", radius=24, opacity=0.92)
     art("map_counterStar", 44, 44, star_path(22, 22, 20, "#ffd23a"))
     art("map_counterShots", 44, 44, '<circle cx="22" cy="22" r="18" fill="#e0a020" stroke="#6a4a10" stroke-width="3"/>')
-    clips.append(sprite("quorCounter", 470, 8, [
+    clips.append(sprite("quorCounter", 344, 86, [
         [leaf("map_counterPlate"), leaf("map_counterStar", 8, 6)],
         [leaf("map_counterPlate"), leaf("map_counterShots", 8, 6),
          label("quorShootsCounter", 56, 10, "0", 30, 120, 36)],
     ]))
-    clips.append(label("ombrastAmount_Label", 526, 18, "00/30", 30, 120, 36))
+    clips.append(label("ombrastAmount_Label", 400, 96, "00/30", 30, 120, 36))
     head_icon = '<circle cx="36" cy="30" r="14" fill="#f0c090"/><path d="M14 64 Q36 36 58 64 Z" fill="#5a2f8a"/>'
-    clips.append(button("QuorHeadBtn", 390, 4, button_art("map_quorHead", 72, 72, "#8a4fd0", "#3e1f70", icon=head_icon), 72, 72))
+    clips.append(button("QuorHeadBtn", 266, 78, button_art("map_quorHead", 72, 72, "#8a4fd0", "#3e1f70", icon=head_icon), 72, 72))
     panel("map_explainPlate", 300, 70, "#fff6dc", "#8a6a3e", radius=16)
-    clips.append(group("WinStarsText_Label", 418, 72, [leaf("map_explainPlate"),
+    clips.append(group("WinStarsText_Label", 266, 152, [leaf("map_explainPlate"),
                                                        text("ombrast_stars_explanation", 10, 8, "Collect stars to visit the Ombrast", 22, 280, 54, 0x4A3010)]))
     doors = []
     for i in range(7):
@@ -286,21 +288,21 @@ def map_ui():
         doors.append([leaf(art(f"map_doors{i + 1}", 72, 72,
                                f'<rect x="{2}" y="4" width="{34 - gap}" height="64" fill="#6b4a2a" stroke="#2a1a0a" stroke-width="2"/>'
                                f'<rect x="{36 + gap}" y="4" width="{34 - gap}" height="64" fill="#6b4a2a" stroke="#2a1a0a" stroke-width="2"/>'))])
-    clips.append(sprite("Doors_Anim", 390, 4, doors))
+    clips.append(sprite("Doors_Anim", 266, 78, doors))
     connect = button_art("map_connect", 180, 52, "#3b5a9a", "#1a2a5a", shape="pill")
-    clips.append(group("facebookPopup", 400, 76, [
+    clips.append(group("facebookPopup", 544, 88, [
         button("connectBtn", 0, 0, connect, 180, 52, [label("connect_label", 10, 8, "Connect", 28, 160, 36)]),
-        group("connectToVisitText_Label", 190, 4, [text("ombrast_stars_explanation", 0, 0, "Connect to visit the Ombrast", 22, 220, 44, 0xFFFFFF)]),
+        group("connectToVisitText_Label", 0, 56, [text("ombrast_stars_explanation", 0, 0, "Connect to visit the Ombrast", 22, 320, 44, 0xFFFFFF, align="left")]),
     ]))
 
-    # The player's profile, top right.
-    clips.append(group("profile", 880, 8, [
-        button("photoBtn", 0, 0, button_art("map_photo", 80, 80, "#3a5a8a", "#ffffff"), 80, 80,
+    # The player's profile; the screen's layout places the widget (top left), the shop column goes under it.
+    clips.append(group("profile", 0, 0, [
+        button("photoBtn", 8, 8, button_art("map_photo", 80, 80, "#3a5a8a", "#ffffff"), 80, 80,
                [group("profilePhotoHolder", 8, 8, [])]),
-        button("achievementBtn", 90, 0, button_art("map_achievement", 72, 72, "#e0a020", "#7a4a08",
+        button("achievementBtn", 96, 6, button_art("map_achievement", 72, 72, "#e0a020", "#7a4a08",
                                                    icon=star_path(36, 36, 20, "#fff4d0")), 72, 72,
                [label("achievementsValue_label", 40, 44, "0", 24, 36, 28)]),
-        button("syncBtn", 170, 6, button_art("map_sync", 64, 64, "#4fb04a", "#1f5a1c",
+        button("syncBtn", 176, 12, button_art("map_sync", 64, 64, "#4fb04a", "#1f5a1c",
                                              icon='<path d="M20 32 A12 12 0 1 1 32 44" fill="none" stroke="#ffffff" stroke-width="6"/>'), 64, 64),
     ]))
 
@@ -316,19 +318,20 @@ def map_ui():
 
     # Inbox, credits and invitation, bottom.
     mail_icon = '<rect x="16" y="22" width="40" height="28" fill="#ffffff"/><path d="M16 22 L36 40 L56 22" fill="none" stroke="#3a5a8a" stroke-width="4"/>'
-    clips.append(group("mailMobileContainer", 130, 556, [
-        button("mailBtn", 0, 0, button_art("map_mail", 72, 72, "#3a5a8a", "#1a2a5a", icon=mail_icon), 72, 72),
-        label("messagesCounter", 48, -6, "0", 24, 36, 30),
+    clips.append(group("mailMobileContainer", 720, 0, [
+        button("mailBtn", 0, 8, button_art("map_mail", 72, 72, "#3a5a8a", "#1a2a5a", icon=mail_icon), 72, 72),
+        label("messagesCounter", 48, 2, "0", 24, 36, 30),
     ]))
     info_icon = '<text x="32" y="46" font-family="serif" font-size="40" font-weight="bold" fill="#ffffff" text-anchor="middle">i</text>'
     clips.append(button("creditsBtn", 1060, 470, button_art("map_credits", 64, 64, "#6a6a8a", "#2a2a4a", icon=info_icon), 64, 64))
     clips.append(button("InviteFriendsMapBtn", 760, 566, button_art("map_invite", 220, 64, "#3b5a9a", "#1a2a5a", shape="pill"), 220, 64,
                         [label("inviteFriends_label", 10, 6, "Invite Friends And Get Boosters!!!", 22, 200, 52)]))
 
-    # The settings panel, bottom right: closed (1), opening, open (5), closing, closed again (9).
+    # The settings panel, top right, opening downward: closed (1), opening, open (5), closing, closed again (9).
+    # The screen's layout puts the clip at (stage width - 140, -20).
     gear = ('<circle cx="36" cy="36" r="14" fill="none" stroke="#ffffff" stroke-width="8"/>'
             + "".join(f'<rect x="32" y="10" width="8" height="12" fill="#ffffff" transform="rotate({a} 36 36)"/>' for a in range(0, 360, 45)))
-    on_btn = button("settingsOnBtn", 0, 0, button_art("map_settings", 72, 72, "#6a6a8a", "#2a2a4a", icon=gear), 72, 72)
+    on_btn = button("settingsOnBtn", 56, 28, button_art("map_settings", 72, 72, "#6a6a8a", "#2a2a4a", icon=gear), 72, 72)
     art("map_settingsPanel", 96, 420, '<rect x="3" y="3" width="90" height="414" rx="24" fill="#2a2a4a" stroke="#f3d27a" stroke-width="4" opacity="0.94"/>')
     toggle = lambda prefix, fill, icon: button_art(prefix, 64, 64, fill, "#1a1a2a", icon=icon)
     note = '<path d="M26 44 V18 L46 14 V40" fill="none" stroke="#ffffff" stroke-width="5"/><circle cx="22" cy="44" r="6" fill="#ffffff"/><circle cx="42" cy="40" r="6" fill="#ffffff"/>'
@@ -348,18 +351,18 @@ def map_ui():
     frames.append(closed)
     labels[1] = "settingsOn"
     for k in (1, 2, 3):
-        frames.append([leaf("map_settingsPanel", -12, 420 - 420 * k / 4 - 420 + 72, 1, 1, 0.4 + 0.2 * k), dict(on_btn)])
+        frames.append([leaf("map_settingsPanel", 44, 20 - 420 * (4 - k) / 4, 1, 1, 0.4 + 0.2 * k), dict(on_btn)])
     for part in parts:
-        part["x"] -= 12
-        part["y"] -= 348
-    open_frame = [leaf("map_settingsPanel", -12, -348)] + parts
+        part["x"] += 44
+        part["y"] += 20
+    open_frame = [leaf("map_settingsPanel", 44, 20)] + parts
     frames.append(open_frame)
     labels[5] = "settings Off"
     for k in (3, 2, 1):
-        frames.append([leaf("map_settingsPanel", -12, 420 - 420 * k / 4 - 420 + 72, 1, 1, 0.4 + 0.2 * k), dict(on_btn)])
+        frames.append([leaf("map_settingsPanel", 44, 20 - 420 * (4 - k) / 4, 1, 1, 0.4 + 0.2 * k), dict(on_btn)])
     frames.append([dict(on_btn)])
     labels[9] = "stop2"
-    clips.append(sprite("settings", 1050, 556, frames, labels))
+    clips.append(sprite("settings", 996, -20, frames, labels))
     # Two frames, so the HUD is a clip the screen can hold still.
     return sprite("mapUi", 0, 0, [clips, clips])
 

@@ -31,7 +31,6 @@ public:
     // The story of a player asking friends for something (SEND_ME_LIVES: lives).
     static inline const std::string SEND_ME_LIVES = "sendMeLives";
     static OGEvent OGEventAskFriend(const std::string& askType) { return {"askFriend:" + askType, 0}; }
-    using RecipientsCallback = std::function<void(const std::vector<std::string>& recipients)>;
 
     static inline const std::string NOT_AVAILABLE = "No social platform in this build";
 
@@ -49,13 +48,14 @@ public:
     // The player's friends in the network's order, once; a second call before the answer replaces the first. Never
     // calls back while the player is not connected.
     virtual void getFriends(FriendsCallback callback) {}
-    // The network's request dialog; the completion gets the friends the request reached. With no network to send
-    // it on it reached nobody, and says so at once.
+    using RecipientsCallback = std::function<void(const std::optional<std::vector<std::string>>& recipients)>;
+    // The network's request dialog; the completion gets the ids the request reached. Nothing opens without a
+    // network.
     virtual void performRequest(const std::string& title, const std::string& caption, const std::string& link,
-                                const std::string& message, const std::vector<std::string>& recipients,
-                                RecipientsCallback onComplete) {
-        if (onComplete) onComplete({});
-    }
+                                const std::string& message, const std::optional<std::vector<std::string>>& recipients,
+                                const std::optional<std::vector<std::string>>& secondIds,
+                                const std::optional<std::vector<std::string>>& filters, RecipientsCallback onComplete,
+                                Callback onCancel) {}
     // Posts the story; with no network to post it on, the error callback runs at once.
     virtual void openGraph(const OGEvent& event, Callback onComplete, ErrorCallback onError);
 
