@@ -150,6 +150,14 @@ public:
                                             Callback callback = nullptr) {
         notImplemented("removePlayerNewAchivements");
     }
+    // An achievement's collection: it leaves the book's new list and its reward joins the stock, then the
+    // callback. The two steps by default; a facade with one store makes them one write.
+    virtual void collectAchievement(const std::string& book, const std::string& id, const std::string& boosterKey,
+                                    int32_t units, Callback callback) {
+        removePlayerNewAchivements(book, id, [this, boosterKey, units, callback] {
+            setPlayerPowerups(boosterKey, units, callback);
+        });
+    }
     // Level -1 ends the streak; a level above 0 extends it.
     virtual void updateLevelsWonInARow(const std::string& book, const std::string& country, int32_t level,
                                        Callback callback = nullptr) {

@@ -1,6 +1,10 @@
 #include "ui/PackLayout.h"
 
 #include "Zarrow.h"
+#include "display/Resolution.h"
+#include "services/MobileUtils.h"
+
+#include <cmath>
 #include "loading/AtlasPack.h"
 #include "platform/display/Container.h"
 #include "platform/display/Image.h"
@@ -53,6 +57,18 @@ void PackLayout::follow(RotationManager::Listener& slot, RotationManager::Functi
     } else {
         (*slot)(true);
     }
+}
+
+void PackLayout::centre(platform::DisplayObject& object, bool landscape) {
+    if (!MobileUtils::isMobile()) return;
+    const Resolution stage = Resolution::getResolutionOrientation(landscape);
+    object.setPosition(std::floor((stage.width - object.width()) / 2), std::floor((stage.height - object.height()) / 2));
+}
+
+void PackLayout::toCorner(platform::DisplayObject& object, bool landscape) {
+    if (!MobileUtils::isMobile()) return;
+    const Resolution stage = Resolution::getResolutionOrientation(landscape);
+    object.setPosition(stage.width - object.width(), stage.height - object.height());
 }
 
 void PackLayout::stopFollowing(RotationManager::Listener& slot) {

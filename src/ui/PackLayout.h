@@ -33,6 +33,10 @@ public:
     // Calls fn with the orientation now and on every turn until stop; without a rotation manager, landscape once.
     static void follow(RotationManager::Listener& slot, RotationManager::Function fn);
     static void stopFollowing(RotationManager::Listener& slot);
+    // On a phone build, centres the object in the design stage of that orientation, by its own size.
+    static void centre(platform::DisplayObject& object, bool landscape);
+    // On a phone build, puts the object in the design stage's bottom-right corner.
+    static void toCorner(platform::DisplayObject& object, bool landscape);
 };
 
 } // namespace zarrow

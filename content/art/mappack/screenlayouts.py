@@ -265,7 +265,8 @@ SLOTS = 7
 
 
 def profile():
-    px, py = 118, 30
+    # At the origin: the screen centres it.
+    px, py = 0, 0
     clips = [leaf("scr_panel", px, py), cross("xBtn", px + 830, py + 12)]
     clips.append(group("profilePhotoHolder_mc", px + 40, py + 36, [leaf("scr_photoFrame")]))
     clips.append(t("currentLevel_label", "text_efct", px + 200, py + 50, "Current Level: 1", 30, 360, align="left"))
@@ -291,7 +292,7 @@ def profile():
 
 
 def profile_popup():
-    px, py = 268, 110
+    px, py = 0, 0
     return group("profilePopup", 0, 0, [
         leaf("scr_popup", px, py),
         cross("xBtn", px + 534, py + 10),
@@ -311,7 +312,7 @@ def profile_popup_ingame():
     return group("ProfilePopupIngame", 0, 0, [
         leaf("scr_toast"),
         group("achievementCompletedHolder", 12, 12, [leaf("scr_pad100", 0, 0, 0.96, 0.96)]),
-        t("achievementUnlocked_label", "text_efct", 120, 14, "Achievement Unlocked", 24, 250, color=0xFFF4D0),
+        t("achievementUnlocked_label", "text_efct", 110, 14, "Achievement Unlocked", 20, 260, color=0xFFF4D0),
         t("achievementName_label", "text_efct", 120, 52, "", 20, 250, 56, color=0xFFFFFF),
     ])
 

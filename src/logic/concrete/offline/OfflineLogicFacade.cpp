@@ -335,6 +335,15 @@ void OfflineLogicFacade::removePlayerNewAchivements(const std::string& book, con
     if (callback) callback();
 }
 
+void OfflineLogicFacade::collectAchievement(const std::string& book, const std::string& id,
+                                            const std::string& boosterKey, int32_t units, Callback callback) {
+    m_account->batch([&] {
+        m_account->removePlayerNewAchivements(book, id);
+        addPowerups(boosterKey, units);
+    });
+    if (callback) callback();
+}
+
 void OfflineLogicFacade::updateLevelsWonInARow(const std::string& book, const std::string& country, int32_t level,
                                                Callback callback) {
     m_account->updateLevelsWonInARow(book, country, level);
