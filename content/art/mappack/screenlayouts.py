@@ -317,6 +317,54 @@ def profile_popup_ingame():
     ])
 
 
+# ---- credits (credits.sym / credits.png, its own pack) ----
+
+CREDITS = ["Zarrow", "", "Game design and code", "The Zarrow team", "", "Art", "Drawn for this game",
+           "", "Fonts", "Cabin, from Debian's fonts-cabin", "", "Thanks for playing!"]
+
+
+def credits_variant(name, portrait):
+    w, h = (560, 900) if portrait else (820, 560)
+    px, py = ((PORT[0] - w) // 2, (PORT[1] - h) // 2) if portrait else ((LAND[0] - w) // 2, (LAND[1] - h) // 2)
+    clips = [leaf("scr_creditsPanel" + ("Tall" if portrait else ""), px, py), cross("exitBtn", px + w - 68, py + 12)]
+    for i, line in enumerate(CREDITS):
+        if line:
+            clips.append(text(f"line{i}", px + 20, py + 40 + i * (52 if portrait else 34), line,
+                              30 if i == 0 else 24, w - 40, 34, 0x4A3010))
+    # The user id and, 30 px under it, the version line the screen adds.
+    # The screen widens the field to the variant less 10 and moves its group to x 0: the field's own x centres it.
+    clips.append(group("version_label", px, py + h - 90, [text("text_efct", px + 5, 0, "", 20, w - 80, 28, 0x6A5030)]))
+    node = group(name, 0, 0, clips)
+    return node
+
+
+def write_credits():
+    folder = os.path.join(HERE, "..", "credits")
+    os.makedirs(folder, exist_ok=True)
+    saved = dict(m.ART)
+    m.ART.clear()
+    panel("scr_creditsPanel", 820, 560, "#fff3dc", "#8a5a2a", radius=26)
+    panel("scr_creditsPanelTall", 560, 900, "#fff3dc", "#8a5a2a", radius=26)
+    for look in ("Up", "Over", "Down", "Off"):
+        m.ART["scr_cross" + look] = saved["scr_cross" + look]
+    m.ART["hitPad"] = (m.svg(8, 8, '<rect width="8" height="8" fill="#000000" opacity="0"/>'), 8, 8)
+    pack = {"pos": group("credits", 0, 0, [credits_variant("landscape", False), credits_variant("portrait", True)]),
+            "atlases": [{"file": "credits.xml"}]}
+    with open(os.path.join(folder, "credits.json"), "w") as f:
+        json.dump(pack, f, indent=1)
+        f.write("\n")
+    lines = ["# The credits' own pack: written by ../mappack/screenlayouts.py.", "atlas xml=credits.xml image=credits.png",
+             "max-size 2048", "padding 2"]
+    for name, (text_, w, h) in m.ART.items():
+        with open(os.path.join(folder, name + ".svg"), "w") as f:
+            f.write(text_ + "\n")
+        lines.append(f"svg name={name} file={name}.svg width={w} height={h} trim=no")
+    with open(os.path.join(folder, "atlas.txt"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+    m.ART.clear()
+    m.ART.update(saved)
+
+
 # ---- writing ----
 
 BEGIN, END = "# screen symbols: written by screenlayouts.py", "# end of screen symbols"
@@ -360,6 +408,7 @@ def main():
     write_atlas(os.path.join(HERE, "atlas.txt"), list(m.ART))
     # The in-level pack draws the same art, read from this folder.
     write_atlas(os.path.join(UI, "atlas.txt"), list(m.ART), prefix="../mappack/")
+    write_credits()
 
 
 if __name__ == "__main__":
