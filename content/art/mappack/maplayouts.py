@@ -262,7 +262,8 @@ def map_ui():
     art("map_heartsDial", 64, 64, '<circle cx="32" cy="32" r="29" fill="#fff0e0" stroke="#7a1020" stroke-width="4"/>')
     clips.append(leaf("map_heartsDial", 524, 8))
     art("map_heartsNeedle", 8, 30, '<rect x="1" y="0" width="6" height="30" rx="3" fill="#7a1020"/>')
-    clips.append(group("Hearts_bar", 552, 10, [leaf("map_heartsNeedle")]))
+    # The gauge turns about its origin, the dial's centre: the needle stands up from there.
+    clips.append(group("Hearts_bar", 560, 40, [leaf("map_heartsNeedle", 0, -28)]))
     panel("map_timerPlate", 150, 40, "#3a2a4a", "#f3d27a", radius=18, opacity=0.9)
     clips.append(group("time_Label", 590, 16, [leaf("map_timerPlate"), text("text_efct", 6, 4, "00:00", 28, 138, 32)]))
     clips[-1]["scaleX"] = clips[-1]["scaleY"] = 0.82
@@ -271,16 +272,16 @@ def map_ui():
     panel("map_counterPlate", 190, 56, "#2a2a4a", "#f3d27a", radius=24, opacity=0.92)
     art("map_counterStar", 44, 44, star_path(22, 22, 20, "#ffd23a"))
     art("map_counterShots", 44, 44, '<circle cx="22" cy="22" r="18" fill="#e0a020" stroke="#6a4a10" stroke-width="3"/>')
-    clips.append(sprite("quorCounter", 344, 86, [
+    clips.append(sprite("quorCounter", 344, 70, [
         [leaf("map_counterPlate"), leaf("map_counterStar", 8, 6)],
         [leaf("map_counterPlate"), leaf("map_counterShots", 8, 6),
          label("quorShootsCounter", 56, 10, "0", 30, 120, 36)],
     ]))
-    clips.append(label("ombrastAmount_Label", 400, 96, "00/30", 30, 120, 36))
+    clips.append(label("ombrastAmount_Label", 400, 80, "00/30", 30, 120, 36))
     head_icon = '<circle cx="36" cy="30" r="14" fill="#f0c090"/><path d="M14 64 Q36 36 58 64 Z" fill="#5a2f8a"/>'
-    clips.append(button("QuorHeadBtn", 266, 78, button_art("map_quorHead", 72, 72, "#8a4fd0", "#3e1f70", icon=head_icon), 72, 72))
+    clips.append(button("QuorHeadBtn", 266, 62, button_art("map_quorHead", 72, 72, "#8a4fd0", "#3e1f70", icon=head_icon), 72, 72))
     panel("map_explainPlate", 300, 70, "#fff6dc", "#8a6a3e", radius=16)
-    clips.append(group("WinStarsText_Label", 266, 152, [leaf("map_explainPlate"),
+    clips.append(group("WinStarsText_Label", 266, 136, [leaf("map_explainPlate"),
                                                        text("ombrast_stars_explanation", 10, 8, "Collect stars to visit the Ombrast", 22, 280, 54, 0x4A3010)]))
     doors = []
     for i in range(7):
@@ -288,9 +289,9 @@ def map_ui():
         doors.append([leaf(art(f"map_doors{i + 1}", 72, 72,
                                f'<rect x="{2}" y="4" width="{34 - gap}" height="64" fill="#6b4a2a" stroke="#2a1a0a" stroke-width="2"/>'
                                f'<rect x="{36 + gap}" y="4" width="{34 - gap}" height="64" fill="#6b4a2a" stroke="#2a1a0a" stroke-width="2"/>'))])
-    clips.append(sprite("Doors_Anim", 266, 78, doors))
+    clips.append(sprite("Doors_Anim", 266, 62, doors))
     connect = button_art("map_connect", 180, 52, "#3b5a9a", "#1a2a5a", shape="pill")
-    clips.append(group("facebookPopup", 544, 88, [
+    clips.append(group("facebookPopup", 544, 72, [
         button("connectBtn", 0, 0, connect, 180, 52, [label("connect_label", 10, 8, "Connect", 28, 160, 36)]),
         group("connectToVisitText_Label", 0, 56, [text("ombrast_stars_explanation", 0, 0, "Connect to visit the Ombrast", 22, 320, 44, 0xFFFFFF, align="left")]),
     ]))

@@ -93,6 +93,9 @@ MapScreen::MapScreen(const StatsVO& stats) : m_statsVO(stats) {
         layer->addChild(m_ui);
     }
     m_ui->setLoop(false);
+    // The entry animation is skipped: the HUD stands at its last frame before parts leave it, so that showing the
+    // frame does not take them back.
+    m_ui->gotoAndStop(m_ui->totalFrames());
     m_hudButtons = std::make_unique<MapHudButtons>(*this, *m_ui);
 
     // 2-4. Credits, Books! and the invitation stand in the map layer above the HUD.
@@ -133,7 +136,6 @@ MapScreen::MapScreen(const StatsVO& stats) : m_statsVO(stats) {
     // 5. Settings and inbox; the HUD's own entry animation is skipped.
     m_settings = std::make_unique<MapSettingsPanel>(*m_ui);
     m_hudButtons->buildInbox();
-    m_ui->gotoAndStop(m_ui->totalFrames());
     if (layer) {
         layer->addChild(m_settings->blocker());
         if (m_settings->panel()) layer->addChild(m_settings->panel());

@@ -128,8 +128,8 @@ void MapShopButtons::onLoadedButtonChallenge(bool ok) {
     if (m_disposed) return;
     if (Zarrow::i().timeAvailableOffer() > 0) loadOffer();
     if (!ok || !m_challengeBtn) return;
-    layColumn();
     fadeIn(m_challengeBtn);
+    layColumn();
 }
 
 void MapShopButtons::onLoadedButtonLimitedOffer(bool ok) {
@@ -139,6 +139,7 @@ void MapShopButtons::onLoadedButtonLimitedOffer(bool ok) {
     BasicController::getInstance().addEventListener(SecondEvent::ONE_SECOND_LIMITED_TIME_OFFER, m_secondListener);
     // The countdown may have found the offer run out.
     if (Zarrow::i().timeAvailableOffer() > 0) fadeIn(m_shopSpecialOffer);
+    layColumn();
 }
 
 void MapShopButtons::onSecondEventTimeOffer() {
