@@ -258,7 +258,7 @@ std::vector<Row> operations() {
          msg("requestCurrentGate").add("Vellumar").add(2),
          msg("requestCurrentGateAck").add(false).add(true).add(true).add("fb11").add(true).add("").add(false).add(""),
          "shut+ready vfb11 v h"},
-        {"requestCurrentGate with a slot without code and two slots only",
+        {"requestCurrentGate answered without three slots: refused, no callback",
          [](W& w, S& g) {
              w.requestCurrentGate("Vellumar", 2, [&g](const CurrentGateVO& c) {
                  g = S(c.open() ? "open" : "shut");
@@ -267,7 +267,7 @@ std::vector<Row> operations() {
          },
          msg("requestCurrentGate").add("Vellumar").add(2),
          msg("requestCurrentGateAck").add(false).add(false).add(true).add(0).add(true).add(""),
-         "shut v- v"},
+         ""},
         {"getPotentialKeyRequestees", [](W& w, S& g) { w.getPotentialKeyRequestees({"11", "12"}, [&g](const std::vector<S>& t) { g = texts(t); }); },
          msg("getPotentialKeyRequestees").add(2).add("11").add("12"), msg("getPotentialKeyRequesteesAck").add(1).add("12"), "[12]"},
         {"getGiftsCoupons", [](W& w, S& g) { w.getGiftsCoupons("life", "1", {"fb11"}, [&g](const ObjectValue& o) { g = o.dump(); }); },

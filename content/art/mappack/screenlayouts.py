@@ -7,6 +7,7 @@ Other symbols of the packs are kept as they are. Run it after changing this file
     python3 content/art/mappack/screenlayouts.py
 """
 import json
+import math
 import os
 
 import maplayouts as m
@@ -365,6 +366,88 @@ def write_credits():
     m.ART.update(saved)
 
 
+# ---- the unlock-gates screen (UnlockGates.swfpck / UnlockGates.png, its own pack), with the companion ----
+
+def write_unlock_gates():
+    folder = os.path.join(HERE, "..", "unlockgates")
+    os.makedirs(folder, exist_ok=True)
+    saved = dict(m.ART)
+    m.ART.clear()
+    for name in [n for n in saved if n.startswith(("scr_cross", "scr_green", "scr_blue"))] + ["scr_pad100"]:
+        m.ART[name] = saved[name]
+    m.ART["hitPad"] = (m.svg(8, 8, '<rect width="8" height="8" fill="#000000" opacity="0"/>'), 8, 8)
+    panel("ug_panel", 700, 470, "#fff3dc", "#8a5a2a", radius=26)
+    art("ug_lockOff", 100, 100, '<rect x="8" y="8" width="84" height="84" rx="16" fill="#6a5a4a" stroke="#3a2a1a" stroke-width="4"/>'
+        '<circle cx="50" cy="44" r="12" fill="#1a1208"/><path d="M44 52 L56 52 L60 78 L40 78 Z" fill="#1a1208"/>')
+    art("ug_lockOn", 100, 100, '<rect x="8" y="8" width="84" height="84" rx="16" fill="#e0a020" stroke="#7a4a08" stroke-width="4"/>'
+        '<circle cx="50" cy="36" r="14" fill="none" stroke="#fff4d0" stroke-width="7"/>'
+        '<rect x="46" y="48" width="8" height="34" fill="#fff4d0"/><rect x="54" y="66" width="12" height="7" fill="#fff4d0"/>')
+    art("ug_greyPhoto", 100, 100, '<rect x="4" y="4" width="92" height="92" rx="14" fill="#d8d0c0" stroke="#8a7a6a" stroke-width="3"/>')
+    art("ug_bubble", 360, 150, '<path d="M20 10 H340 Q352 10 352 22 V110 Q352 122 340 122 H80 L50 146 L56 122 H20 Q8 122 8 110 V22 Q8 10 20 10 Z" '
+        'fill="#ffffff" stroke="#5a2f8a" stroke-width="4"/>')
+    # The companion: a small round creature with big ears, holding out a paw for the key.
+    art("ug_companion", 180, 220, '<ellipse cx="90" cy="150" rx="62" ry="64" fill="#7ab8e0" stroke="#1b4f80" stroke-width="5"/>'
+        '<circle cx="90" cy="78" r="52" fill="#7ab8e0" stroke="#1b4f80" stroke-width="5"/>'
+        '<path d="M46 46 L30 4 L70 32 Z" fill="#7ab8e0" stroke="#1b4f80" stroke-width="5"/>'
+        '<path d="M134 46 L150 4 L110 32 Z" fill="#7ab8e0" stroke="#1b4f80" stroke-width="5"/>'
+        '<circle cx="72" cy="74" r="10" fill="#ffffff"/><circle cx="108" cy="74" r="10" fill="#ffffff"/>'
+        '<circle cx="74" cy="76" r="5" fill="#1a1a2a"/><circle cx="106" cy="76" r="5" fill="#1a1a2a"/>'
+        '<path d="M74 100 Q90 114 106 100" fill="none" stroke="#1b4f80" stroke-width="4"/>'
+        '<ellipse cx="30" cy="150" rx="22" ry="14" fill="#7ab8e0" stroke="#1b4f80" stroke-width="4"/>')
+    art("ug_key", 80, 80, '<circle cx="24" cy="40" r="16" fill="none" stroke="#ffd23a" stroke-width="9"/>'
+        '<rect x="38" y="36" width="36" height="9" fill="#ffd23a"/><rect x="58" y="44" width="8" height="14" fill="#ffd23a"/>'
+        '<rect x="68" y="44" width="6" height="10" fill="#ffd23a"/>')
+    for i in range(6):
+        r = 10 + i * 9
+        art(f"ug_spark{i}", 120, 120, f'<circle cx="60" cy="60" r="{r}" fill="none" stroke="#fff3a0" stroke-width="{8 - i}" '
+            f'opacity="{1 - i * 0.15:.2f}"/>' + "".join(
+                f'<circle cx="{60 + r * math.cos(a):.1f}" cy="{60 + r * math.sin(a):.1f}" r="4" fill="#ffd23a"/>'
+                for a in [k * math.pi / 4 for k in range(8)]))
+
+    def pill_text(name, x, y, colour, fields):
+        looks = [f"scr_{colour}{k}" for k in ("Up", "Over", "Down", "Off")]
+        return button(name, x, y, looks, 240, 70, fields)
+
+    clips = [leaf("ug_panel"),
+             t("UnlockingGatesDescription_label", "text_efct", 30, 20, "", 22, 560, 90),
+             cross("xBtn", 632, 12)]
+    for n in range(1, 4):
+        x, y = 80 + (n - 1) * 200, 130
+        clips += [group(f"greyPhotoHolder{n}", x, y, [leaf("ug_greyPhoto")]),
+                  group(f"photoHolder{n}", x, y, [leaf("scr_pad100")]),
+                  group(f"lockOff{n}", x + 20, y + 110, [leaf("ug_lockOff", 0, 0, 0.6, 0.6)]),
+                  group(f"lockOn{n}", x + 20, y + 110, [leaf("ug_lockOn", 0, 0, 0.6, 0.6)])]
+    clips += [pill_text("askFriendsBtn", 60, 360, "blue", [label("text", 10, 14, "Ask Friends", 26, 220, 42)]),
+              pill_text("facebookBtn", 60, 360, "blue", [label("text", 6, 18, "Connect", 19, 228, 34)]),
+              pill_text("purchaseKeysBtn", 400, 360, "green", [label("text1", 10, 4, "Purchase Keys", 22, 220, 30),
+                                                               label("text2", 10, 34, "$", 22, 220, 30)]),
+              pill_text("unlockGatesBtn", 230, 360, "green", [label("text", 10, 14, "Unlock Gates", 26, 220, 42)])]
+    unlock = group("UnlockGates", 0, 0, clips)
+    bubble = group("SkitterbyText", 0, 0, [leaf("ug_bubble"), group("Skitterby", 20, 150, [leaf("scr_pad100")]),
+                                           t("tooltipLeftText_efct", "text_efct", 24, 18, "", 18, 312, 96)])
+    character = group("SkitterbyCharacter", 0, 0, [leaf("ug_companion"), group("key", 0, 120, [leaf("scr_pad100", 0, 0, 0.4, 0.4)])])
+    key = group("SkitterbyKey", 0, 0, [leaf("ug_key")])
+    fx = group("KeyFX", 0, 0, [sprite("sparkle", -60, -60, [[leaf(f"ug_spark{i}")] for i in range(6)])])
+    pack = {"pos": {"UnlockGates": unlock, "SkitterbyText": bubble, "SkitterbyCharacter": character,
+                    "SkitterbyKey": key, "KeyFX": fx},
+            "atlases": [{"file": "UnlockGates.xml"}],
+            # The key effect is a frame clip; no particle system of its own.
+            "particles": []}
+    with open(os.path.join(folder, "UnlockGates.json"), "w") as f:
+        json.dump(pack, f, indent=1)
+        f.write("\n")
+    lines = ["# The unlock-gates screen's own pack: written by ../mappack/screenlayouts.py.",
+             "atlas xml=UnlockGates.xml image=UnlockGates.png", "max-size 2048", "padding 2"]
+    for name, (text_, w, h) in m.ART.items():
+        with open(os.path.join(folder, name + ".svg"), "w") as f:
+            f.write(text_ + "\n")
+        lines.append(f"svg name={name} file={name}.svg width={w} height={h} trim=no")
+    with open(os.path.join(folder, "atlas.txt"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+    m.ART.clear()
+    m.ART.update(saved)
+
+
 # ---- writing ----
 
 BEGIN, END = "# screen symbols: written by screenlayouts.py", "# end of screen symbols"
@@ -409,6 +492,7 @@ def main():
     # The in-level pack draws the same art, read from this folder.
     write_atlas(os.path.join(UI, "atlas.txt"), list(m.ART), prefix="../mappack/")
     write_credits()
+    write_unlock_gates()
 
 
 if __name__ == "__main__":
