@@ -107,6 +107,10 @@ public:
     virtual void startLevel(const std::string& book, int32_t level, BoolCallback callback) {
         notImplemented("startLevel");
     }
+    // Returns the life a started level took when that level could not be played at all.
+    virtual void giveBackLife(Callback callback = nullptr) {
+        if (callback) callback();
+    }
     // levelData: the 16 counters in LevelSummaryVO::LEVEL_DATA order.
     virtual void finishLevel(const std::string& book, int32_t level, int32_t stars, int32_t score,
                              const std::vector<double>& levelData, Callback callback) {

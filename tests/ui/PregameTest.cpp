@@ -146,6 +146,9 @@ TEST_F(PregameTest, PlayWithALifeStartsTheLevelAndReportsTheMission) {
     EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_LEVEL);
     EXPECT_EQ(ZarrowTracker::instance().reports(), std::vector<std::string>{"missionStarted 2"});
     EXPECT_FALSE(GetLivesScreen::isDisplaying());
+    // This level's file is nowhere: it never loads, and the life its start took comes back, once.
+    runFor(2);
+    EXPECT_EQ(m_screensLogic->livesGivenBack, 1);
 }
 
 TEST_F(PregameTest, ALevelWithoutDefinitionOpensNoPregame) {

@@ -203,6 +203,22 @@ TEST_F(ProfileTest, ACollectIsOneSaveOfTheAccount) {
     EXPECT_EQ(reader.account().getNewAchivements("Vellumar").size(), 0u);
 }
 
+TEST_F(ProfileTest, ALifeGivenBackUndoesTheStartThatTookIt) {
+    Account& account = m_offline->account();
+    account.setLives(5);
+    account.setOfflineLives(0);
+    bool started = false;
+    m_offline->startLevel("Vellumar", 1, [&](bool ok) { started = ok; });
+    ASSERT_TRUE(started);
+    EXPECT_EQ(account.lives(), 4);
+    m_offline->giveBackLife();
+    OfflineLogicFacade reader;
+    EXPECT_EQ(reader.account().lives(), 5);
+    EXPECT_EQ(reader.account().offlineLives(), 0) << "nothing spent to report";
+    m_offline->giveBackLife();
+    EXPECT_EQ(account.lives(), OfflineLogicFacade::MAX_LIVES) << "never above the most lives";
+}
+
 TEST_F(ProfileTest, TheCloseButtonTwiceClosesOnce) {
     usePlayer({}, {});
     open();

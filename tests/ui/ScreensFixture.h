@@ -48,6 +48,11 @@ public:
     std::vector<BoolCallback> startAnswers;
     std::vector<SecondaryHandler> itemHandlers;
     int powerupReads = 0;
+    int livesGivenBack = 0;
+    void giveBackLife(Callback callback) override {
+        ++livesGivenBack;
+        if (callback) callback();
+    }
 
     bool connected() const override { return online; }
     std::shared_ptr<PIOPayments> payments() const override { return store; }
