@@ -23,6 +23,8 @@
 #include "ui/MessagePopup.h"
 #include "ui/NoConnectionPopup.h"
 #include "ui/PackLayout.h"
+#include "ui/Map/MapScreen.h"
+#include "ui/UIFacade.h"
 #include "ui/UILayers.h"
 #include "uiparser/FrameButton.h"
 #include "util/URLMonitor.h"
@@ -270,6 +272,7 @@ void GetLivesScreen::onStats(const StatsVO& stats) {
     if (!changed) return;
     stopListening();
     setConfirmation("operation.complete", "Operation Complete!", true);
+    if (UIFacade* ui = Zarrow::i().uiFacade(); ui && ui->mapScreen()) ui->mapScreen()->refreshHearts(true);
     if (auto bought = std::move(shared().onBuy)) bought(true);
     fadeOut();
 }

@@ -32,6 +32,8 @@
 #include "ui/PackLayout.h"
 #include "ui/PregameModeWidget.h"
 #include "ui/PrepurchaseBoosters.h"
+#include "ui/Map/MapScreen.h"
+#include "ui/UIFacade.h"
 #include "ui/UILayers.h"
 #include "uiparser/FrameButton.h"
 
@@ -269,14 +271,23 @@ void PregameScreen::showStars() {
     // The map's summaries are the current book's; a level of another book (the weekly challenge's absolute number)
     // shows none rather than another level's stars.
     LogicFacade* facade = Zarrow::i().playerIO();
-    if (m_absolute || !facade) return;
+    if (m_absolute) return;
     const int32_t index = m_levelVO->index();
-    facade->getLevelsData(Zarrow::i().book(), [this, alive = m_lifetime.token(), index](const std::vector<LevelSummaryVO>& levels) {
-        if (!alive || m_disposed || !m_helper) return;
+    auto show = [this, index](const std::vector<LevelSummaryVO>& levels) {
+        if (m_disposed || !m_helper) return;
         const int32_t stars = index >= 1 && static_cast<int64_t>(levels.size()) > index - 1
                                   ? levels[static_cast<size_t>(index - 1)].stars()
                                   : 0;
         for (int32_t i = 1; i <= 3; ++i) m_helper->setVisible("pregameStar" + std::to_string(i), stars >= i);
+    };
+    // The map's summaries as last read; without a map, the book's levels from the facade.
+    if (UIFacade* ui = Zarrow::i().uiFacade(); ui && ui->mapScreen()) {
+        show(ui->mapScreen()->logicLevels());
+        return;
+    }
+    if (!facade) return;
+    facade->getLevelsData(Zarrow::i().book(), [show, alive = m_lifetime.token()](const std::vector<LevelSummaryVO>& levels) {
+        if (alive) show(levels);
     });
 }
 
