@@ -40,28 +40,40 @@ AccoladesHandler::AccoladesHandler() {
 
 void AccoladesHandler::initSnapshot(const std::string& itemKey) {
     m_unchanged = 0;
+    m_reads = 0;
+    ++m_generation;
     m_itemKey = itemKey;
     m_snapshot.emplace();
 }
 
-bool AccoladesHandler::compareSnapshot(std::function<void()> retry, std::shared_ptr<void> popup) {
+void AccoladesHandler::cancel() {
+    ++m_generation;
+    m_snapshot.reset();
+    m_retry = nullptr;
+    m_popup.reset();
+}
+
+bool AccoladesHandler::compareSnapshot(std::function<void()> retry, std::shared_ptr<void> popup,
+                                       std::function<void()> onGiveUp) {
     if (!m_snapshot) return true;
     m_retry = std::move(retry);
     const AccoladesSnapshot now;
     if (now.equals(*m_snapshot)) {
         ++m_unchanged;
+        if (++m_reads >= GIVE_UP_AFTER) {
+            cancel();
+            if (onGiveUp) onGiveUp();
+            return false;
+        }
+        auto again = [this, fn = m_retry, generation = m_generation] {
+            if (generation == m_generation && fn) fn();
+        };
         if (m_unchanged < FORCE_EVERY) {
-            Time::i().deferredProcesses().addProcess(RETRY_DELAY, [fn = m_retry] {
-                if (fn) fn();
-            });
+            Time::i().deferredProcesses().addProcess(RETRY_DELAY, again);
         } else {
             m_unchanged = 0;
             m_popup = std::move(popup);
-            if (LogicFacade* facade = Zarrow::i().playerIO()) {
-                facade->forceItem(m_itemKey, [fn = m_retry] {
-                    if (fn) fn();
-                });
-            }
+            if (LogicFacade* facade = Zarrow::i().playerIO()) facade->forceItem(m_itemKey, again);
         }
         return false;
     }

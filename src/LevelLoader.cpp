@@ -42,6 +42,7 @@ void LevelLoader::loadAndDisplay(std::function<void()> onDisplayed) {
     platform::Scheduler::i().purge();
     if (!m_level) {
         // No definition for that index: the same road as a file that cannot be had.
+        giveBackLife();
         if (m_loader) m_loader->cancelLoad("no level definition", nullptr);
         return;
     }
@@ -72,8 +73,15 @@ void LevelLoader::onError(const std::string& error) {
         m_queue->start();
         return;
     }
+    giveBackLife();
     auto loader = m_loader;
     loader->cancelLoad(error, m_queue);
+}
+
+void LevelLoader::giveBackLife() {
+    if (m_lifeReturned) return;
+    m_lifeReturned = true;
+    if (LogicFacade* facade = Zarrow::i().playerIO()) facade->giveBackLife();
 }
 
 void LevelLoader::dispose() {

@@ -36,11 +36,14 @@ public:
     ZarrowLevel* level() const { return m_level.get(); }
 
 private:
+    // A level that never loads costs no life: the one its start took comes back, once.
+    void giveBackLife();
     std::shared_ptr<ZarrowLevel> m_level;
     std::shared_ptr<Loader> m_loader;
     std::function<void()> m_onDisplayed;
     std::shared_ptr<platform::LoaderQueue> m_queue;
     int32_t m_retries = 0;
+    bool m_lifeReturned = false;
     std::string m_levelFile;
     std::optional<LevelVO> m_definition;
 };

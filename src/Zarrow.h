@@ -189,6 +189,7 @@ private:
     static void resetForTests();
     // The book changes only through displayMap; tests set it directly.
     void setBookForTests(const std::string& book) { m_book = book; }
+    void setBookInitialLevelForTests(int32_t v) { m_bookInitialLevel = v; }
     // Puts a progress in place without loading files.
     void setPlayerProgressForTests(std::shared_ptr<Progress> progress) { m_playerProgress = std::move(progress); }
     static const bool s_resetRegistered;

@@ -107,6 +107,10 @@ public:
     virtual void startLevel(const std::string& book, int32_t level, BoolCallback callback) {
         notImplemented("startLevel");
     }
+    // Returns the life a started level took when that level could not be played at all.
+    virtual void giveBackLife(Callback callback = nullptr) {
+        if (callback) callback();
+    }
     // levelData: the 16 counters in LevelSummaryVO::LEVEL_DATA order.
     virtual void finishLevel(const std::string& book, int32_t level, int32_t stars, int32_t score,
                              const std::vector<double>& levelData, Callback callback) {
@@ -149,6 +153,14 @@ public:
     virtual void removePlayerNewAchivements(const std::string& book, const std::string& id,
                                             Callback callback = nullptr) {
         notImplemented("removePlayerNewAchivements");
+    }
+    // An achievement's collection: it leaves the book's new list and its reward joins the stock, then the
+    // callback. The two steps by default; a facade with one store makes them one write.
+    virtual void collectAchievement(const std::string& book, const std::string& id, const std::string& boosterKey,
+                                    int32_t units, Callback callback) {
+        removePlayerNewAchivements(book, id, [this, boosterKey, units, callback] {
+            setPlayerPowerups(boosterKey, units, callback);
+        });
     }
     // Level -1 ends the streak; a level above 0 extends it.
     virtual void updateLevelsWonInARow(const std::string& book, const std::string& country, int32_t level,

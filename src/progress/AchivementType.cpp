@@ -2,7 +2,9 @@
 #include "platform/core/ResetRegistry.h"
 
 #include "gameplay/core/util/BoosterType.h"
+#include "platform/device/LoaderQueue.h"
 #include "platform/object/Xml.h"
+#include "util/PlatformUtils.h"
 #include "progress/AchivementCounters.h"
 #include "progress/AchivementVO.h"
 #include "progress/PlayerAchivements.h"
@@ -278,6 +280,26 @@ const std::vector<std::shared_ptr<const AchivementType>>* AchivementType::getAch
         if (group.name == name) return &group.entries;
     }
     return nullptr;
+}
+
+void AchivementType::QueueAssets(platform::LoaderQueue& queue) {
+    platform::LoaderItem::Options options;
+    options.optional = true;
+    for (const Group& group : catalogue().groups) {
+        for (const auto& entry : group.entries) {
+            if (entry->imageSmallURL().empty()) continue;
+            queue.append(platform::LoaderKind::Image, PlatformUtils::expandExtended(entry->imageSmallURL()),
+                         entry->id() + IMG_SMALL, options);
+        }
+    }
+}
+
+void AchivementType::QueueAssetsBigAchievement(platform::LoaderQueue& queue, const std::string& id) {
+    auto entry = fromID(id);
+    if (!entry || entry->imageBigURL().empty()) return;
+    platform::LoaderItem::Options options;
+    options.optional = true;
+    queue.append(platform::LoaderKind::Image, PlatformUtils::expandExtended(entry->imageBigURL()), id + IMG_BIG, options);
 }
 
 std::shared_ptr<const AchivementType> AchivementType::fromID(const std::string& id) {

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace zarrow::platform {
+class LoaderQueue;
+}
+
 namespace zarrow {
 
 class BoosterType;
@@ -57,6 +61,10 @@ public:
     // The group's entries, or null when no group has that name.
     static const std::vector<std::shared_ptr<const AchivementType>>* getAchievementsForCountry(
         const std::string& name);
+    // Appends every entry's small picture under its id followed by "small"; missing pictures are left out.
+    static void QueueAssets(platform::LoaderQueue& queue);
+    // Appends the entry's big picture under its id followed by "big".
+    static void QueueAssetsBigAchievement(platform::LoaderQueue& queue, const std::string& id);
     // The first entry, in catalogue order, with that id, or null.
     static std::shared_ptr<const AchivementType> fromID(const std::string& id);
 

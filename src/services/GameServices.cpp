@@ -14,6 +14,7 @@
 #include "progress/LevelVO.h"
 #include "ui/IntermediateLoading.h"
 #include "ui/MessagePopup.h"
+#include "ui/NotificationAchivementScreen.h"
 #include "ui/Map/Gates/GatesController.h"
 #include "ui/Map/MapScreen.h"
 #include "ui/UIFacade.h"
@@ -269,6 +270,12 @@ void GameAchivementServices::updatePlayerAchivements(const std::string& book, co
     facade->updatePlayerAchivements(book, id, value, unlocked, std::move(callback));
 }
 
-void GameAchivementServices::updateNumberNewAchivements() {}
+void GameAchivementServices::updateNumberNewAchivements() {
+    if (UIFacade* ui = Zarrow::i().uiFacade(); ui && ui->mapScreen()) ui->mapScreen()->updateNumberNewAchivements();
+}
+
+void GameAchivementServices::displayNotification(bool inGame, const std::string& id) {
+    NotificationAchivementScreen::display(inGame, id);
+}
 
 } // namespace zarrow

@@ -85,6 +85,8 @@ public:
     void updatePlayerAchivements(const std::string& book, const std::string& id, int32_t value, bool unlocked,
                                  std::function<void()> callback) override;
     void updateNumberNewAchivements() override;
+    // The toast, on the map or over the level.
+    void displayNotification(bool inGame, const std::string& id) override;
 };
 
 // The backend client's file store as the content code reads it.

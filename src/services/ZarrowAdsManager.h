@@ -9,6 +9,8 @@ public:
     virtual void init() = 0;
     // A page of the maker's other applications.
     virtual void showMoreAppPage() {}
+    // Loads an interstitial ahead of the level that may show it.
+    virtual void cacheInterstitial() {}
 };
 
 } // namespace zarrow

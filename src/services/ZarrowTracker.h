@@ -38,6 +38,12 @@ public:
         m_reports.push_back("ombrastCompleted " + std::to_string(starsRequired) + " " + std::to_string(boostsGained));
     }
 
+    // A level started from its pregame, by the level's index.
+    virtual void onMissionStarted(int32_t levelIndex) { m_reports.push_back("missionStarted " + std::to_string(levelIndex)); }
+    // Life and key requests sent to that many friends.
+    virtual void onLifeRequested(int32_t friends) { m_reports.push_back("lifeRequested " + std::to_string(friends)); }
+    virtual void onKeysRequested(int32_t friends) { m_reports.push_back("keysRequested " + std::to_string(friends)); }
+
     bool initialized() const { return m_initialized; }
     int gameStarts() const { return m_gameStarts; }
     // What was reported, oldest first, as "event arguments".

@@ -1,57 +1,404 @@
 #include "ui/GetLivesScreen.h"
 
+#include "AccoladesHandler.h"
+#include "BasicController.h"
+#include "Constants.h"
 #include "Zarrow.h"
+#include "foundation/Locale.h"
+#include "gameplay/core/Controller/Store/PIOPayments.h"
+#include "gameplay/core/Controller/Store/StoreItem.h"
+#include "gameplay/core/View/Board/Layers.h"
+#include "loading/AtlasPack.h"
 #include "logic/LogicFacade.h"
+#include "logic/StatsVO.h"
+#include "logic/concrete/platform/PlatformFacade.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/display/Container.h"
+#include "platform/display/Scheduler.h"
+#include "platform/display/Tween.h"
+#include "services/MobileUtils.h"
+#include "services/ZarrowTracker.h"
+#include "ui/DualScreenHelper.h"
+#include "ui/Map/MapScreenEvent.h"
+#include "ui/MessagePopup.h"
 #include "ui/NoConnectionPopup.h"
+#include "ui/PackLayout.h"
+#include "ui/Map/MapScreen.h"
+#include "ui/UIFacade.h"
+#include "ui/UILayers.h"
+#include "uiparser/FrameButton.h"
+#include "util/URLMonitor.h"
+
+#include <iostream>
 
 namespace zarrow {
 
 namespace {
-bool& displayingFlag() {
-    static bool displaying = false;
-    return displaying;
+// One out-of-lives screen at a time: what its last opener asked for, and whether one is opening or open.
+struct Shared {
+    bool inGame = false;
+    GetLivesScreen::BuyCallback onBuy;
+    std::function<void()> onClose;
+    std::weak_ptr<MessagePopup> priceConnection;
+    bool displaying = false;
+    GetLivesScreen* current = nullptr;
+};
+Shared& shared() {
+    static Shared state;
+    return state;
 }
-const bool registered = platform::ResetRegistry::add("GetLivesScreen", [] { displayingFlag() = false; },
+const bool registered = platform::ResetRegistry::add("GetLivesScreen", [] { shared() = Shared(); },
                                                      platform::ResetRegistry::GAME);
+
+std::shared_ptr<MessagePopup> live(const std::weak_ptr<MessagePopup>& weak) {
+    auto popup = weak.lock();
+    return popup && !popup->isDisposed() ? popup : nullptr;
+}
+void disposeQuietly(const std::shared_ptr<MessagePopup>& popup) {
+    if (!popup) return;
+    popup->setCloseCallback(nullptr);
+    popup->setCancelCallback(nullptr);
+    popup->disposeContents();
+}
 } // namespace
 
-GetLivesScreen::GetLivesScreen() : BareScreen(NAME) {}
+bool GetLivesScreen::isDisplaying() { return shared().displaying; }
+GetLivesScreen* GetLivesScreen::current() { return shared().current; }
+std::shared_ptr<MessagePopup> GetLivesScreen::priceConnectionPopup() { return live(shared().priceConnection); }
 
-bool GetLivesScreen::isDisplaying() { return displayingFlag(); }
-
-void GetLivesScreen::display(bool inGame, std::function<void()> onBuySuccess, std::function<void()> onClose) {
-    if (displayingFlag()) return;
-    displayingFlag() = true;
-    open(inGame, std::move(onBuySuccess), std::move(onClose));
+void GetLivesScreen::display(bool inGame, BuyCallback onBuySuccess, std::function<void()> onClose) {
+    Shared& s = shared();
+    s.inGame = inGame;
+    s.onBuy = std::move(onBuySuccess);
+    s.onClose = std::move(onClose);
+    if (s.displaying) return;
+    s.displaying = true;
+    LogicFacade* facade = Zarrow::i().playerIO();
+    if (facade && facade->connected()) requestPrice();
+    else showPriceConnectionPopup();
 }
 
-void GetLivesScreen::open(bool inGame, std::function<void()> onBuySuccess, std::function<void()> onClose) {
+void GetLivesScreen::requestPrice() {
     LogicFacade* facade = Zarrow::i().playerIO();
-    if (facade && facade->connected()) {
-        auto screen = std::make_shared<GetLivesScreen>();
-        screen->setCloseCallback([onClose] {
-            displayingFlag() = false;
-            if (onClose) onClose();
-        });
-        screen->BareScreen::open();
+    auto payments = facade ? facade->payments() : nullptr;
+    if (!payments) {
+        showPriceConnectionPopup();
         return;
     }
-    displayingFlag() = false;
-    // The notice ends the visit as a close would, so that what the opener suspended comes back.
-    NoConnectionPopup::show(
-        [inGame, onBuySuccess, onClose] {
+    shared().displaying = true;
+    payments->getItemPriceStr(StoreItem::LIVES, [](const std::string& price) {
+        // A price for an opening that ended meanwhile opens nothing.
+        if (!shared().displaying || shared().current) return;
+        auto screen = std::make_shared<GetLivesScreen>(price);
+        screen->loadAndDisplay(false, false);
+    });
+}
+
+void GetLivesScreen::showPriceConnectionPopup() {
+    Shared& s = shared();
+    disposeQuietly(live(s.priceConnection));
+    // No screen opens: the flag says so, and the notice's end counts as the visit's close for its opener.
+    s.displaying = false;
+    auto endVisit = [] {
+        if (auto closed = std::move(shared().onClose)) closed();
+        if (auto bought = std::move(shared().onBuy)) bought(false);
+    };
+    s.priceConnection = NoConnectionPopup::show(
+        [endVisit] {
             LogicFacade* io = Zarrow::i().playerIO();
-            auto again = [inGame, onBuySuccess, onClose] { display(inGame, onBuySuccess, onClose); };
-            auto fail = [onClose] {
-                if (onClose) onClose();
-            };
-            if (io) io->performReconnection(again, fail);
-            else fail();
+            if (!io) {
+                endVisit();
+                return;
+            }
+            shared().displaying = true;
+            io->performReconnection([] { requestPrice(); }, [] { showPriceConnectionPopup(); });
         },
-        [onClose] {
-            if (onClose) onClose();
+        endVisit, "connectionFail.message", "Connect Fail to Server.");
+}
+
+GetLivesScreen::GetLivesScreen(std::string price) : JITScreen(NAME), m_price(std::move(price)) {}
+
+GetLivesScreen::~GetLivesScreen() {
+    if (shared().current == this) shared().current = nullptr;
+}
+
+std::shared_ptr<MessagePopup> GetLivesScreen::purchaseConnectionPopup() const { return live(m_purchaseConnection); }
+
+void GetLivesScreen::loadAndDisplay(bool showLoading, bool hideLoadingOnComplete) {
+    if (m_disposed || m_self) return;
+    m_self = shared_from_this();
+    shared().current = this;
+    JITScreen::loadAndDisplay(showLoading, hideLoadingOnComplete);
+}
+
+void GetLivesScreen::onAssetsLoaded() {
+    if (m_disposed) return;
+    m_inGame = shared().inGame;
+    Layers* level = m_inGame ? Layers::current() : nullptr;
+    AtlasPack& pack = m_inGame ? static_cast<AtlasPack&>(GameAtlasPack::i()) : MapAtlasPack::i();
+    try {
+        m_layout = PackLayout::build(pack, SYMBOL, m_inGame ? "ZRWui.swfpck" : "ZRWmap.swfpck");
+    } catch (const std::exception& e) {
+        std::cerr << "zarrow: out-of-lives screen: " << e.what() << "\n";
+        closeNow();
+        return;
+    }
+    m_layout->setAlpha(0);
+    m_helper = std::make_unique<DualScreenHelper>(m_layout, true);
+    if (level) level->ingameUI().addChild(m_layout);
+    else if (UILayers* layers = UILayers::current()) layers->addLives()->addChild(m_layout);
+    else if (auto& holder = Zarrow::i().uiHolder()) holder->addChild(m_layout);
+
+    const Locale& locale = Locale::i();
+    m_helper->setText("livesPrice_efct.buyAmountText_efct", m_price);
+    m_helper->setText("buyCharge_efct.BuychargeText_efct", locale.getString("BuychargeText_efct", ""));
+    m_helper->setText("askBtn.askfriends_efct.askFriends_text_efct",
+                      locale.getString("askFriends_text_efct", "Ask your friends"));
+    if (MobileUtils::isMobile()) {
+        m_helper->setVisible("facebookPopup", !PlatformFacade::of(Zarrow::i().playerIO())->ConnectedToSocialPlatform());
+        m_connectListener = platform::EventListener([this, alive = m_lifetime.token()](platform::Event&) {
+            if (alive) logIn();
         });
+        m_helper->visitEventListener("facebookPopup.connectBtn", FrameButton::CLICK, m_connectListener);
+    }
+    auto tween = platform::Scheduler::i().tween(m_layout, FADE_IN);
+    tween->fadeTo(1).onComplete([this, alive = m_lifetime.token()] {
+        if (alive && !m_closing && !m_disposed) attachButtons();
+    });
+    PackLayout::follow(m_orientationListener, [this](bool landscape) {
+        if (m_helper) m_helper->setOrientation(landscape);
+    });
+}
+
+void GetLivesScreen::attachButtons() {
+    if (m_attached || !m_helper) return;
+    m_attached = true;
+    auto guarded = [alive = m_lifetime.token()](auto fn) {
+        return platform::EventListener([alive, fn](platform::Event&) {
+            if (alive) fn();
+        });
+    };
+    m_crossListener = guarded([this] { fadeOut(); });
+    m_buyListener = guarded([this] { buy(); });
+    m_askListener = guarded([this] { ask(); });
+    m_helper->visitEventListener("xBtn", FrameButton::CLICK, m_crossListener);
+    m_helper->visitEventListener("BuyMoreLivesBtn", FrameButton::CLICK, m_buyListener);
+    m_helper->visitEventListener("askBtn", FrameButton::CLICK, m_askListener);
+}
+
+void GetLivesScreen::setConfirmation(const std::string& key, const std::string& fallback, bool buttons) {
+    if (!m_confirmation || m_confirmation->isDisposed()) {
+        m_confirmation = std::make_shared<MessagePopup>();
+        m_confirmation->changeText(Locale::i().getString(key, fallback));
+        m_confirmation->display();
+    } else {
+        m_confirmation->changeText(Locale::i().getString(key, fallback));
+    }
+    m_confirmation->setButtonState(buttons);
+    m_confirmation->setButtonVisibility(buttons);
+}
+
+void GetLivesScreen::buy() {
+    if (m_disposed || m_closing) return;
+    LogicFacade* facade = Zarrow::i().playerIO();
+    auto payments = facade ? facade->payments() : nullptr;
+    if (!facade || !facade->connected() || !payments) {
+        showPurchaseConnectionPopup();
+        return;
+    }
+    setConfirmation("making_request", "Making Request...", false);
+    AccoladesHandler::getInstance().initSnapshot(StoreItem::LIVES.id());
+    auto weak = std::weak_ptr<GetLivesScreen>(shared_from_this());
+    payments->buyItem(
+        StoreItem::LIVES,
+        [weak] {
+            if (auto self = weak.lock()) self->rereadStats();
+        },
+        [weak] {
+            if (auto self = weak.lock()) self->onPurchaseFailed();
+        });
+    if (!m_statsListener && !m_disposed) {
+        m_statsListener = platform::EventListener([this, alive = m_lifetime.token()](platform::Event& e) {
+            if (!alive) return;
+            auto* event = dynamic_cast<MapScreenEvent*>(&e);
+            if (event && !event->params().empty()) {
+                if (const auto* stats = std::any_cast<StatsVO>(&event->params()[0])) onStats(*stats);
+            }
+        });
+        BasicController::getInstance().addEventListener(MapScreenEvent::STATS_UPDATED, m_statsListener);
+    }
+}
+
+void GetLivesScreen::showPurchaseConnectionPopup() {
+    disposeQuietly(purchaseConnectionPopup());
+    // The screen stays open behind the notice, and so does its flag.
+    auto weak = std::weak_ptr<GetLivesScreen>(shared_from_this());
+    m_purchaseConnection = NoConnectionPopup::show(
+        [weak] {
+            LogicFacade* io = Zarrow::i().playerIO();
+            if (!io || !weak.lock()) return;
+            io->performReconnection(
+                [weak] {
+                    if (auto self = weak.lock(); self && !self->m_disposed) self->buy();
+                },
+                [weak] {
+                    if (auto self = weak.lock(); self && !self->m_disposed) self->showPurchaseConnectionPopup();
+                });
+        },
+        nullptr, "connectionFail.message", "Connect Fail to Server.");
+}
+
+void GetLivesScreen::rereadStats() {
+    LogicFacade* facade = Zarrow::i().playerIO();
+    if (!facade || m_disposed) return;
+    facade->getStats(Zarrow::i().book(), [](const StatsVO& stats) { Zarrow::i().setTotalLifes(stats.hearts()); });
+}
+
+void GetLivesScreen::onStats(const StatsVO& stats) {
+    if (m_disposed || !m_statsListener) return;
+    Zarrow::i().setTotalLifes(stats.hearts());
+    auto weak = std::weak_ptr<GetLivesScreen>(shared_from_this());
+    const bool changed = AccoladesHandler::getInstance().compareSnapshot(
+        [weak] {
+            if (auto self = weak.lock()) self->rereadStats();
+        },
+        m_confirmation,
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->stopListening();
+            self->setConfirmation("purchase.pending", "Your purchase is on its way: it will show in your stock shortly.", true);
+        });
+    if (!changed) return;
+    stopListening();
+    setConfirmation("operation.complete", "Operation Complete!", true);
+    if (UIFacade* ui = Zarrow::i().uiFacade(); ui && ui->mapScreen()) ui->mapScreen()->refreshHearts(true);
+    if (auto bought = std::move(shared().onBuy)) bought(true);
+    fadeOut();
+}
+
+void GetLivesScreen::onPurchaseFailed() {
+    if (m_disposed) return;
+    // A failed purchase is over: its check no longer polls the server. Buy may be pressed again.
+    AccoladesHandler::getInstance().cancel();
+    stopListening();
+    setConfirmation("operation.cancelled", "Operation Cancelled!", true);
+}
+
+void GetLivesScreen::ask() {
+    if (m_disposed || m_closing) return;
+    const Locale& locale = Locale::i();
+    auto weak = std::weak_ptr<GetLivesScreen>(shared_from_this());
+    PlatformFacade::of(Zarrow::i().playerIO())
+        ->performRequest(locale.getString("getLivesRequestTitle", "Get Lifes"),
+                         locale.getString("getLivesRequestCaption", "Get Lifes"), Constants::GAME_URL(),
+                         locale.getString("getLivesRequestMessage", "Request a life from a friend"), std::nullopt,
+                         std::nullopt, std::nullopt,
+                         [weak](const std::optional<std::vector<std::string>>& recipients) {
+                             auto self = weak.lock();
+                             if (self && !self->m_disposed) self->onRecipients(recipients.value_or(std::vector<std::string>{}));
+                         },
+                         nullptr);
+}
+
+void GetLivesScreen::onRecipients(const std::vector<std::string>& recipients) {
+    if (recipients.empty()) {
+        fadeOut();
+        return;
+    }
+    setConfirmation("making_request", "Making Request...", false);
+    auto platformFacade = PlatformFacade::of(Zarrow::i().playerIO());
+    if (platformFacade->ConnectedToSocialPlatform()) {
+        platformFacade->openGraph(PlatformFacade::OGEventAskFriend(PlatformFacade::SEND_ME_LIVES), [] {},
+                                  [](const std::string&) {});
+    }
+    ZarrowTracker::instance().onLifeRequested(static_cast<int32_t>(recipients.size()));
+    LogicFacade* facade = Zarrow::i().playerIO();
+    if (!facade) return;
+    auto weak = std::weak_ptr<GetLivesScreen>(shared_from_this());
+    facade->requestLives(recipients, [weak] {
+        auto self = weak.lock();
+        if (!self || self->m_disposed) return;
+        self->setConfirmation("request_made", "Your request has been sent.", true);
+        self->fadeOut();
+    });
+}
+
+void GetLivesScreen::logIn() {
+    if (m_disposed || m_closing) return;
+    if (!URLMonitor::i().isConnected()) {
+        auto popup = std::make_shared<MessagePopup>();
+        popup->changeText(Locale::i().getString("connectionFail.message", "Connect Fail to Server."));
+        popup->display();
+        return;
+    }
+    if (m_connecting) return;
+    m_connecting = true;
+    auto alive = m_lifetime.token();
+    auto done = [this, alive] {
+        if (alive) m_connecting = false;
+    };
+    PlatformFacade::of(Zarrow::i().playerIO())
+        ->connectToPlatform(
+            [this, alive] {
+                if (!alive) return;
+                m_connecting = false;
+                if (m_helper) m_helper->setVisible("facebookPopup", false);
+            },
+            done,
+            [done](const std::string& error) {
+                done();
+                Zarrow::i().onError(error);
+            });
+}
+
+void GetLivesScreen::stopListening() {
+    if (!m_statsListener) return;
+    BasicController::getInstance().removeEventListener(MapScreenEvent::STATS_UPDATED, m_statsListener);
+    m_statsListener = platform::EventListener();
+}
+
+void GetLivesScreen::fadeOut() {
+    if (m_disposed || m_closing) return;
+    m_closing = true;
+    if (!m_layout) {
+        closeNow();
+        return;
+    }
+    platform::Scheduler::i().removeTweens(m_layout.get());
+    auto tween = platform::Scheduler::i().tween(m_layout, FADE_OUT);
+    tween->fadeTo(0).onComplete([this, alive = m_lifetime.token()] {
+        if (alive) closeNow();
+    });
+}
+
+void GetLivesScreen::destroyScreen(bool fromBackKey) {
+    JITScreen::destroyScreen(fromBackKey);
+    if (fromBackKey) fadeOut();
+}
+
+void GetLivesScreen::closeNow() {
+    if (m_disposed) return;
+    m_disposed = true;
+    m_closing = true;
+    auto keep = std::move(m_self);
+    Shared& s = shared();
+    if (s.current == this) s.current = nullptr;
+    if (auto bought = std::move(s.onBuy)) bought(false);
+    disposeQuietly(std::move(m_confirmation));
+    disposeQuietly(purchaseConnectionPopup());
+    disposeQuietly(live(s.priceConnection));
+    PackLayout::stopFollowing(m_orientationListener);
+    if (auto layout = std::move(m_layout)) {
+        platform::Scheduler::i().removeTweens(layout.get());
+        layout->removeFromParent();
+        layout->dispose();
+    }
+    if (auto helper = std::move(m_helper)) helper->dispose();
+    if (auto closed = std::move(s.onClose)) closed();
+    s.displaying = false;
+    JITScreen::destroyScreen(false);
+    stopListening();
 }
 
 } // namespace zarrow

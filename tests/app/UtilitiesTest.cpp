@@ -123,6 +123,41 @@ TEST_F(UtilitiesTest, PurchasesAreConfirmedByAnyChangeOfStockWithRetriesAndForce
     EXPECT_EQ(completes, 2);
 }
 
+TEST_F(UtilitiesTest, APurchaseTheStocksNeverShowStopsAfterTenUnchangedReadsAndSaysSoOnce) {
+    auto facade = std::make_shared<ForcingFacade>();
+    Zarrow::i().init(startEngine(), facade, nullptr);
+    Time::i().update();
+    AccoladesHandler& handler = AccoladesHandler::getInstance();
+    int rereads = 0, gaveUp = 0;
+    std::function<void()> reread = [&] {
+        ++rereads;
+        handler.compareSnapshot(reread, nullptr, [&] { ++gaveUp; });
+    };
+    handler.initSnapshot("keys");
+    handler.compareSnapshot(reread, nullptr, [&] { ++gaveUp; });
+    for (int i = 0; i < 30; ++i) {
+        advance(1.1);
+        // Forced items answer at once, as a server that has nothing to add.
+        while (!facade->answers.empty()) {
+            auto answer = std::move(facade->answers.back());
+            facade->answers.pop_back();
+            answer();
+        }
+    }
+    EXPECT_EQ(rereads, AccoladesHandler::GIVE_UP_AFTER - 1) << "the tenth unchanged read arranges no retry";
+    EXPECT_EQ(gaveUp, 1);
+    EXPECT_EQ(facade->forced.size(), 1u) << "one forced item on the fifth read, none after the check gave up";
+    EXPECT_TRUE(handler.compareSnapshot(reread)) << "nothing is being checked any more";
+
+    // A cancelled check leaves its arranged retry without effect.
+    handler.initSnapshot("lives");
+    rereads = 0;
+    handler.compareSnapshot(reread);
+    handler.cancel();
+    advance(2);
+    EXPECT_EQ(rereads, 0);
+}
+
 TEST_F(UtilitiesTest, TheMapPackUploadsOneImageEveryQuarterSecondThenCallsBack) {
     TempDataDirectory app;
     platform::FileSystem::i().setAppDirectory(app.path());

@@ -88,8 +88,13 @@ TEST_F(Records, GateSummariesCountTheirKeys) {
 }
 
 TEST_F(Records, AKeyholeCodeNamesAFriendAfterItsPrefix) {
-    const CurrentGateVO gate(false, false, {{true, "fb100042"}, {true, "fb"}, {false, ""}});
+    const CurrentGateVO gate(false, false, {{true, "fb100042"}, {true, "fb"}, {false, ""}, {true, std::nullopt}});
     EXPECT_EQ(gate.slots()[0].friendID(), "100042");
     EXPECT_EQ(gate.slots()[1].friendID(), "");
     EXPECT_EQ(gate.slots()[2].friendID(), "");
+    // A slot without code is not a slot with an empty one.
+    EXPECT_FALSE(gate.slots()[3].keyholeCode.has_value());
+    EXPECT_TRUE(gate.slots()[2].keyholeCode.has_value());
+    EXPECT_FALSE(gate.slots()[2].hasKey());
+    EXPECT_TRUE(gate.slots()[0].hasKey());
 }

@@ -252,12 +252,22 @@ std::vector<Row> operations() {
          [](W& w, S& g) {
              w.requestCurrentGate("Vellumar", 2, [&g](const CurrentGateVO& c) {
                  g = S(c.open() ? "open" : "shut") + (c.isReadyToOpen() ? "+ready" : "");
-                 for (const auto& s : c.slots()) g += " " + S(s.visible ? "v" : "h") + s.keyholeCode;
+                 for (const auto& s : c.slots()) g += " " + S(s.visible ? "v" : "h") + s.keyholeCode.value_or("-");
              });
          },
          msg("requestCurrentGate").add("Vellumar").add(2),
          msg("requestCurrentGateAck").add(false).add(true).add(true).add("fb11").add(true).add("").add(false).add(""),
          "shut+ready vfb11 v h"},
+        {"requestCurrentGate answered without three slots: refused, no callback",
+         [](W& w, S& g) {
+             w.requestCurrentGate("Vellumar", 2, [&g](const CurrentGateVO& c) {
+                 g = S(c.open() ? "open" : "shut");
+                 for (const auto& s : c.slots()) g += " " + S(s.visible ? "v" : "h") + s.keyholeCode.value_or("-");
+             });
+         },
+         msg("requestCurrentGate").add("Vellumar").add(2),
+         msg("requestCurrentGateAck").add(false).add(false).add(true).add(0).add(true).add(""),
+         ""},
         {"getPotentialKeyRequestees", [](W& w, S& g) { w.getPotentialKeyRequestees({"11", "12"}, [&g](const std::vector<S>& t) { g = texts(t); }); },
          msg("getPotentialKeyRequestees").add(2).add("11").add("12"), msg("getPotentialKeyRequesteesAck").add(1).add("12"), "[12]"},
         {"getGiftsCoupons", [](W& w, S& g) { w.getGiftsCoupons("life", "1", {"fb11"}, [&g](const ObjectValue& o) { g = o.dump(); }); },

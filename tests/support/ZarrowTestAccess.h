@@ -15,6 +15,7 @@ public:
     // A fresh singleton; the old one is dropped without teardown.
     static void reset() { Zarrow::resetForTests(); }
     static void setBook(Zarrow& z, const std::string& book) { z.setBookForTests(book); }
+    static void setBookInitialLevel(Zarrow& z, int32_t level) { z.setBookInitialLevelForTests(level); }
     static void setPlayerProgress(Zarrow& z, std::shared_ptr<Progress> progress) {
         z.setPlayerProgressForTests(std::move(progress));
     }

@@ -21,6 +21,22 @@ TEST(LanguageKeysTest, TheScreensKeysAreInTheShippedEnglishFile) {
                             "quit.label", "quit.ok", "quit.cancel", "reconnecting.message"}) {
         EXPECT_TRUE(keys.count(key)) << key;
     }
+    // The screens around a level: pregame, booster offer, out-of-lives, profile and achievement popups.
+    for (const char* key :
+         {"pregame_objective", "pregame_free_efct", "pregame_score_efct", "pregame_selectBoosters_efct",
+          "levelComplete_leaderboard_efct", "leaderboard.nofriends", "pleaseWait_efct", "pregame_play_efct",
+          "invite.friends.title", "weekly.challenge.title", "Moves", "Time", "pregame_title_efct", "operation.complete",
+          "operation.cancelled", "performing.operation", "purchase.pending", "pregame_popup_buy_efct",
+          "pregame_addBooster_efct", "pregame_popup_buy_verrant_efct", "pregame_popup_buy_verrantDescription",
+          "pregame_popup_buy_pavina_efct", "pregame_popup_buy_pavinaDescription", "pregame_popup_buy_movesExtension_efct",
+          "pregame_popup_buy_movesExtensionDescription", "pregame_popup_buy_timeExtension_efct",
+          "pregame_popup_buy_timeExtensionDescription", "making_request", "request_made", "askFriends_text_efct",
+          "BuychargeText_efct", "getLivesRequestTitle", "getLivesRequestCaption", "getLivesRequestMessage",
+          "achievement.current.level", "achievement.max.Score", "achievement.achievements", "achievement.info.extra.lifes",
+          "achievement.popup.good.job", "achievement.popup.completed", "achievement.popup.reward",
+          "achievement.popup.collect", "achievement.unlocked"}) {
+        EXPECT_TRUE(keys.count(key)) << key;
+    }
 }
 
 } // namespace

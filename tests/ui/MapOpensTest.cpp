@@ -53,12 +53,20 @@ TEST_F(MapOpensTest, OfflineTheServerScreensShowTheirNoticeAndOpenNothing) {
         if (std::string(o.what) == "unlock gates") EXPECT_EQ(UnlockGatesScreen::noConnectionPopup(), MessagePopup::current());
         EXPECT_FALSE(o.opened()) << o.what;
         ASSERT_EQ(MessagePopup::openCount(), 1) << o.what;
-        EXPECT_EQ(MessagePopup::current()->text(), "Can't connect to server") << o.what;
+        const bool gate = std::string(o.what) == "unlock gates";
+        EXPECT_EQ(MessagePopup::current()->text(),
+                  gate ? "Please connect your device to the internet in order to continue." : "Can't connect to server")
+            << o.what;
         EXPECT_TRUE(MessagePopup::current()->retryBtn()->visible()) << o.what;
         const int before = m_logic->reconnections;
         fadeOut(*MessagePopup::current()->retryBtn());
         EXPECT_EQ(m_logic->reconnections, before + 1) << "Retry reconnects: " << o.what;
         EXPECT_FALSE(o.opened()) << "the reconnection failed: " << o.what;
+        if (gate) {
+            // The gate's notice comes back after a failed reconnection.
+            ASSERT_NE(UnlockGatesScreen::noConnectionPopup(), nullptr);
+            UnlockGatesScreen::noConnectionPopup()->disposeContents();
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "content/AtlasPages.h"
 
+#include "platform/display/JpegCodec.h"
 #include "platform/display/PngCodec.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 using namespace zarrow::content;
@@ -111,6 +113,39 @@ Built build(const std::string& manifestPath, const std::string& svgDir) {
     return built;
 }
 
+// A list of single pictures, one a line: "SVG WIDTH HEIGHT OUTPUT", paths relative to the list's folder and to
+// the output folder. An output ending in ".jpg" is written as JPEG, any other as PNG.
+void writePictures(const std::string& listPath, const std::string& out) {
+    std::ifstream in(listPath);
+    if (!in) throw std::runtime_error("Cannot read picture list " + listPath);
+    const fs::path dir = fs::path(listPath).parent_path();
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string svgFile, output;
+        int32_t width = 0, height = 0;
+        if (!(fields >> svgFile >> width >> height >> output) || width <= 0 || height <= 0 ||
+            output.find("..") != std::string::npos || svgFile.find("..") != std::string::npos) {
+            throw std::runtime_error(listPath + ":" + std::to_string(lineNo) + ": expected SVG WIDTH HEIGHT OUTPUT");
+        }
+        std::ifstream svgIn(dir / svgFile);
+        if (!svgIn) throw std::runtime_error(listPath + ":" + std::to_string(lineNo) + ": cannot read " + svgFile);
+        const std::string svg((std::istreambuf_iterator<char>(svgIn)), std::istreambuf_iterator<char>());
+        const auto picture = SvgRasterizer::render(svg, width, height, svgFile);
+        const fs::path target = fs::path(out) / output;
+        fs::create_directories(target.parent_path());
+        if (target.extension() == ".jpg") {
+            const auto bytes = zarrow::platform::JpegCodec::encode(picture);
+            std::ofstream(target, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        } else {
+            zarrow::platform::PngCodec::writeFile(picture, target.string());
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -119,6 +154,7 @@ int main(int argc, char** argv) {
     std::string sheet;
     std::string only;
     std::string svgDir;
+    std::string pictures;
     double zoom = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -141,11 +177,22 @@ int main(int argc, char** argv) {
             zoom = std::stod(value());
         } else if (arg == "--svg-dir") {
             svgDir = value();
+        } else if (arg == "--pictures") {
+            pictures = value();
         } else {
             std::cerr << "usage: zarrow-atlas --manifest FILE... [--out DIR] [--contact-sheet PNG [--only TEXT]] "
                          "[--svg-dir DIR]\n";
             return 2;
         }
+    }
+    if (!pictures.empty()) {
+        try {
+            writePictures(pictures, out.empty() ? std::string(".") : out);
+        } catch (const std::exception& e) {
+            std::cerr << "zarrow-atlas: " << e.what() << "\n";
+            return 1;
+        }
+        if (manifests.empty()) return 0;
     }
     if (manifests.empty()) {
         std::cerr << "zarrow-atlas: no --manifest given\n";

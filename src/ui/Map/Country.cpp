@@ -4,7 +4,9 @@
 #include "Constants.h"
 #include "logic/LogicServices.h"
 #include "logic/RecordValue.h"
+#include "platform/device/LoaderQueue.h"
 #include "platform/object/Xml.h"
+#include "util/PlatformUtils.h"
 #include "progress/ProgressContent.h"
 #include "progress/ProgressXml.h"
 
@@ -74,6 +76,16 @@ void Country::getCountriesFromXML() {
 
 const std::vector<Country>& Country::COUNTRIES() {
     return table().countries;
+}
+
+void Country::QueueAssets(platform::LoaderQueue& queue) {
+    platform::LoaderItem::Options options;
+    options.optional = true;
+    for (const Country& country : COUNTRIES()) {
+        if (country.imageURL().empty()) continue;
+        queue.append(platform::LoaderKind::Image, PlatformUtils::expandExtended(country.imageURL()), country.name(),
+                     options);
+    }
 }
 
 std::optional<Country> Country::getCountryByID(int32_t position) {

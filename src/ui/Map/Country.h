@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace zarrow::platform {
+class LoaderQueue;
+}
+
 namespace zarrow {
 
 // One region of the current book's map, and through the static members the book's region table, read from the
@@ -33,6 +37,8 @@ public:
     static std::optional<Country> getCountryByName(const std::string& key);
     // The first region whose range holds the level; for a level above 0 that none holds, the last region.
     static std::optional<Country> getCountryByLevel(int32_t level);
+    // Appends each region's picture under the region key; a missing picture is left out.
+    static void QueueAssets(platform::LoaderQueue& queue);
     // Empties the table; for tests only.
     static void resetForTests();
 

@@ -209,7 +209,7 @@ void MapScreen::installMapHooks() {
     LevelsLayer::Hooks& hooks = LevelsLayer::hooks();
     hooks.openPregame = [](int32_t level, std::function<void()> onClosed) {
         auto pregame = std::make_shared<PregameScreen>(level, std::move(onClosed));
-        pregame->loadAndDisplay(true, true);
+        pregame->loadAndDisplay(false, false);
     };
     hooks.openUnlockGates = [](int32_t gateId) { UnlockGatesScreen::display(gateId); };
     hooks.displayButtonInvite = [this, alive](size_t friends) {

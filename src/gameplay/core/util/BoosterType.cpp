@@ -1,6 +1,8 @@
 #include "gameplay/core/util/BoosterType.h"
 
 #include "Constants.h"
+#include "platform/device/LoaderQueue.h"
+#include "util/PlatformUtils.h"
 
 
 namespace zarrow {
@@ -14,6 +16,14 @@ const BoosterType BoosterType::MOVES_POWERUP(4, "movesPowerup", "Moves Power Up"
 
 BoosterType::BoosterType(int32_t id, std::string name, std::string description, std::string imageFile)
     : m_id(id), m_name(std::move(name)), m_description(std::move(description)), m_imageFile(std::move(imageFile)) {}
+
+void BoosterType::QueueAssets(platform::LoaderQueue& queue) {
+    platform::LoaderItem::Options options;
+    options.optional = true;
+    for (const BoosterType* b : BOOSTERS()) {
+        queue.append(platform::LoaderKind::Image, PlatformUtils::expand(b->imageURL()), b->m_name, options);
+    }
+}
 
 const std::vector<const BoosterType*>& BoosterType::BOOSTERS() {
     static const std::vector<const BoosterType*> all{&NONE, &HAMMER, &PAVINA_MACHINE, &TIME_POWERUP, &MOVES_POWERUP};

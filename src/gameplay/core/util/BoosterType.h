@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace zarrow::platform {
+class LoaderQueue;
+}
+
 namespace zarrow {
 
 class UnknownBoosterError : public std::runtime_error {
@@ -36,6 +40,8 @@ public:
     const std::string& description() const { return m_description; }
     // The icon's content path, with "[PLATFORM]" still to be expanded.
     std::string imageURL() const;
+    // Appends each booster's icon as a picture under the booster's key; a missing icon is left out.
+    static void QueueAssets(platform::LoaderQueue& queue);
     bool equals(const BoosterType* other) const { return other && other->m_name == m_name; }
 
     BoosterType(const BoosterType&) = delete;

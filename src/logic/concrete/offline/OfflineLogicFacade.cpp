@@ -189,6 +189,16 @@ void OfflineLogicFacade::startLevel(const std::string& book, int32_t level, Bool
     if (callback) callback(true);
 }
 
+void OfflineLogicFacade::giveBackLife(Callback callback) {
+    Account& account = *m_account;
+    account.batch([&] {
+        account.setLives(std::min(MAX_LIVES, account.lives() + 1));
+        // The spend not yet reported is taken back; one already reported comes back with the server's count.
+        if (account.offlineLives() > 0) account.setOfflineLives(account.offlineLives() - 1);
+    });
+    if (callback) callback();
+}
+
 void OfflineLogicFacade::finishLevel(const std::string& book, int32_t level, int32_t stars, int32_t score,
                                      const std::vector<double>& levelData, Callback callback) {
     Account& account = *m_account;
@@ -332,6 +342,15 @@ void OfflineLogicFacade::updatePlayerAchivements(const std::string& book, const 
 void OfflineLogicFacade::removePlayerNewAchivements(const std::string& book, const std::string& id,
                                                     Callback callback) {
     m_account->removePlayerNewAchivements(book, id);
+    if (callback) callback();
+}
+
+void OfflineLogicFacade::collectAchievement(const std::string& book, const std::string& id,
+                                            const std::string& boosterKey, int32_t units, Callback callback) {
+    m_account->batch([&] {
+        m_account->removePlayerNewAchivements(book, id);
+        addPowerups(boosterKey, units);
+    });
     if (callback) callback();
 }
 

@@ -69,6 +69,10 @@ public:
     void getPlayerAchivements(const std::string& book, AchivementsCallback callback) override;
     void updatePlayerAchivements(const std::string& book, const std::string& id, int32_t progress, bool done,
                                  Callback callback = nullptr) override;
+    void giveBackLife(Callback callback = nullptr) override;
+    // One save: a collection interrupted half-way would drop the reward or give it twice.
+    void collectAchievement(const std::string& book, const std::string& id, const std::string& boosterKey,
+                            int32_t units, Callback callback) override;
     void removePlayerNewAchivements(const std::string& book, const std::string& id,
                                     Callback callback = nullptr) override;
     void updateLevelsWonInARow(const std::string& book, const std::string& country, int32_t level,

@@ -28,6 +28,9 @@ public:
     };
     // The story of a won level.
     static OGEvent OGEventWinLevel(int32_t level) { return {"winLevel", level}; }
+    // The story of a player asking friends for something (SEND_ME_LIVES: lives).
+    static inline const std::string SEND_ME_LIVES = "sendMeLives";
+    static OGEvent OGEventAskFriend(const std::string& askType) { return {"askFriend:" + askType, 0}; }
 
     static inline const std::string NOT_AVAILABLE = "No social platform in this build";
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,15 @@ class CurrentGateVO {
 public:
     struct Slot {
         bool visible = false;
-        // Describes the key in the slot; empty when there is none. For a key a friend gave, the text after its
-        // two-character prefix is the friend's social id.
-        std::string keyholeCode;
+        // Describes the key in the slot: none for a slot without code, which differs from an empty code (a key
+        // given otherwise). For a key a friend gave, the text after its two-character prefix is the friend's id.
+        std::optional<std::string> keyholeCode;
 
+        bool hasKey() const { return keyholeCode && !keyholeCode->empty(); }
         // The social id of the friend who gave the key; empty when the code names no friend.
-        std::string friendID() const { return keyholeCode.size() > 2 ? keyholeCode.substr(2) : std::string(); }
+        std::string friendID() const {
+            return keyholeCode && keyholeCode->size() > 2 ? keyholeCode->substr(2) : std::string();
+        }
         bool operator==(const Slot&) const = default;
     };
 

@@ -4,6 +4,9 @@
 
 namespace zarrow {
 
+const StoreItem StoreItem::LIVES("lives");
+const StoreItem StoreItem::KEYS("gatekeys");
+const StoreItem StoreItem::KEYS_SMALL("gatekeys_small");
 const StoreItem StoreItem::POWERUP_PAVINA("powerupPavina");
 const StoreItem StoreItem::POWERUP_HAMMER("powerupHammer");
 const StoreItem StoreItem::POWERUP_MOVES("powerupMoves");

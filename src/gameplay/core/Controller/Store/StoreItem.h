@@ -9,6 +9,9 @@ class BoosterType;
 // An item of the platform store that a level can sell.
 class StoreItem {
 public:
+    static const StoreItem LIVES;
+    static const StoreItem KEYS;
+    static const StoreItem KEYS_SMALL;
     static const StoreItem POWERUP_PAVINA;
     static const StoreItem POWERUP_HAMMER;
     static const StoreItem POWERUP_MOVES;

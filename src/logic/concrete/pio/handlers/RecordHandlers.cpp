@@ -118,10 +118,17 @@ void RequestCurrentGateHandler::deliver(const GameMessage& message) {
     MessageReader r(message);
     const bool open = r.readBool();
     const bool ready = r.readBool();
-    std::vector<CurrentGateVO::Slot> slots(3);
-    for (CurrentGateVO::Slot& slot : slots) {
+    // Up to three slots of a visibility and a code; a code field that is no text is a slot without code, and an
+    // answer with fewer slots keeps those it has.
+    std::vector<CurrentGateVO::Slot> slots;
+    while (slots.size() < 3 && r.left() >= 2) {
+        CurrentGateVO::Slot slot;
         slot.visible = r.readBool();
-        slot.keyholeCode = r.readText();
+        const platform::MessageField& code = message.at(r.position());
+        if (std::holds_alternative<std::string>(code)) slot.keyholeCode = r.readText();
+        else if (std::holds_alternative<bool>(code)) r.readBool();
+        else r.readNumber();
+        slots.push_back(std::move(slot));
     }
     answer(CurrentGateVO(open, ready, std::move(slots)));
 }

@@ -1,0 +1,499 @@
+#!/usr/bin/env python3
+"""Writes the symbols of the screens around a level into the map pack (ZRWmap.json: "Pregame", "getLives",
+"profile", "profilePopup", "ProfilePopupIngame") and into the in-level pack (../ui/ZRWui.json: "getLives",
+"ProfilePopupIngame"), with their SVG art (scr_*.svg) and atlas entries between the "# screen symbols" markers.
+Other symbols of the packs are kept as they are. Run it after changing this file:
+
+    python3 content/art/mappack/screenlayouts.py
+"""
+import json
+import math
+import os
+
+import maplayouts as m
+from maplayouts import art, button, button_art, group, label, leaf, panel, sprite, star_path, text
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+UI = os.path.join(HERE, "..", "ui")
+LAND, PORT = (1136, 640), (640, 1136)
+
+
+# ---- shared art ----
+
+def pad(name, w, h):
+    """A see-through part that gives an empty holder its size."""
+    return art(name, w, h, f'<rect width="{w}" height="{h}" fill="#000000" opacity="0"/>')
+
+
+def common_art():
+    panel("scr_panel", 900, 580, "#fff3dc", "#8a5a2a", radius=26)
+    panel("scr_panelTall", 600, 1060, "#fff3dc", "#8a5a2a", radius=26)
+    panel("scr_popup", 600, 420, "#fdf0d0", "#6b4318", radius=22)
+    panel("scr_box", 280, 400, "#e8d4b0", "#8a6a3e", radius=16)
+    panel("scr_boxWide", 560, 230, "#e8d4b0", "#8a6a3e", radius=16)
+    panel("scr_toast", 380, 120, "#3a2a4a", "#f3d27a", radius=20, opacity=0.95)
+    art("scr_dim", 8, 8, '<rect width="8" height="8" fill="#000000" opacity="0.35"/>')
+    pad("scr_pad140", 140, 140)
+    pad("scr_pad100", 100, 100)
+    pad("scr_pad80", 80, 80)
+    pad("scr_pad60", 60, 60)
+    pad("scr_pad120", 120, 120)
+    pad("scr_region", 260, 130)
+    cross = '<path d="M18 18 L38 38 M38 18 L18 38" stroke="#ffffff" stroke-width="7" stroke-linecap="round"/>'
+    button_art("scr_cross", 56, 56, "#d04a4a", "#6a1010", icon=cross)
+    button_art("scr_green", 240, 70, "#4fb04a", "#1f5a1c", shape="pill")
+    button_art("scr_blue", 240, 70, "#3b5a9a", "#1a2a5a", shape="pill")
+    button_art("scr_plus", 44, 44, "#4fb04a", "#1f5a1c",
+               icon='<path d="M22 11 V33 M11 22 H33" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>')
+    arrow = lambda d: f'<path d="{d}" fill="#ffffff"/>'
+    button_art("scr_prev", 64, 64, "#e0a020", "#7a4a08", icon=arrow("M40 16 L20 32 L40 48 Z"))
+    button_art("scr_next", 64, 64, "#e0a020", "#7a4a08", icon=arrow("M24 16 L44 32 L24 48 Z"))
+    button_art("scr_arrow", 40, 40, "#8a6a3e", "#4a3010", icon=arrow("M20 10 L32 28 L8 28 Z"))
+    button_art("scr_knob", 40, 40, "#fff6dc", "#8a6a3e")
+    art("scr_bar", 40, 400, '<rect x="14" y="0" width="12" height="400" rx="6" fill="#c8b090"/>')
+    art("scr_star", 56, 56, star_path(28, 28, 25, "#ffd23a"))
+    art("scr_starOff", 56, 56, star_path(28, 28, 25, "#b8a888", "#7a6a50"))
+    art("scr_moves", 44, 44, '<circle cx="22" cy="22" r="19" fill="#3d8fd6" stroke="#1b4f80" stroke-width="3"/>'
+        '<path d="M12 22 H30 M24 15 L31 22 L24 29" stroke="#ffffff" stroke-width="4" fill="none"/>')
+    art("scr_clock", 44, 44, '<circle cx="22" cy="22" r="19" fill="#fff6dc" stroke="#7a4a08" stroke-width="4"/>'
+        '<path d="M22 10 V22 L30 27" stroke="#7a4a08" stroke-width="4" fill="none"/>')
+    art("scr_lock", 100, 100, '<rect x="4" y="4" width="92" height="92" rx="18" fill="#3a3a3a" opacity="0.75"/>'
+        '<rect x="32" y="46" width="36" height="30" rx="4" fill="#d8b060"/>'
+        '<path d="M38 46 V36 A12 12 0 0 1 62 36 V46" fill="none" stroke="#d8b060" stroke-width="6"/>')
+    art("scr_grey", 100, 100, '<rect x="4" y="4" width="92" height="92" rx="18" fill="#7a7a7a" opacity="0.6"/>')
+    art("scr_lockSmall", 44, 44, '<rect x="10" y="20" width="24" height="20" rx="3" fill="#d8b060"/>'
+        '<path d="M14 20 V14 A8 8 0 0 1 30 14 V20" fill="none" stroke="#d8b060" stroke-width="4"/>')
+    art("scr_badge", 44, 44, '<circle cx="22" cy="22" r="20" fill="#d04a4a" stroke="#ffffff" stroke-width="3"/>')
+    art("scr_heart", 90, 80, m.heart_path(45, 8, 3.0, "#e23a4a"))
+    art("scr_photoFrame", 140, 140, '<rect x="3" y="3" width="134" height="134" rx="14" fill="#ffffff" stroke="#3a5a8a" stroke-width="5"/>')
+    art("scr_slot", 124, 150, '<rect x="3" y="3" width="118" height="144" rx="14" fill="#f6e6c4" stroke="#8a6a3e" stroke-width="3"/>')
+    art("scr_row", 260, 76, '<rect x="2" y="2" width="256" height="72" rx="12" fill="#f6e6c4" stroke="#8a6a3e" stroke-width="2"/>')
+    art("scr_card", 136, 180, '<rect x="2" y="2" width="132" height="176" rx="12" fill="#f6e6c4" stroke="#8a6a3e" stroke-width="2"/>')
+    art("scr_giftHeart", 30, 30, m.heart_path(15, 2, 1.0, "#e23a4a"))
+    art("scr_tick", 30, 30, '<path d="M5 16 L12 24 L26 6" stroke="#2f9a2f" stroke-width="5" fill="none"/>')
+    # The boosters' pictures: hammer, machine, extra moves, extra time.
+    art("scr_hammer", 100, 100, '<rect x="4" y="4" width="92" height="92" rx="18" fill="#c2843a" stroke="#6b4318" stroke-width="4"/>'
+        '<rect x="46" y="36" width="10" height="52" rx="4" fill="#6b4a2a"/><rect x="24" y="18" width="54" height="24" rx="6" fill="#9aa0aa" stroke="#40444a" stroke-width="3"/>')
+    art("scr_machine", 100, 100, '<rect x="4" y="4" width="92" height="92" rx="18" fill="#8a4fd0" stroke="#3e1f70" stroke-width="4"/>'
+        '<circle cx="50" cy="46" r="22" fill="#d8c0ff" stroke="#3e1f70" stroke-width="3"/><rect x="30" y="70" width="40" height="14" rx="4" fill="#3e1f70"/>')
+    art("scr_movesBig", 100, 100, '<rect x="4" y="4" width="92" height="92" rx="18" fill="#3d8fd6" stroke="#1b4f80" stroke-width="4"/>'
+        '<text x="50" y="64" font-family="sans-serif" font-size="40" font-weight="bold" fill="#ffffff" text-anchor="middle">+5</text>')
+    art("scr_timeBig", 100, 100, '<rect x="4" y="4" width="92" height="92" rx="18" fill="#4fb04a" stroke="#1f5a1c" stroke-width="4"/>'
+        '<circle cx="50" cy="50" r="30" fill="#fff6dc" stroke="#1f5a1c" stroke-width="4"/><path d="M50 30 V50 L64 58" stroke="#1f5a1c" stroke-width="5" fill="none"/>')
+    # The modes' goal pictures: pets, score, elixir.
+    art("scr_pets", 70, 70, '<circle cx="35" cy="40" r="22" fill="#f0c090" stroke="#7a4a08" stroke-width="3"/>'
+        '<circle cx="20" cy="16" r="9" fill="#f0c090" stroke="#7a4a08" stroke-width="3"/><circle cx="50" cy="16" r="9" fill="#f0c090" stroke="#7a4a08" stroke-width="3"/>')
+    art("scr_scoreMode", 70, 70, star_path(35, 35, 30, "#e0a020"))
+    art("scr_elixir", 70, 70, '<path d="M28 6 H42 V24 L60 60 Q62 66 56 66 H14 Q8 66 10 60 L28 24 Z" fill="#2f90d8" stroke="#0f4070" stroke-width="3"/>')
+
+
+def cross(name, x, y):
+    return button(name, x, y, ["scr_crossUp", "scr_crossOver", "scr_crossDown", "scr_crossOff"], 56, 56)
+
+
+def pill(name, x, y, colour, lab, value, size=30):
+    looks = [f"scr_{colour}{k}" for k in ("Up", "Over", "Down", "Off")]
+    return button(name, x, y, looks, 240, 70, [label(lab[0], 10, 14, value, size, 220, 42, field=lab[1])])
+
+
+def small(name, x, y, prefix, w=64):
+    return button(name, x, y, [f"{prefix}{k}" for k in ("Up", "Over", "Down", "Off")], w, w)
+
+
+def t(name, field, x, y, value, size, w, h=None, color=0x4A3010, align="center"):
+    return label(name, x, y, value, size, w, h or int(size * 1.4), color=color, field=field, align=align)
+
+
+def scroll_bar(x, y, length, rotation=0):
+    node = group("scrollBar", x, y, [
+        leaf("scr_bar", 0, 0, 1, length / 400),
+        small("arrowUpBtn", 0, 0, "scr_arrow", 40),
+        small("sliderBtn", 0, 40, "scr_knob", 40),
+        small("arrowDownBtn", 0, length - 40, "scr_arrow", 40),
+    ])
+    node["rotation"] = rotation
+    return node
+
+
+def leaderboard_parts(ox, oy, portrait):
+    """The friends ranking's parts: a template row, the scrolled area, its bar, the waiting and empty notes and
+    the connect panel."""
+    if portrait:
+        row = group("leaderboard1", ox, oy, [
+            leaf("scr_card"),
+            t("order_label", "text", 4, 6, "1", 26, 128),
+            group("photoHolder", 36, 40, [leaf("scr_pad60")]),
+            t("name_label", "text", 4, 104, "Name", 22, 128),
+            t("points_label", "text", 4, 136, "0", 22, 128),
+            group("heart", 100, 6, [leaf("scr_giftHeart")]),
+            group("checker", 100, 6, [leaf("scr_tick")]),
+        ])
+        area = group("scrollableArea", ox, oy, [leaf("scr_dim", 0, 0, 560 / 8, 180 / 8, 0)])
+        bar = scroll_bar(ox, oy + 230, 560, -90)
+    else:
+        row = group("leaderboard1", ox, oy, [
+            leaf("scr_row"),
+            t("order_label", "text", 6, 20, "1", 26, 36),
+            group("photoHolder", 46, 8, [leaf("scr_pad60")]),
+            t("name_label", "text", 112, 6, "Name", 22, 140, align="left"),
+            t("points_label", "text", 112, 38, "0", 22, 140, align="left"),
+            group("heart", 222, 6, [leaf("scr_giftHeart")]),
+            group("checker", 222, 40, [leaf("scr_tick")]),
+        ])
+        area = group("scrollableArea", ox, oy, [leaf("scr_dim", 0, 0, 260 / 8, 380 / 8, 0)])
+        bar = scroll_bar(ox + 266, oy, 380)
+    note_y = oy + (60 if portrait else 150)
+    connect = group("facebookConnect", ox + (140 if portrait else 10), note_y - 10, [
+        t("connect_text", "text_efct", 0, 0, "Connect to see your friends", 22, 260, 60),
+        pill("connectBtn", 10, 70, "blue", ("connect_label", "text_efct"), "Connect", 28),
+    ])
+    waiting = t("pleaseWait_label", "pleaseWait_efct", ox, note_y, "Please Wait...", 26, 560 if portrait else 260)
+    empty = t("noFriends_label", "pleaseWait_efct", ox, note_y, "No Friends Yet", 26, 560 if portrait else 260)
+    return [row, area, bar, waiting, empty, connect]
+
+
+# ---- Pregame ----
+
+def booster_slot(n, x, y, picture, touch, grey, locked, extra=()):
+    parts = [group(p, x, y, [leaf(img)]) for p, img in picture]
+    parts.append(group(touch, x, y, [leaf("scr_pad100")]))
+    parts += [group(g, x, y, [leaf("scr_grey")]) for g in grey]
+    parts.append(group(f"bubbleAmount{n}_Btn", x + 66, y - 14, [leaf("scr_badge"), text("text", 0, 6, "0", 24, 44, 32)]))
+    parts.append(small(f"powerupAmount{n}_Btn", x + 66, y + 66, "scr_plus", 44))
+    parts.append(group(locked, x, y, [leaf("scr_lock")]))
+    return parts
+
+
+def pregame_popup(x, y):
+    frames = [[leaf("scr_hammer")], [leaf("scr_machine")], [leaf("scr_movesBig")], [leaf("scr_timeBig")]]
+    return group("PregamePopup", x, y, [
+        leaf("scr_dim", -x, -y, 1136 / 8 * 1.8, 1136 / 8 * 1.8),
+        leaf("scr_popup"),
+        t("pregamePopupAddBooster_Label", "pregame_addBooster_efct", 20, 18, "Add Boosters", 36, 500),
+        cross("closeBtn", 534, 10),
+        sprite("powerupsSelection", 50, 100, frames),
+        t("popupBoosterName_label", "pregame_popup_buy_title_efct", 180, 96, "Booster", 30, 390, align="left"),
+        t("pregamePopupBoosterDescription_Label", "pregame_popup_buy_boosterDescription", 180, 144, "", 22, 390, 90,
+          align="left"),
+        t("pregamePopupBoosterAmount_Label", "scoreTxt_efct", 50, 246, "", 36, 500),
+        pill("popupBuyBtn", 180, 320, "green", ("pregame_popup_buy_label", "pregame_popup_buy_efct"), "Buy"),
+    ])
+
+
+def pregame_variant(name, portrait):
+    # Landscape: the level's card on the left, the ranking on the right. Portrait: the card above the ranking.
+    px, py = (20, 38) if portrait else (118, 30)
+    cx, cy = px + 32, py + 14
+    clips = [leaf("scr_dim", 0, 0, 1136 / 8, 1136 / 8), leaf("scr_panelTall" if portrait else "scr_panel", px, py)]
+    # Rows of the level's card, from its top: stars, objective, score, limit, goal, boosters, Play.
+    rows = dict(stars=66, objective=134, score=184, limit=232, goal=276, select=370, boosters=418, play=546) if portrait \
+        else dict(stars=58, objective=112, score=156, limit=200, goal=242, select=330, boosters=372, play=492)
+    clips.append(t("levelLabel_text", "pregame_title_efct", cx, cy, "Level X", 46, 520))
+    clips.append(cross("xBtn", px + (530 if portrait else 830), py + 12))
+    for i in range(3):
+        sx, sy = cx + 170 + 62 * i, cy + rows["stars"]
+        clips.append(leaf("scr_starOff", sx, sy))
+        clips.append(group(f"pregameStar{i + 1}", sx, sy, [leaf("scr_star")]))
+    clips.append(t("levelObjectives_score_efct", "levelCompleted_objectives_efct", cx, cy + rows["objective"], "Objective", 32, 520))
+    clips.append(t("pregameScore_Label", "pregame_score_efct", cx + 60, cy + rows["score"], "Score", 28, 190, align="left"))
+    clips.append(t("pregameScoreAmount_Label", "scoreTxt_efct", cx + 250, cy + rows["score"], "0", 28, 250, align="left"))
+    clips.append(group("movesLeftPregame", cx + 10, cy + rows["limit"] - 4, [leaf("scr_moves")]))
+    clips.append(group("clockPregame", cx + 10, cy + rows["limit"] - 4, [leaf("scr_clock")]))
+    clips.append(t("pregameTime_Label", "pregame_time_efct", cx + 60, cy + rows["limit"], "Moves", 28, 190, align="left"))
+    clips.append(t("pregameTimeCounter_Label", "timeTxt_efct", cx + 250, cy + rows["limit"], "0", 28, 250, align="left"))
+    # The goal of the mode: the prize pictures of a magic level, or the mode's picture with its count.
+    gy = cy + rows["goal"]
+    clips.append(group("winIcons", cx + 130, gy, [group(f"winIcon{i + 1}", 90 * i, 0, [leaf("scr_pad80")])
+                                                for i in range(3)]))
+    clips.append(sprite("extraModes", cx + 170, gy + 4, [[leaf("scr_pets")], [leaf("scr_scoreMode")], [leaf("scr_elixir")]]))
+    clips.append(group("extraModesAmount", cx + 250, gy + 20, [text("text", 0, 0, "0", 32, 160, 44, 0x4A3010, "left")]))
+    clips.append(t("selectBoosters_efct", "pregame_selectBoosters_efct", cx, cy + rows["select"], "Select Boosters", 30, 520))
+    bx, by = cx + 50, cy + rows["boosters"]
+    clips += booster_slot(1, bx, by, [("verrantPowerupPicture", "scr_hammer")], "verrantPowerup",
+                          ["verrantPowerupGrey"], "verrantPowerupLocked")
+    clips += booster_slot(2, bx + 160, by, [("pavinaPowerupPicture", "scr_machine")], "pavinaPowerup",
+                          ["pavinaPowerupGrey"], "PavinaPowerupLocked")
+    clips += booster_slot(3, bx + 320, by, [("movesPowerup", "scr_movesBig"), ("timePowerup", "scr_timeBig")],
+                          "movesLeftPowerup", ["movesLeftPowerupGrey", "timePowerupGrey"], "movesLeftPowerupLocked")
+    play_y = cy + rows["play"]
+    clips.append(pill("PregemaBuyBtn", cx + 140, play_y, "green", ("pregame_play_label", "pregame_play_efct"), "Play", 36))
+    clips.append(t("pregameFree_Label", "pregame_free_efct", cx + 390, play_y + 20, "Free", 22, 100))
+    clips.append(pill("InviteFriendsBtn", cx + 140, play_y + 80, "blue", ("invite_label", "text_efct"), "Invite Friends", 26))
+    # The weekly challenge's title and countdown.
+    wx, wy = (px + 40, py + 720) if portrait else (px + 590, py + 18)
+    week = [t("weeklyTournament_label", "levelWeekTitle_efct", 0, 0, "Weekly Challenge", 24, 260)]
+    for i in range(4):
+        week.append(t(f"levelWeekCounter{i + 1}_label", f"levelWeekCounter{i + 1}_efct", 8 + 62 * i, 34, "00", 24, 56))
+    clips.append(group("weeklyTournament", wx, wy, week))
+    lx, ly = (px + 20, py + 800) if portrait else (px + 590, py + 132)
+    clips.append(t("levelComplete_leaderboard_label", "levelFailed_leaderboard_efct", lx, ly - 46 if not portrait else ly - 40,
+                   "Leaderboard", 30, 560 if portrait else 260))
+    clips += leaderboard_parts(lx, ly, portrait)
+    clips.append(pregame_popup(*((20, 358) if portrait else (268, 110))))
+    return group(name, 0, 0, clips)
+
+
+def pregame():
+    return group("Pregame", 0, 0, [pregame_variant("landscape", False), pregame_variant("portrait", True)])
+
+
+# ---- getLives ----
+
+def get_lives_variant(name, portrait):
+    px, py = (20, 350) if portrait else (268, 110)
+    clips = [leaf("scr_dim", 0, 0, 1136 / 8, 1136 / 8), leaf("scr_popup", px, py)]
+    clips.append(t("title_label", "text_efct", px + 20, py + 18, "Out of lives!", 40, 500))
+    clips.append(cross("xBtn", px + 534, py + 10))
+    clips.append(leaf("scr_heart", px + 40, py + 96))
+    clips.append(t("buyCharge_efct", "BuychargeText_efct", px + 150, py + 88, "", 22, 420, 60, align="left"))
+    clips.append(t("livesPrice_efct", "buyAmountText_efct", px + 150, py + 150, "", 36, 200, align="left"))
+    clips.append(pill("BuyMoreLivesBtn", px + 330, py + 140, "green", ("buyLives_label", "text_efct"), "Refill", 32))
+    clips.append(pill("askBtn", px + 180, py + 250, "blue", ("askfriends_efct", "askFriends_text_efct"), "Ask your friends", 26))
+    clips.append(group("facebookPopup", px + 40, py + 326, [
+        t("connect_text", "text_efct", 0, -4, "Connect to ask your friends", 22, 280, 70, align="left"),
+        pill("connectBtn", 290, 0, "blue", ("connect_label", "text_efct"), "Connect", 28),
+    ]))
+    return group(name, 0, 0, clips)
+
+
+def get_lives():
+    return group("getLives", 0, 0, [get_lives_variant("landscape", False), get_lives_variant("portrait", True)])
+
+
+# ---- profile, its achievement popup and the toast ----
+
+SLOTS = 7
+
+
+def profile():
+    # At the origin: the screen centres it.
+    px, py = 0, 0
+    clips = [leaf("scr_panel", px, py), cross("xBtn", px + 830, py + 12)]
+    clips.append(group("profilePhotoHolder_mc", px + 40, py + 36, [leaf("scr_photoFrame")]))
+    clips.append(t("currentLevel_label", "text_efct", px + 200, py + 50, "Current Level: 1", 30, 360, align="left"))
+    clips.append(t("maxScore_label", "text_efct", px + 200, py + 100, "Max Score: 0", 30, 360, align="left"))
+    clips.append(t("message_label", "text_efct", px + 560, py + 70, "Get faster lifes!", 26, 260))
+    clips.append(t("textAchievements_label", "text_efct", px + 40, py + 196, "Achievements", 34, 820))
+    clips.append(small("prevBtn", px + 40, py + 250, "scr_prev"))
+    clips.append(small("nextBtn", px + 796, py + 250, "scr_next"))
+    clips.append(group("holderCountry", px + 320, py + 240, [leaf("scr_region")]))
+    clips.append(t("regionName_label", "text_efct", px + 120, py + 260, "", 28, 190, 60))
+    clips.append(t("regionValue_label", "text_efct", px + 600, py + 280, "1/1", 28, 180))
+    for i in range(SLOTS):
+        looks = [leaf("scr_slot")]
+        slot = button(f"achievement{i + 1}Btn", px + 16 + 124 * i, py + 380, ["scr_slot"] * 4, 124, 150, [
+            group("holder", 22, 8, [leaf("scr_pad80")]),
+            group("lock", 40, 40, [leaf("scr_lockSmall")]),
+            t("achName_label", "text_efct", 4, 96, "", 18, 116, 48),
+        ])
+        clips.append(slot)
+    clips.append(t("achievementName_label", "text_efct", px + 40, py + 536, "", 24, 300, align="left"))
+    clips.append(t("achievementDescription_label", "text_efct", px + 350, py + 536, "", 20, 520, 36, align="left"))
+    return group("profile", 0, 0, clips)
+
+
+def profile_popup():
+    px, py = 0, 0
+    return group("profilePopup", 0, 0, [
+        leaf("scr_popup", px, py),
+        cross("xBtn", px + 534, py + 10),
+        t("goodJob_label", "text_efct", px + 20, py + 18, "Good Job!", 40, 500),
+        t("textCompleted_label", "text_efct", px + 20, py + 72, "You completed an achievement", 24, 560),
+        group("achievementCompletedHolder", px + 30, py + 120, [leaf("scr_pad140")]),
+        t("achievementCompletedName_label", "text_efct", px + 190, py + 120, "", 28, 380, align="left"),
+        t("achievementCompletedDescription_label", "text_efct", px + 190, py + 164, "", 22, 380, 70, align="left"),
+        t("reward_label", "text_efct", px + 190, py + 238, "Reward", 26, 120, align="left"),
+        group("boosterHolder", px + 310, py + 226, [leaf("scr_pad60")]),
+        t("boosterValue_label", "text_efct", px + 380, py + 238, "0", 28, 80, align="left"),
+        pill("CollectBtn", px + 180, py + 326, "green", ("collect_label", "collect_text_efct"), "Collect", 32),
+    ])
+
+
+def profile_popup_ingame():
+    return group("ProfilePopupIngame", 0, 0, [
+        leaf("scr_toast"),
+        group("achievementCompletedHolder", 12, 12, [leaf("scr_pad100", 0, 0, 0.96, 0.96)]),
+        t("achievementUnlocked_label", "text_efct", 110, 14, "Achievement Unlocked", 20, 260, color=0xFFF4D0),
+        t("achievementName_label", "text_efct", 120, 52, "", 20, 250, 56, color=0xFFFFFF),
+    ])
+
+
+# ---- credits (credits.sym / credits.png, its own pack) ----
+
+CREDITS = ["Zarrow", "", "Game design and code", "The Zarrow team", "", "Art", "Drawn for this game",
+           "", "Fonts", "Cabin, from Debian's fonts-cabin", "", "Thanks for playing!"]
+
+
+def credits_variant(name, portrait):
+    w, h = (560, 900) if portrait else (820, 560)
+    px, py = ((PORT[0] - w) // 2, (PORT[1] - h) // 2) if portrait else ((LAND[0] - w) // 2, (LAND[1] - h) // 2)
+    clips = [leaf("scr_creditsPanel" + ("Tall" if portrait else ""), px, py), cross("exitBtn", px + w - 68, py + 12)]
+    for i, line in enumerate(CREDITS):
+        if line:
+            clips.append(text(f"line{i}", px + 20, py + 40 + i * (52 if portrait else 34), line,
+                              30 if i == 0 else 24, w - 40, 34, 0x4A3010))
+    # The user id and, 30 px under it, the version line the screen adds.
+    # The screen widens the field to the variant less 10 and moves its group to x 0: the field's own x centres it.
+    clips.append(group("version_label", px, py + h - 90, [text("text_efct", px + 5, 0, "", 20, w - 80, 28, 0x6A5030)]))
+    node = group(name, 0, 0, clips)
+    return node
+
+
+def write_credits():
+    folder = os.path.join(HERE, "..", "credits")
+    os.makedirs(folder, exist_ok=True)
+    saved = dict(m.ART)
+    m.ART.clear()
+    panel("scr_creditsPanel", 820, 560, "#fff3dc", "#8a5a2a", radius=26)
+    panel("scr_creditsPanelTall", 560, 900, "#fff3dc", "#8a5a2a", radius=26)
+    for look in ("Up", "Over", "Down", "Off"):
+        m.ART["scr_cross" + look] = saved["scr_cross" + look]
+    m.ART["hitPad"] = (m.svg(8, 8, '<rect width="8" height="8" fill="#000000" opacity="0"/>'), 8, 8)
+    pack = {"pos": group("credits", 0, 0, [credits_variant("landscape", False), credits_variant("portrait", True)]),
+            "atlases": [{"file": "credits.xml"}]}
+    with open(os.path.join(folder, "credits.json"), "w") as f:
+        json.dump(pack, f, indent=1)
+        f.write("\n")
+    lines = ["# The credits' own pack: written by ../mappack/screenlayouts.py.", "atlas xml=credits.xml image=credits.png",
+             "max-size 2048", "padding 2"]
+    for name, (text_, w, h) in m.ART.items():
+        with open(os.path.join(folder, name + ".svg"), "w") as f:
+            f.write(text_ + "\n")
+        lines.append(f"svg name={name} file={name}.svg width={w} height={h} trim=no")
+    with open(os.path.join(folder, "atlas.txt"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+    m.ART.clear()
+    m.ART.update(saved)
+
+
+# ---- the unlock-gates screen (UnlockGates.swfpck / UnlockGates.png, its own pack), with the companion ----
+
+def write_unlock_gates():
+    folder = os.path.join(HERE, "..", "unlockgates")
+    os.makedirs(folder, exist_ok=True)
+    saved = dict(m.ART)
+    m.ART.clear()
+    for name in [n for n in saved if n.startswith(("scr_cross", "scr_green", "scr_blue"))] + ["scr_pad100"]:
+        m.ART[name] = saved[name]
+    m.ART["hitPad"] = (m.svg(8, 8, '<rect width="8" height="8" fill="#000000" opacity="0"/>'), 8, 8)
+    panel("ug_panel", 700, 470, "#fff3dc", "#8a5a2a", radius=26)
+    art("ug_lockOff", 100, 100, '<rect x="8" y="8" width="84" height="84" rx="16" fill="#6a5a4a" stroke="#3a2a1a" stroke-width="4"/>'
+        '<circle cx="50" cy="44" r="12" fill="#1a1208"/><path d="M44 52 L56 52 L60 78 L40 78 Z" fill="#1a1208"/>')
+    art("ug_lockOn", 100, 100, '<rect x="8" y="8" width="84" height="84" rx="16" fill="#e0a020" stroke="#7a4a08" stroke-width="4"/>'
+        '<circle cx="50" cy="36" r="14" fill="none" stroke="#fff4d0" stroke-width="7"/>'
+        '<rect x="46" y="48" width="8" height="34" fill="#fff4d0"/><rect x="54" y="66" width="12" height="7" fill="#fff4d0"/>')
+    art("ug_greyPhoto", 100, 100, '<rect x="4" y="4" width="92" height="92" rx="14" fill="#d8d0c0" stroke="#8a7a6a" stroke-width="3"/>')
+    art("ug_bubble", 360, 150, '<path d="M20 10 H340 Q352 10 352 22 V110 Q352 122 340 122 H80 L50 146 L56 122 H20 Q8 122 8 110 V22 Q8 10 20 10 Z" '
+        'fill="#ffffff" stroke="#5a2f8a" stroke-width="4"/>')
+    # The companion: a small round creature with big ears, holding out a paw for the key.
+    art("ug_companion", 180, 220, '<ellipse cx="90" cy="150" rx="62" ry="64" fill="#7ab8e0" stroke="#1b4f80" stroke-width="5"/>'
+        '<circle cx="90" cy="78" r="52" fill="#7ab8e0" stroke="#1b4f80" stroke-width="5"/>'
+        '<path d="M46 46 L30 4 L70 32 Z" fill="#7ab8e0" stroke="#1b4f80" stroke-width="5"/>'
+        '<path d="M134 46 L150 4 L110 32 Z" fill="#7ab8e0" stroke="#1b4f80" stroke-width="5"/>'
+        '<circle cx="72" cy="74" r="10" fill="#ffffff"/><circle cx="108" cy="74" r="10" fill="#ffffff"/>'
+        '<circle cx="74" cy="76" r="5" fill="#1a1a2a"/><circle cx="106" cy="76" r="5" fill="#1a1a2a"/>'
+        '<path d="M74 100 Q90 114 106 100" fill="none" stroke="#1b4f80" stroke-width="4"/>'
+        '<ellipse cx="30" cy="150" rx="22" ry="14" fill="#7ab8e0" stroke="#1b4f80" stroke-width="4"/>')
+    art("ug_key", 80, 80, '<circle cx="24" cy="40" r="16" fill="none" stroke="#ffd23a" stroke-width="9"/>'
+        '<rect x="38" y="36" width="36" height="9" fill="#ffd23a"/><rect x="58" y="44" width="8" height="14" fill="#ffd23a"/>'
+        '<rect x="68" y="44" width="6" height="10" fill="#ffd23a"/>')
+    for i in range(6):
+        r = 10 + i * 9
+        art(f"ug_spark{i}", 120, 120, f'<circle cx="60" cy="60" r="{r}" fill="none" stroke="#fff3a0" stroke-width="{8 - i}" '
+            f'opacity="{1 - i * 0.15:.2f}"/>' + "".join(
+                f'<circle cx="{60 + r * math.cos(a):.1f}" cy="{60 + r * math.sin(a):.1f}" r="4" fill="#ffd23a"/>'
+                for a in [k * math.pi / 4 for k in range(8)]))
+
+    def pill_text(name, x, y, colour, fields):
+        looks = [f"scr_{colour}{k}" for k in ("Up", "Over", "Down", "Off")]
+        return button(name, x, y, looks, 240, 70, fields)
+
+    clips = [leaf("ug_panel"),
+             t("UnlockingGatesDescription_label", "text_efct", 30, 20, "", 22, 560, 90),
+             cross("xBtn", 632, 12)]
+    for n in range(1, 4):
+        x, y = 80 + (n - 1) * 200, 130
+        clips += [group(f"greyPhotoHolder{n}", x, y, [leaf("ug_greyPhoto")]),
+                  group(f"photoHolder{n}", x, y, [leaf("scr_pad100")]),
+                  group(f"lockOff{n}", x + 20, y + 110, [leaf("ug_lockOff", 0, 0, 0.6, 0.6)]),
+                  group(f"lockOn{n}", x + 20, y + 110, [leaf("ug_lockOn", 0, 0, 0.6, 0.6)])]
+    clips += [pill_text("askFriendsBtn", 60, 360, "blue", [label("text", 10, 14, "Ask Friends", 26, 220, 42)]),
+              pill_text("facebookBtn", 60, 360, "blue", [label("text", 6, 18, "Connect", 19, 228, 34)]),
+              pill_text("purchaseKeysBtn", 400, 360, "green", [label("text1", 10, 4, "Purchase Keys", 22, 220, 30),
+                                                               label("text2", 10, 34, "$", 22, 220, 30)]),
+              pill_text("unlockGatesBtn", 230, 360, "green", [label("text", 10, 14, "Unlock Gates", 26, 220, 42)])]
+    unlock = group("UnlockGates", 0, 0, clips)
+    bubble = group("SkitterbyText", 0, 0, [leaf("ug_bubble"), group("Skitterby", 20, 150, [leaf("scr_pad100")]),
+                                           t("tooltipLeftText_efct", "text_efct", 24, 18, "", 18, 312, 96)])
+    character = group("SkitterbyCharacter", 0, 0, [leaf("ug_companion"), group("key", 0, 120, [leaf("scr_pad100", 0, 0, 0.4, 0.4)])])
+    key = group("SkitterbyKey", 0, 0, [leaf("ug_key")])
+    fx = group("KeyFX", 0, 0, [sprite("sparkle", -60, -60, [[leaf(f"ug_spark{i}")] for i in range(6)])])
+    pack = {"pos": {"UnlockGates": unlock, "SkitterbyText": bubble, "SkitterbyCharacter": character,
+                    "SkitterbyKey": key, "KeyFX": fx},
+            "atlases": [{"file": "UnlockGates.xml"}],
+            # The key effect is a frame clip; no particle system of its own.
+            "particles": []}
+    with open(os.path.join(folder, "UnlockGates.json"), "w") as f:
+        json.dump(pack, f, indent=1)
+        f.write("\n")
+    lines = ["# The unlock-gates screen's own pack: written by ../mappack/screenlayouts.py.",
+             "atlas xml=UnlockGates.xml image=UnlockGates.png", "max-size 2048", "padding 2"]
+    for name, (text_, w, h) in m.ART.items():
+        with open(os.path.join(folder, name + ".svg"), "w") as f:
+            f.write(text_ + "\n")
+        lines.append(f"svg name={name} file={name}.svg width={w} height={h} trim=no")
+    with open(os.path.join(folder, "atlas.txt"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+    m.ART.clear()
+    m.ART.update(saved)
+
+
+# ---- writing ----
+
+BEGIN, END = "# screen symbols: written by screenlayouts.py", "# end of screen symbols"
+
+
+def write_pack(pack_path, symbols):
+    with open(pack_path) as f:
+        pack = json.load(f)
+    for node in symbols:
+        pack["pos"][node["name"]] = node
+    with open(pack_path, "w") as f:
+        json.dump(pack, f, indent=1)
+        f.write("\n")
+
+
+def write_atlas(atlas_path, names, prefix=""):
+    with open(atlas_path) as f:
+        lines = f.read().split("\n")
+    if BEGIN in lines:
+        lines = lines[:lines.index(BEGIN)] + lines[lines.index(END) + 1:]
+    while lines and lines[-1] == "":
+        lines.pop()
+    lines.append(BEGIN)
+    for name in names:
+        _, w, h = m.ART[name]
+        lines.append(f"svg name={name} file={prefix}{name}.svg width={w} height={h} trim=no")
+    lines.append(END)
+    with open(atlas_path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    m.ART.clear()
+    common_art()
+    lives, toast = get_lives(), profile_popup_ingame()
+    write_pack(os.path.join(HERE, "ZRWmap.json"), [pregame(), lives, profile(), profile_popup(), toast])
+    write_pack(os.path.join(UI, "ZRWui.json"), [lives, toast])
+    for name, (text_, w, h) in m.ART.items():
+        with open(os.path.join(HERE, name + ".svg"), "w") as f:
+            f.write(text_ + "\n")
+    write_atlas(os.path.join(HERE, "atlas.txt"), list(m.ART))
+    # The in-level pack draws the same art, read from this folder.
+    write_atlas(os.path.join(UI, "atlas.txt"), list(m.ART), prefix="../mappack/")
+    write_credits()
+    write_unlock_gates()
+
+
+if __name__ == "__main__":
+    main()
