@@ -479,6 +479,24 @@ def write_atlas(atlas_path, names, prefix=""):
         f.write("\n".join(lines) + "\n")
 
 
+def used_art(nodes):
+    """The art names the nodes draw, in the catalogue's order."""
+    found = set()
+
+    def walk(value):
+        if isinstance(value, dict):
+            for v in value.values():
+                walk(v)
+        elif isinstance(value, list):
+            for v in value:
+                walk(v)
+        elif isinstance(value, str) and value in m.ART:
+            found.add(value)
+
+    walk(nodes)
+    return [name for name in m.ART if name in found]
+
+
 def main():
     m.ART.clear()
     common_art()
@@ -489,8 +507,9 @@ def main():
         with open(os.path.join(HERE, name + ".svg"), "w") as f:
             f.write(text_ + "\n")
     write_atlas(os.path.join(HERE, "atlas.txt"), list(m.ART))
-    # The in-level pack draws the same art, read from this folder.
-    write_atlas(os.path.join(UI, "atlas.txt"), list(m.ART), prefix="../mappack/")
+    # The in-level pack draws the same art, read from this folder: only what its two screens use, so that the pack
+    # keeps to one page.
+    write_atlas(os.path.join(UI, "atlas.txt"), used_art([lives, toast]), prefix="../mappack/")
     write_credits()
     write_unlock_gates()
 

@@ -86,6 +86,17 @@ MapScreen::MapScreen(const StatsVO& stats) : m_statsVO(stats) {
     m_uiNode = hud.node;
     m_ui = std::dynamic_pointer_cast<FrameSprite>(hud.tree);
     if (!m_ui) throw std::runtime_error("ZRWmap.swfpck: \"" + HUD_SYMBOL + "\" is no clip");
+    // Broken map content throws below: the HUD and the map made so far leave the scheduler and the stage before
+    // the records they draw from go.
+    struct DisposeOnThrow {
+        MapScreen& screen;
+        bool built = false;
+        ~DisposeOnThrow() {
+            if (built) return;
+            if (screen.m_map) screen.m_map->dispose();
+            if (screen.m_ui) screen.m_ui->dispose();
+        }
+    } guard{*this};
     installMapHooks();
     m_map = std::make_shared<Map>();
     if (layer) {
@@ -200,6 +211,7 @@ MapScreen::MapScreen(const StatsVO& stats) : m_statsVO(stats) {
         m_hudButtons->askPhoto();
         if (LogicFacade* facade = Zarrow::i().playerIO()) facade->scheduleNoPlayedNotifications();
     }
+    guard.built = true;
 }
 
 MapScreen::~MapScreen() { dispose(); }

@@ -204,8 +204,8 @@ void LoseLevelView::onRetry() {
         // A bought life replays the level; a close without one gives the screen back.
         GetLivesScreen::display(
             true,
-            [this, alive] {
-                if (!alive || m_closed) return;
+            [this, alive](bool bought) {
+                if (!alive || m_closed || !bought) return;
                 close();
                 Zarrow::i().replayLevel();
             },

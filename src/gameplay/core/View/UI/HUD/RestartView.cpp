@@ -31,7 +31,7 @@ void RestartView::onYes() {
             return;
         }
         // A bought life replays the level; a close without one gives the question back.
-        GetLivesScreen::display(true, m_lifetime.guard(std::function<void()>([this] { restart(); })),
+        GetLivesScreen::display(true, m_lifetime.guard(std::function<void(bool)>([this](bool bought) { if (bought) restart(); })),
                                 m_lifetime.guard(std::function<void()>([this] {
                                     if (!m_closed && helper()) helper()->setEnabled("yesBtn", true);
                                 })));
