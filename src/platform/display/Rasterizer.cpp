@@ -5,6 +5,10 @@
 #include <optional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zarrow::platform {
 
 namespace {
@@ -34,6 +38,41 @@ inline uint32_t over(uint32_t s, uint32_t d) {
     rb = (rb | ((rb & 0x01000100) - ((rb & 0x01000100) >> 8))) & 0x00ff00ff;
     ag = (ag | ((ag & 0x01000100) - ((ag & 0x01000100) >> 8))) & 0x00ff00ff;
     return rb | ag << 8;
+}
+
+// A row of sources over a row of the target, optionally tinted first. Per channel `over` is min(255, d * (256 - sa)
+// / 256 + s), opaque and clear sources included, so four pixels at a time give the very same bytes.
+template <bool Tinted>
+inline void overRow(uint32_t* __restrict dst, const uint32_t* __restrict src, int32_t n, uint32_t color) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), k256 = _mm_set1_epi16(256);
+    const __m128i tint = _mm_add_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(int32_t(color)), zero), _mm_set1_epi16(1));
+    auto half = [&](__m128i s16, __m128i d16) {
+        if constexpr (Tinted) s16 = _mm_srli_epi16(_mm_mullo_epi16(s16, tint), 8);
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xff), 0xff);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(k256, a)), 8), s16);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if constexpr (!Tinted) {
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue; // all clear
+            if ((_mm_movemask_epi8(s) & 0x8888) == 0x8888 &&
+                (_mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi8(-1))) & 0x8888) == 0x8888) { // all opaque
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+                continue;
+            }
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        if constexpr (Tinted) dst[i] = over(modulate(src[i], color), dst[i]);
+        else dst[i] = over(src[i], dst[i]);
+    }
 }
 
 inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t w) { // w in 0..256, towards b
@@ -87,17 +126,20 @@ struct Sampler {
 template <bool Textured, bool Smooth, bool Tinted>
 inline void span(uint32_t* row, int32_t xs, int32_t xe, float u, float v, float du, float dv, const Sampler* s,
                  uint32_t color) {
-    for (int32_t x = xs; x <= xe; ++x) {
-        uint32_t src;
-        if constexpr (Textured) {
-            src = Smooth ? s->bilinear(u, v) : s->nearest(u, v);
-            if constexpr (Tinted) src = modulate(src, color);
+    if constexpr (!Textured) {
+        for (int32_t x = xs; x <= xe; ++x) row[x] = over(color, row[x]);
+    } else {
+        // The texels first, then blended as one row.
+        thread_local std::vector<uint32_t> texels;
+        const int32_t n = xe - xs + 1;
+        if (n <= 0) return;
+        if (texels.size() < size_t(n)) texels.resize(size_t(n));
+        for (int32_t i = 0; i < n; ++i) {
+            texels[size_t(i)] = Smooth ? s->bilinear(u, v) : s->nearest(u, v);
             u += du;
             v += dv;
-        } else {
-            src = color;
         }
-        row[x] = over(src, row[x]);
+        overRow<Tinted>(row + xs, texels.data(), n, color);
     }
 }
 
@@ -250,7 +292,9 @@ void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, in
     const int64_t lo = std::min(fx0, fxLast) >> 16, hi = (std::max(fx0, fxLast) >> 16) + (Smooth ? 1 : 0);
     const bool inside = !s.repeat && lo >= s.x0 && hi < s.x1;
     thread_local BlendedRows rows;
+    thread_local std::vector<uint32_t> picked;
     if constexpr (Smooth) rows.prepare(s, fx0, dfx, n);
+    else if (picked.size() < size_t(n)) picked.resize(size_t(n));
     for (int32_t y = py0; y <= py1; ++y) {
         uint32_t* dst = target.row(y) + px0;
         float v = va + (y + 0.5f - ya) * dv;
@@ -259,19 +303,13 @@ void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, in
             const uint32_t* src = s.pixels + size_t(s.fixY(floorInt(v * s.h))) * s.w;
             if (inside && dfx == 65536) {
                 // One texel per pixel, left to right (most board art): a straight run of the row.
-                const uint32_t* run = src + (fx0 >> 16);
-                for (int32_t i = 0; i < n; ++i) {
-                    uint32_t t = run[i];
-                    if constexpr (Tinted) t = modulate(t, color);
-                    dst[i] = over(t, dst[i]);
-                }
+                overRow<Tinted>(dst, src + (fx0 >> 16), n, color);
                 continue;
             }
-            for (int32_t i = 0; i < n; ++i, fx += dfx) {
-                uint32_t t = src[inside ? int32_t(fx >> 16) : s.fixX(int32_t(fx >> 16))];
-                if constexpr (Tinted) t = modulate(t, color);
-                dst[i] = over(t, dst[i]);
-            }
+            uint32_t* texels = picked.data();
+            for (int32_t i = 0; i < n; ++i, fx += dfx)
+                texels[i] = src[inside ? int32_t(fx >> 16) : s.fixX(int32_t(fx >> 16))];
+            overRow<Tinted>(dst, texels, n, color);
         } else {
             float fy = v * s.h - 0.5f;
             int32_t iy = floorInt(fy);
@@ -284,11 +322,7 @@ void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, in
                 else mix(dst, a, b, wy, n);
                 continue;
             }
-            const uint32_t* t = wy == 0 ? a : rows.down(a, b, wy);
-            for (int32_t i = 0; i < n; ++i) {
-                if constexpr (Tinted) dst[i] = over(modulate(t[i], color), dst[i]);
-                else dst[i] = over(t[i], dst[i]);
-            }
+            overRow<Tinted>(dst, wy == 0 ? a : rows.down(a, b, wy), n, color);
         }
     }
 }
