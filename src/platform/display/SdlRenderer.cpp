@@ -57,7 +57,9 @@ bool asCopy(const DrawQuad& q, int32_t textureWidth, int32_t textureHeight, Copy
     // Texture corners in order, the texture's rectangle upright.
     if (a.v != b.v || c.v != d.v || a.u != c.u || b.u != d.u || !(a.u < b.u) || !(a.v < c.v)) return false;
     const float ux = b.x - a.x, uy = b.y - a.y, vx = c.x - a.x, vy = c.y - a.y;
-    if (d.x != a.x + ux + vx || d.y != a.y + uy + vy) return false;
+    // The far corner as the sum of the sides, to a rounding of the floats that placed it.
+    const float slack = 1e-5f * (std::fabs(a.x) + std::fabs(a.y) + std::fabs(ux) + std::fabs(uy) + std::fabs(vx) + std::fabs(vy)) + 1e-4f;
+    if (std::fabs(d.x - (a.x + ux + vx)) > slack || std::fabs(d.y - (a.y + uy + vy)) > slack) return false;
     // Turns of the texture's rows: right, down, left or up on the screen.
     int32_t turn;
     if (uy == 0 && ux > 0) turn = 0;
@@ -82,6 +84,27 @@ bool asCopy(const DrawQuad& q, int32_t textureWidth, int32_t textureHeight, Copy
     out.degrees = 90.0 * turn;
     out.flipRows = along < 0;
     return true;
+}
+// Crops an upright copy to the whole texels that land on the target. SDL's software renderer scales a copy that
+// reaches past the target's edges whole into a picture of its own first, and gets the part it then shows wrong when
+// the copy begins above and left of the target, as the zoomed-in map's tiles do. False when nothing of it lands.
+bool cropToTarget(Copy& copy, int32_t width, int32_t height) {
+    SDL_FRect& t = copy.target;
+    if (t.x >= float(width) || t.y >= float(height) || t.x + t.w <= 0 || t.y + t.h <= 0) return false;
+    if (copy.degrees != 0 || copy.flipRows) return true;
+    auto crop = [](int& from, int& count, float& at, float& size, float limit) {
+        const float scale = size / float(count);
+        const int first = std::clamp(int(std::floor((0 - at) / scale)), 0, count);
+        const int last = std::clamp(int(std::ceil((limit - at) / scale)), first, count);
+        if (first == 0 && last == count) return;
+        at += float(first) * scale;
+        size = float(last - first) * scale;
+        from += first;
+        count = last - first;
+    };
+    crop(copy.source.x, copy.source.w, t.x, t.w, float(width));
+    crop(copy.source.y, copy.source.h, t.y, t.h, float(height));
+    return copy.source.w > 0 && copy.source.h > 0;
 }
 } // namespace
 
@@ -171,6 +194,7 @@ void SdlRenderer::render(const RenderList& list) {
             Copy copy;
             const bool same = q.v[0].color == q.v[1].color && q.v[0].color == q.v[2].color && q.v[0].color == q.v[3].color;
             if (tex && m_software && same && asCopy(q, texW, texH, copy)) {
+                if (!cropToTarget(copy, list.width(), list.height())) continue;
                 flush();
                 const SDL_Color c = straight(q.v[0].color, m_premultiplied);
                 SDL_SetTextureColorMod(tex, c.r, c.g, c.b);

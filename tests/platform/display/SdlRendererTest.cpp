@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace zarrow::platform {
@@ -70,6 +73,73 @@ TEST(SdlRenderer, UprightFlippedAndTurnedQuadsLandAsTheSoftwareRendererDrawsThem
                     EXPECT_EQ(shown.row(y)[x], software.picture().row(y)[x]) << x << "," << y;
                 }
             }
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+
+// A map tile scaled and reaching past the target's edges, as on the zoomed-in map: the part inside shows the tile's
+// own part, as the software renderer draws it (its red and green count the tile's columns and rows).
+TEST(SdlRenderer, AScaledTileReachingPastTheEdgesShowsItsOwnPartInside) {
+    constexpr int32_t W = 1280, H = 800, SIDE = 1024;
+    Bitmap tile(SIDE, SIDE);
+    for (int32_t y = 0; y < SIDE; ++y) {
+        for (int32_t x = 0; x < SIDE; ++x) tile.row(y)[x] = 0xff000000 | uint32_t(x / 4) << 16 | uint32_t(y / 4) << 8;
+    }
+    const auto texture = Texture::fromBitmap(std::move(tile));
+    const int upright[4] = {0, 1, 2, 3};
+    struct Case {
+        const char* what;
+        float x, y, size, height = 0;
+        float right = 0, bottom = 0; // the far corner, when given
+    };
+    const Case cases[] = {
+        {"past the left and top, scaled up", -675.707f, -615.645f, 1154.929f},
+        {"past the left only, scaled up", -675.707f, 30.5f, 1154.929f},
+        {"past the top only, scaled up", 100.3f, -615.645f, 1154.929f},
+        {"past the right and bottom, scaled up", 478.096f, 537.955f, 1154.929f},
+        {"past the left and top, scaled down", -300.5f, -200.25f, 900.5f},
+        {"past the left and top, unscaled", -100, -100, SIDE},
+        {"wholly above, beside a tile past the left and top", -675.707f, -1769.245f, 1154.929f},
+        // Corners whose sums in floats miss the far corner by a rounding.
+        {"past the left and top as on the zoomed-in map", -0x1.51da86p+9f, -0x1.33d28ep+9f, 0, 0, 0x1.df38eep+8f, 0x1.0d8a72p+9f},
+    };
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        SdlRenderer renderer(sdl);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            RenderList list(W, H);
+            const float right = c.right != 0 ? c.right : c.x + c.size;
+            const float bottom = c.bottom != 0 ? c.bottom : c.y + (c.height > 0 ? c.height : c.size);
+            list.add(texture, true, false, quad(c.x, c.y, right, bottom, upright));
+            renderer.render(list);
+            const Bitmap shown = renderer.readPixels();
+            SoftwareRenderer software;
+            software.render(list);
+            int32_t far = 0;
+            // Every point of the target away from the tile's smoothed edges.
+            auto nearEdge = [&](int32_t p, float from, float to) {
+                return std::fabs(float(p) - from) < 3 || std::fabs(float(p) - to) < 3;
+            };
+            for (int32_t y = 0; y < H; y += 7) {
+                for (int32_t x = 0; x < W; x += 7) {
+                    if (nearEdge(x, c.x, right) || nearEdge(y, c.y, bottom)) continue;
+                    const uint32_t a = shown.row(y)[x], b = software.picture().row(y)[x];
+                    for (int shift : {8, 16}) {
+                        if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 3) {
+                            if (far++ == 0) ADD_FAILURE() << "first at " << x << "," << y;
+                            break;
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(far, 0);
         }
     }
     SDL_DestroyRenderer(sdl);
