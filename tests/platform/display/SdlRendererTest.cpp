@@ -146,5 +146,78 @@ TEST(SdlRenderer, AScaledTileReachingPastTheEdgesShowsItsOwnPartInside) {
     SDL_FreeSurface(surface);
 }
 
+// A still frame draws nothing; a changed one draws again only the box round what changed, and shows the same picture
+// as a renderer drawing that frame whole.
+TEST(SdlRenderer, OnlyThePartOfTheFrameThatChangedIsDrawnAgain) {
+    constexpr int32_t W = 96, H = 64;
+    Bitmap ground(40, 30);
+    for (int32_t y = 0; y < 30; ++y) {
+        for (int32_t x = 0; x < 40; ++x) ground.row(y)[x] = 0xff000000 | uint32_t(x * 6) << 16 | uint32_t(y * 8) << 8 | 0x40;
+    }
+    const auto background = Texture::fromBitmap(std::move(ground));
+    const auto glow = quarters();
+    const int upright[4] = {0, 1, 2, 3};
+    // The background stretched over the target, the glow scaled about (30, 30), and a quad that stays put.
+    auto frame = [&](float scale, bool withGlow, bool withLast) {
+        RenderList list(W, H, 0xff202020);
+        list.add(background, true, false, quad(0, 0, W, H, upright));
+        if (withGlow) list.add(glow, true, false, quad(30 - 10 * scale, 30 - 10 * scale, 30 + 10 * scale, 30 + 10 * scale, upright));
+        if (withLast) list.add(glow, false, false, quad(70, 10, 86, 26, upright));
+        return list;
+    };
+    struct Case {
+        const char* what;
+        float scale;
+        bool glow, last;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"the same frame again", 1, true, true, false},
+        {"the glow grown", 1.1f, true, true, true},
+        {"the glow shrunk", 0.85f, true, true, true},
+        {"the glow gone", 0.85f, false, true, true},
+        {"the glow back", 1, true, true, true},
+        {"the last quad gone", 1, true, false, true},
+    };
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface && fresh) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    SDL_Renderer* sdlFresh = SDL_CreateSoftwareRenderer(fresh);
+    ASSERT_TRUE(sdl && sdlFresh) << SDL_GetError();
+    {
+        SdlRenderer renderer(sdl);
+        renderer.render(frame(1, true, true));
+        EXPECT_EQ(renderer.lastDrawn().w, W) << "the first frame is drawn whole";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const RenderList list = frame(c.scale, c.glow, c.last);
+            renderer.render(list);
+            const PixelBox box = renderer.lastDrawn();
+            if (!c.drawn) {
+                EXPECT_EQ(box.w * box.h, 0);
+                continue;
+            }
+            EXPECT_GT(box.w * box.h, 0);
+            EXPECT_LT(box.w * box.h, W * H / 4) << "only the changed quad's box";
+            SdlRenderer whole(sdlFresh);
+            whole.render(list);
+            const Bitmap shown = renderer.readPixels(), expected = whole.readPixels();
+            int32_t different = 0;
+            for (int32_t y = 0; y < H; ++y) {
+                for (int32_t x = 0; x < W; ++x) different += shown.row(y)[x] != expected.row(y)[x];
+            }
+            EXPECT_EQ(different, 0);
+        }
+        renderer.invalidate();
+        renderer.render(frame(1, true, false));
+        EXPECT_EQ(renderer.lastDrawn().w * renderer.lastDrawn().h, W * H) << "a lost picture is drawn whole";
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyRenderer(sdlFresh);
+    SDL_FreeSurface(surface);
+    SDL_FreeSurface(fresh);
+}
+
 } // namespace
 } // namespace zarrow::platform
