@@ -365,7 +365,15 @@ void SdlRenderer::render(const RenderList& list) {
 }
 
 void SdlRenderer::present() {
-    if (m_lastDrawn.w > 0 && m_lastDrawn.h > 0) SDL_RenderPresent(m_renderer);
+    if (m_lastDrawn.w <= 0 || m_lastDrawn.h <= 0) return;
+    // The software renderer draws straight into the window's picture: only the box drawn again goes to the screen.
+    SDL_Window* window = m_software ? SDL_RenderGetWindow(m_renderer) : nullptr;
+    const bool part = m_lastDrawn.x != 0 || m_lastDrawn.y != 0 || m_lastDrawn.w != m_drawnWidth || m_lastDrawn.h != m_drawnHeight;
+    if (window && part && SDL_RenderFlush(m_renderer) == 0) {
+        const SDL_Rect box{m_lastDrawn.x, m_lastDrawn.y, m_lastDrawn.w, m_lastDrawn.h};
+        if (SDL_UpdateWindowSurfaceRects(window, &box, 1) == 0) return;
+    }
+    SDL_RenderPresent(m_renderer);
 }
 
 Bitmap SdlRenderer::readPixels() const {
