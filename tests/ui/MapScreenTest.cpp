@@ -18,6 +18,7 @@
 #include "foundation/SfxMgr.h"
 #include "ui/FriendsSelectorScreen.h"
 #include "ui/GetLivesScreen.h"
+#include "ui/Map/Gates/GateSummaryValueObject.h"
 #include "ui/Map/LevelsLayer.h"
 #include "ui/Map/LivesDisplay.h"
 #include "ui/Map/Map.h"
@@ -246,6 +247,34 @@ TEST_F(MapScreenTest, AfterTheIntroTheStarsOfTheLastLevelFlyOnlyWhenThereAreSome
         EXPECT_TRUE(map.starsMover()->starsData().empty()) << "not before 1.25 s";
         runFor(0.2);
         EXPECT_EQ(map.starsMover()->starsData().size(), c.flying) << c.lastPassed << "/" << c.lastStars;
+        Zarrow::i().dispose();
+    }
+}
+
+// The whole screen as a player meets it after some play: 17 levels won, 18 the next with its glow, the first gate
+// closed behind it, three hearts and the life timer; the HUD over the map in each orientation.
+TEST_F(MapScreenTest, TheWholeScreenZoomedInAndOutInBothOrientations) {
+    using K = GateSummaryValueObject::Keyhole;
+    std::vector<GateSummaryValueObject> gates;
+    for (int32_t id = 1; id <= 4; ++id) {
+        gates.emplace_back(id, GateSummaryValueObject::GATE_BIG, false, false, 1 + 18 * id,
+                           std::vector<K>{K{true, false}, K{true, false}, K{true, false}});
+    }
+    m_hub->stats = StatsVO(18, "pellanland", 40, 30, 3, 100, 1200, 0, 0, 0, false, 6, 88, "", 0, gates);
+    m_hub->levelRecords = 17;
+    for (bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        const std::string turned = portrait ? "_portrait" : "_landscape";
+        turn(portrait);
+        MapScreen& map = openMap();
+        for (double t = 0; t < 6 && !Zarrow::i().uiFacade()->intro()->disposed(); t += FRAME) frame();
+        runFor(2.5);
+        ASSERT_TRUE(map.map()->zoomed());
+        ASSERT_TRUE(map.map()->levelsLayer()->getMapLevel(18)->current());
+        expectMatchesAppGolden(render(), "map_screen_zoomed_in" + turned);
+        map.map()->zoomOut();
+        runFor(1.5);
+        expectMatchesAppGolden(render(), "map_screen_zoomed_out" + turned);
         Zarrow::i().dispose();
     }
 }

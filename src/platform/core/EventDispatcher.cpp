@@ -40,6 +40,8 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
+    // Most objects of a display tree listen to nothing: they need no hashing of the type on each frame's broadcast.
+    if (m_listeners.empty()) return false;
     auto it = m_listeners.find(type);
     return it != m_listeners.end() && !it->second.empty();
 }

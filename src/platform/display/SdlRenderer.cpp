@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -57,7 +58,9 @@ bool asCopy(const DrawQuad& q, int32_t textureWidth, int32_t textureHeight, Copy
     // Texture corners in order, the texture's rectangle upright.
     if (a.v != b.v || c.v != d.v || a.u != c.u || b.u != d.u || !(a.u < b.u) || !(a.v < c.v)) return false;
     const float ux = b.x - a.x, uy = b.y - a.y, vx = c.x - a.x, vy = c.y - a.y;
-    if (d.x != a.x + ux + vx || d.y != a.y + uy + vy) return false;
+    // The far corner as the sum of the sides, to a rounding of the floats that placed it.
+    const float slack = 1e-5f * (std::fabs(a.x) + std::fabs(a.y) + std::fabs(ux) + std::fabs(uy) + std::fabs(vx) + std::fabs(vy)) + 1e-4f;
+    if (std::fabs(d.x - (a.x + ux + vx)) > slack || std::fabs(d.y - (a.y + uy + vy)) > slack) return false;
     // Turns of the texture's rows: right, down, left or up on the screen.
     int32_t turn;
     if (uy == 0 && ux > 0) turn = 0;
@@ -83,6 +86,27 @@ bool asCopy(const DrawQuad& q, int32_t textureWidth, int32_t textureHeight, Copy
     out.flipRows = along < 0;
     return true;
 }
+// Crops an upright copy to the whole texels that land on the target. SDL's software renderer scales a copy that
+// reaches past the target's edges whole into a picture of its own first, and gets the part it then shows wrong when
+// the copy begins above and left of the target, as the zoomed-in map's tiles do. False when nothing of it lands.
+bool cropToTarget(Copy& copy, int32_t width, int32_t height) {
+    SDL_FRect& t = copy.target;
+    if (t.x >= float(width) || t.y >= float(height) || t.x + t.w <= 0 || t.y + t.h <= 0) return false;
+    if (copy.degrees != 0 || copy.flipRows) return true;
+    auto crop = [](int& from, int& count, float& at, float& size, float limit) {
+        const float scale = size / float(count);
+        const int first = std::clamp(int(std::floor((0 - at) / scale)), 0, count);
+        const int last = std::clamp(int(std::ceil((limit - at) / scale)), first, count);
+        if (first == 0 && last == count) return;
+        at += float(first) * scale;
+        size = float(last - first) * scale;
+        from += first;
+        count = last - first;
+    };
+    crop(copy.source.x, copy.source.w, t.x, t.w, float(width));
+    crop(copy.source.y, copy.source.h, t.y, t.h, float(height));
+    return copy.source.w > 0 && copy.source.h > 0;
+}
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
@@ -107,6 +131,11 @@ void SdlRenderer::releaseTextures() {
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
     m_cache.clear();
+    for (auto& [key, piece] : m_scaled) {
+        if (piece.texture) SDL_DestroyTexture(piece.texture);
+    }
+    m_scaled.clear();
+    m_whole = true;
 }
 
 SDL_Texture* SdlRenderer::upload(const Texture& texture) {
@@ -139,13 +168,119 @@ SDL_Texture* SdlRenderer::upload(const Texture& texture) {
     return e.texture;
 }
 
+bool SdlRenderer::Drawn::operator==(const Drawn& other) const {
+    return texture == other.texture && version == other.version && smoothing == other.smoothing &&
+           repeat == other.repeat && std::memcmp(&quad, &other.quad, sizeof(DrawQuad)) == 0;
+}
+
+bool SdlRenderer::damage(const RenderList& list, std::vector<Drawn>& now, PixelBox& box) const {
+    for (const DrawBatch& batch : list.batches()) {
+        const uint64_t id = batch.texture ? batch.texture->id() : 0, version = batch.texture ? batch.texture->version() : 0;
+        for (const DrawQuad& q : batch.quads) now.push_back(Drawn{id, version, batch.smoothing, batch.repeat, q});
+    }
+    const PixelBox whole{0, 0, list.width(), list.height()};
+    if (!m_software || m_whole || list.width() != m_drawnWidth || list.height() != m_drawnHeight ||
+        list.clearColor() != m_drawnClear) {
+        box = whole;
+        return true;
+    }
+    // The quads alike at both ends stay as drawn; what lies between changed, in the last frame or in this one.
+    size_t head = 0;
+    while (head < now.size() && head < m_drawn.size() && now[head] == m_drawn[head]) ++head;
+    size_t tail = 0;
+    while (tail < now.size() - head && tail < m_drawn.size() - head &&
+           now[now.size() - 1 - tail] == m_drawn[m_drawn.size() - 1 - tail])
+        ++tail;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    auto cover = [&](const std::vector<Drawn>& quads) {
+        for (size_t i = head; i < quads.size() - tail; ++i) {
+            for (const Vertex& v : quads[i].quad.v) {
+                x0 = std::min(x0, v.x);
+                y0 = std::min(y0, v.y);
+                x1 = std::max(x1, v.x);
+                y1 = std::max(y1, v.y);
+            }
+        }
+    };
+    cover(m_drawn);
+    cover(now);
+    if (!(x0 <= x1 && y0 <= y1)) return false;
+    // A pixel of margin for smoothing, which reaches beyond a quad's edge.
+    const int32_t left = std::max(0, int32_t(std::floor(x0)) - 2), top = std::max(0, int32_t(std::floor(y0)) - 2);
+    const int32_t right = std::min(whole.w, int32_t(std::ceil(x1)) + 2), bottom = std::min(whole.h, int32_t(std::ceil(y1)) + 2);
+    if (left >= right || top >= bottom) return false;
+    box = PixelBox{left, top, right - left, bottom - top};
+    return true;
+}
+
+size_t SdlRenderer::ScaledHash::operator()(const ScaledKey& k) const {
+    size_t h = std::hash<uint64_t>()(k.texture) ^ (std::hash<uint64_t>()(k.version) << 1);
+    for (int32_t v : {k.x, k.y, k.w, k.h, k.width, k.height, int32_t(k.smoothing)}) h = h * 1000003u ^ size_t(uint32_t(v));
+    return h;
+}
+
+SDL_Texture* SdlRenderer::scaled(const Texture& texture, const ScaledKey& key) {
+    auto found = m_scaled.find(key);
+    if (found != m_scaled.end()) {
+        found->second.used = true;
+        return found->second.texture;
+    }
+    const Bitmap* bmp = texture.bitmap();
+    if (!bmp || key.x < 0 || key.y < 0 || key.x + key.w > bmp->width() || key.y + key.h > bmp->height()) return nullptr;
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* out = nullptr;
+    if (part && sized) {
+        for (int32_t y = 0; y < key.h; ++y) {
+            const uint32_t* from = bmp->row(key.y + y) + key.x;
+            auto* to = reinterpret_cast<uint8_t*>(part->pixels) + size_t(y) * size_t(part->pitch);
+            for (int32_t x = 0; x < key.w; ++x) {
+                const SDL_Color c = straight(from[x], m_premultiplied);
+                to[4 * x] = c.r;
+                to[4 * x + 1] = c.g;
+                to[4 * x + 2] = c.b;
+                to[4 * x + 3] = c.a;
+            }
+        }
+        const int done = key.smoothing ? SDL_SoftStretchLinear(part, nullptr, sized, nullptr)
+                                       : SDL_SoftStretch(part, nullptr, sized, nullptr);
+        if (done == 0) out = SDL_CreateTextureFromSurface(m_renderer, sized);
+        if (out) {
+            SDL_SetTextureBlendMode(out, SDL_BlendMode(m_blendMode));
+            SDL_SetTextureScaleMode(out, SDL_ScaleModeNearest);
+        }
+    }
+    if (part) SDL_FreeSurface(part);
+    if (sized) SDL_FreeSurface(sized);
+    if (out) m_scaled[key] = Scaled{out, true};
+    return out;
+}
+
 void SdlRenderer::render(const RenderList& list) {
     count(list);
+    std::vector<Drawn> now;
+    now.reserve(m_drawn.size());
+    PixelBox box;
+    const bool changed = damage(list, now, box);
+    m_drawn = std::move(now);
+    m_drawnWidth = list.width();
+    m_drawnHeight = list.height();
+    m_drawnClear = list.clearColor();
+    m_whole = false;
+    m_lastDrawn = changed ? box : PixelBox{};
+    if (!changed) return;
     for (auto& [id, e] : m_cache) e.used = false;
     uint32_t c = list.clearColor();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff, c >> 24);
-    SDL_RenderClear(m_renderer);
+    const bool part = box.x != 0 || box.y != 0 || box.w != list.width() || box.h != list.height();
+    const SDL_Rect clip{box.x, box.y, box.w, box.h};
+    if (part) {
+        SDL_RenderSetClipRect(m_renderer, &clip);
+        SDL_RenderFillRect(m_renderer, &clip);
+    } else {
+        SDL_RenderClear(m_renderer);
+    }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BlendMode(m_blendMode));
 
     std::vector<SDL_Vertex> vertices;
@@ -171,8 +306,26 @@ void SdlRenderer::render(const RenderList& list) {
             Copy copy;
             const bool same = q.v[0].color == q.v[1].color && q.v[0].color == q.v[2].color && q.v[0].color == q.v[3].color;
             if (tex && m_software && same && asCopy(q, texW, texH, copy)) {
+                if (!cropToTarget(copy, list.width(), list.height())) continue;
                 flush();
                 const SDL_Color c = straight(q.v[0].color, m_premultiplied);
+                if (copy.degrees == 0 && !copy.flipRows) {
+                    const int32_t x0 = int32_t(std::lround(copy.target.x)), y0 = int32_t(std::lround(copy.target.y));
+                    const SDL_Rect at{x0, y0, int32_t(std::lround(copy.target.x + copy.target.w)) - x0,
+                                      int32_t(std::lround(copy.target.y + copy.target.h)) - y0};
+                    if (at.w <= 0 || at.h <= 0) continue;
+                    if (at.w != copy.source.w || at.h != copy.source.h) {
+                        SDL_Texture* piece = scaled(*batch.texture, ScaledKey{batch.texture->id(), batch.texture->version(),
+                                                                              copy.source.x, copy.source.y, copy.source.w,
+                                                                              copy.source.h, at.w, at.h, batch.smoothing});
+                        if (piece) {
+                            SDL_SetTextureColorMod(piece, c.r, c.g, c.b);
+                            SDL_SetTextureAlphaMod(piece, c.a);
+                            SDL_RenderCopy(m_renderer, piece, nullptr, &at);
+                            continue;
+                        }
+                    }
+                }
                 SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(tex, c.a);
                 SDL_RenderCopyExF(m_renderer, tex, &copy.source, &copy.target, copy.degrees, nullptr,
@@ -189,6 +342,16 @@ void SdlRenderer::render(const RenderList& list) {
         }
         flush();
     }
+    if (part) SDL_RenderSetClipRect(m_renderer, nullptr);
+    for (auto it = m_scaled.begin(); it != m_scaled.end();) {
+        if (!it->second.used) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = m_scaled.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
     // Textures that were dropped by their owners leave the cache.
     for (auto it = m_cache.begin(); it != m_cache.end();) {
         auto source = it->second.source.lock();
@@ -201,7 +364,17 @@ void SdlRenderer::render(const RenderList& list) {
     }
 }
 
-void SdlRenderer::present() { SDL_RenderPresent(m_renderer); }
+void SdlRenderer::present() {
+    if (m_lastDrawn.w <= 0 || m_lastDrawn.h <= 0) return;
+    // The software renderer draws straight into the window's picture: only the box drawn again goes to the screen.
+    SDL_Window* window = m_software ? SDL_RenderGetWindow(m_renderer) : nullptr;
+    const bool part = m_lastDrawn.x != 0 || m_lastDrawn.y != 0 || m_lastDrawn.w != m_drawnWidth || m_lastDrawn.h != m_drawnHeight;
+    if (window && part && SDL_RenderFlush(m_renderer) == 0) {
+        const SDL_Rect box{m_lastDrawn.x, m_lastDrawn.y, m_lastDrawn.w, m_lastDrawn.h};
+        if (SDL_UpdateWindowSurfaceRects(window, &box, 1) == 0) return;
+    }
+    SDL_RenderPresent(m_renderer);
+}
 
 Bitmap SdlRenderer::readPixels() const {
     int w = 0, h = 0;

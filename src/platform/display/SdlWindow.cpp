@@ -195,6 +195,7 @@ void SdlWindow::renderFrame() {
         }
     }
     m_presentedChanges = DisplayChanges::count();
+    if (m_damaged) m_renderer->invalidate();
     m_damaged = false;
     RenderList list;
     DisplayEngine* engine = DisplayEngine::current();

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace zarrow::platform {
@@ -74,6 +77,146 @@ TEST(SdlRenderer, UprightFlippedAndTurnedQuadsLandAsTheSoftwareRendererDrawsThem
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
+}
+
+
+// A map tile scaled and reaching past the target's edges, as on the zoomed-in map: the part inside shows the tile's
+// own part, as the software renderer draws it (its red and green count the tile's columns and rows).
+TEST(SdlRenderer, AScaledTileReachingPastTheEdgesShowsItsOwnPartInside) {
+    constexpr int32_t W = 1280, H = 800, SIDE = 1024;
+    Bitmap tile(SIDE, SIDE);
+    for (int32_t y = 0; y < SIDE; ++y) {
+        for (int32_t x = 0; x < SIDE; ++x) tile.row(y)[x] = 0xff000000 | uint32_t(x / 4) << 16 | uint32_t(y / 4) << 8;
+    }
+    const auto texture = Texture::fromBitmap(std::move(tile));
+    const int upright[4] = {0, 1, 2, 3};
+    struct Case {
+        const char* what;
+        float x, y, size, height = 0;
+        float right = 0, bottom = 0; // the far corner, when given
+    };
+    const Case cases[] = {
+        {"past the left and top, scaled up", -675.707f, -615.645f, 1154.929f},
+        {"past the left only, scaled up", -675.707f, 30.5f, 1154.929f},
+        {"past the top only, scaled up", 100.3f, -615.645f, 1154.929f},
+        {"past the right and bottom, scaled up", 478.096f, 537.955f, 1154.929f},
+        {"past the left and top, scaled down", -300.5f, -200.25f, 900.5f},
+        {"past the left and top, unscaled", -100, -100, SIDE},
+        {"wholly above, beside a tile past the left and top", -675.707f, -1769.245f, 1154.929f},
+        // Corners whose sums in floats miss the far corner by a rounding.
+        {"past the left and top as on the zoomed-in map", -0x1.51da86p+9f, -0x1.33d28ep+9f, 0, 0, 0x1.df38eep+8f, 0x1.0d8a72p+9f},
+    };
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        SdlRenderer renderer(sdl);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            RenderList list(W, H);
+            const float right = c.right != 0 ? c.right : c.x + c.size;
+            const float bottom = c.bottom != 0 ? c.bottom : c.y + (c.height > 0 ? c.height : c.size);
+            list.add(texture, true, false, quad(c.x, c.y, right, bottom, upright));
+            renderer.render(list);
+            const Bitmap shown = renderer.readPixels();
+            SoftwareRenderer software;
+            software.render(list);
+            int32_t far = 0;
+            // Every point of the target away from the tile's smoothed edges.
+            auto nearEdge = [&](int32_t p, float from, float to) {
+                return std::fabs(float(p) - from) < 3 || std::fabs(float(p) - to) < 3;
+            };
+            for (int32_t y = 0; y < H; y += 7) {
+                for (int32_t x = 0; x < W; x += 7) {
+                    if (nearEdge(x, c.x, right) || nearEdge(y, c.y, bottom)) continue;
+                    const uint32_t a = shown.row(y)[x], b = software.picture().row(y)[x];
+                    for (int shift : {8, 16}) {
+                        if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 3) {
+                            if (far++ == 0) ADD_FAILURE() << "first at " << x << "," << y;
+                            break;
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(far, 0);
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+// A still frame draws nothing; a changed one draws again only the box round what changed, and shows the same picture
+// as a renderer drawing that frame whole.
+TEST(SdlRenderer, OnlyThePartOfTheFrameThatChangedIsDrawnAgain) {
+    constexpr int32_t W = 96, H = 64;
+    Bitmap ground(40, 30);
+    for (int32_t y = 0; y < 30; ++y) {
+        for (int32_t x = 0; x < 40; ++x) ground.row(y)[x] = 0xff000000 | uint32_t(x * 6) << 16 | uint32_t(y * 8) << 8 | 0x40;
+    }
+    const auto background = Texture::fromBitmap(std::move(ground));
+    const auto glow = quarters();
+    const int upright[4] = {0, 1, 2, 3};
+    // The background stretched over the target, the glow scaled about (30, 30), and a quad that stays put.
+    auto frame = [&](float scale, bool withGlow, bool withLast) {
+        RenderList list(W, H, 0xff202020);
+        list.add(background, true, false, quad(0, 0, W, H, upright));
+        if (withGlow) list.add(glow, true, false, quad(30 - 10 * scale, 30 - 10 * scale, 30 + 10 * scale, 30 + 10 * scale, upright));
+        if (withLast) list.add(glow, false, false, quad(70, 10, 86, 26, upright));
+        return list;
+    };
+    struct Case {
+        const char* what;
+        float scale;
+        bool glow, last;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"the same frame again", 1, true, true, false},
+        {"the glow grown", 1.1f, true, true, true},
+        {"the glow shrunk", 0.85f, true, true, true},
+        {"the glow gone", 0.85f, false, true, true},
+        {"the glow back", 1, true, true, true},
+        {"the last quad gone", 1, true, false, true},
+    };
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface && fresh) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    SDL_Renderer* sdlFresh = SDL_CreateSoftwareRenderer(fresh);
+    ASSERT_TRUE(sdl && sdlFresh) << SDL_GetError();
+    {
+        SdlRenderer renderer(sdl);
+        renderer.render(frame(1, true, true));
+        EXPECT_EQ(renderer.lastDrawn().w, W) << "the first frame is drawn whole";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const RenderList list = frame(c.scale, c.glow, c.last);
+            renderer.render(list);
+            const PixelBox box = renderer.lastDrawn();
+            if (!c.drawn) {
+                EXPECT_EQ(box.w * box.h, 0);
+                continue;
+            }
+            EXPECT_GT(box.w * box.h, 0);
+            EXPECT_LT(box.w * box.h, W * H / 4) << "only the changed quad's box";
+            SdlRenderer whole(sdlFresh);
+            whole.render(list);
+            const Bitmap shown = renderer.readPixels(), expected = whole.readPixels();
+            int32_t different = 0;
+            for (int32_t y = 0; y < H; ++y) {
+                for (int32_t x = 0; x < W; ++x) different += shown.row(y)[x] != expected.row(y)[x];
+            }
+            EXPECT_EQ(different, 0);
+        }
+        renderer.invalidate();
+        renderer.render(frame(1, true, false));
+        EXPECT_EQ(renderer.lastDrawn().w * renderer.lastDrawn().h, W * H) << "a lost picture is drawn whole";
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyRenderer(sdlFresh);
+    SDL_FreeSurface(surface);
+    SDL_FreeSurface(fresh);
 }
 
 } // namespace
