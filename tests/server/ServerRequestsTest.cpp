@@ -139,7 +139,9 @@ TEST_F(Server, EveryRequestIsAnsweredWithItsReplyType) {
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->type(), row.replyType);
         // In the layout the game reads.
-        if (row.replyFields != "*") EXPECT_TRUE(MessageTable::matches(*MessageTable::findReply(row.replyType), *reply));
+        if (row.replyFields != "*") {
+            EXPECT_TRUE(MessageTable::matches(*MessageTable::findReply(row.replyType), *reply));
+        }
     }
     const auto shop = GetShopItemsHandler::read(*ask(me, samples.at("getShopItems")));
     ASSERT_EQ(shop.offers.size(), 3u);

@@ -50,7 +50,9 @@ TEST_F(MapOpensTest, OfflineTheServerScreensShowTheirNoticeAndOpenNothing) {
     };
     for (const Opener& o : openers) {
         o.open();
-        if (std::string(o.what) == "unlock gates") EXPECT_EQ(UnlockGatesScreen::noConnectionPopup(), MessagePopup::current());
+        if (std::string(o.what) == "unlock gates") {
+            EXPECT_EQ(UnlockGatesScreen::noConnectionPopup(), MessagePopup::current());
+        }
         EXPECT_FALSE(o.opened()) << o.what;
         ASSERT_EQ(MessagePopup::openCount(), 1) << o.what;
         const bool gate = std::string(o.what) == "unlock gates";

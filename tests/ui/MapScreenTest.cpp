@@ -179,7 +179,9 @@ TEST_F(MapScreenTest, TheHudEntryAppliesTheStatsAndTheLayoutFollowsTheOrientatio
     MapScreen& map = openMap();
     LivesDisplay& lives = *map.lives();
     // Before the entry: the layout's own frame and the gauge hidden.
-    if (!map.hudEntered()) EXPECT_FALSE(lives.heartsBar() && lives.timeLabel()->alpha() == 1 && lives.newLifeTime() > 0);
+    if (!map.hudEntered()) {
+        EXPECT_FALSE(lives.heartsBar() && lives.timeLabel()->alpha() == 1 && lives.newLifeTime() > 0);
+    }
     runFor(1.2);
     ASSERT_TRUE(map.hudEntered());
     EXPECT_EQ(lives.hearts()->currentFrame(), 3);
@@ -381,7 +383,9 @@ TEST_F(MapScreenTest, OfferAndChallengeArtLoadInTurnAndStandInAColumnUnderTheSho
         const auto& challenge = *map.shopButtons()->challengeBtn();
         EXPECT_EQ(challenge.visible(), c.challengeShown) << c.challenge << " " << c.offer;
         EXPECT_EQ(offer.visible(), c.offerShown) << c.challenge << " " << c.offer;
-        if (c.challengeShown) EXPECT_DOUBLE_EQ(challenge.y(), shop.y() + shop.height() + 5);
+        if (c.challengeShown) {
+            EXPECT_DOUBLE_EQ(challenge.y(), shop.y() + shop.height() + 5);
+        }
         if (c.offerShown) {
             const double above = c.offerUnderChallenge ? challenge.y() + challenge.height() : shop.y() + shop.height();
             EXPECT_DOUBLE_EQ(offer.y(), above + 5);

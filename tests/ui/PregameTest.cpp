@@ -335,7 +335,9 @@ TEST_F(PregameTest, TheModeWidgetShowsTheGoalOfTheMode) {
         EXPECT_EQ(part("extraModes")->visible(), c.extra);
         EXPECT_EQ(part("extraModesAmount")->visible(), !c.icons);
         EXPECT_EQ(textOf(part("extraModesAmount.text")), "12");
-        if (c.frame) EXPECT_EQ(std::dynamic_pointer_cast<FrameSprite>(part("extraModes"))->currentFrame(), c.frame);
+        if (c.frame) {
+            EXPECT_EQ(std::dynamic_pointer_cast<FrameSprite>(part("extraModes"))->currentFrame(), c.frame);
+        }
         m_screen->close();
     }
 }

@@ -50,7 +50,7 @@ std::string WinObjectsPack::prizeName() {
     ZarrowLevel* level = Zarrow::i().zarrowLevel();
     if (!level) return {};
     std::string name = level->levelData().prizeAsset();
-    for (const std::string prefix : {"content/v" + Constants::VERSION + "/progress/winObjects/[HRES]",
+    for (const std::string& prefix : {"content/v" + Constants::VERSION + "/progress/winObjects/[HRES]",
                                      "content/v" + Constants::VERSION + "/progress/winObjects/1024/"})
         for (size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix)) name.erase(at, prefix.size());
     return name + "Story";
