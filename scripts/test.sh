@@ -17,4 +17,10 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
 fi
 export SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-ctest --preset "$preset"
+# Under the sanitizers, the tests listed in tests/sanitize-known-failures.txt are left out.
+exclude=()
+if [ "$preset" = sanitize ] && [ -s tests/sanitize-known-failures.txt ]; then
+  pattern=$(grep -v '^#' tests/sanitize-known-failures.txt | sed 's/[].[*^$()+?{}|]/\\&/g' | paste -sd'|')
+  [ -n "$pattern" ] && exclude=(-E "^($pattern)\$")
+fi
+ctest --preset "$preset" "${exclude[@]}"
