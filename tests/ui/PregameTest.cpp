@@ -35,7 +35,7 @@ protected:
 TEST_F(PregameTest, BoosterSlotsFollowTheOfferAndTheStockByLevelKind) {
     struct Case {
         const char* what;
-        LevelSpec level;
+        PregameLevel level;
         std::map<const BoosterType*, int32_t> stock;
         // Per slot: badge text ("" and alpha 0 when not offered), grey overlay still there, buy button enabled.
         std::array<const char*, 3> badges;
@@ -344,9 +344,9 @@ TEST_F(PregameTest, TheModeWidgetShowsTheGoalOfTheMode) {
 
 TEST_F(PregameTest, GoldenPicturesOfAMovesAndATimeLevelInBothOrientations) {
     m_screensLogic->levels = {levelRecord(1, 2)};
-    for (const auto& [kind, spec] : std::vector<std::pair<std::string, LevelSpec>>{
+    for (const auto& [kind, level] : std::vector<std::pair<std::string, PregameLevel>>{
              {"moves", {.mode = "pets", .goal = 8}}, {"time", {.mode = "elixir", .loseCondition = "Time", .loseLimit = "90", .b2 = false, .goal = 5}}}) {
-        useLevels({spec});
+        useLevels({level});
         BoostersStock::getInstance().init();
         BoostersStock::getInstance().setStock(BoosterType::HAMMER, 2);
         open(1);

@@ -75,7 +75,7 @@ public:
 };
 
 // One level of a progress file: its pregame record.
-struct LevelSpec {
+struct PregameLevel {
     std::string mode = "magic";
     std::string loseCondition = "Moves";
     std::string loseLimit = "25";
@@ -94,10 +94,10 @@ protected:
     }
 
     // Levels 1.. of the current book; index 0 repeats level 1.
-    void useLevels(const std::vector<LevelSpec>& specs) {
+    void useLevels(const std::vector<PregameLevel>& levels) {
         std::string xml = "<progress><levels>";
-        for (size_t i = 0; i <= specs.size(); ++i) {
-            const LevelSpec& s = specs[i == 0 ? 0 : i - 1];
+        for (size_t i = 0; i <= levels.size(); ++i) {
+            const PregameLevel& s = levels[i == 0 ? 0 : i - 1];
             const auto on = [](bool b) { return b ? "enabled" : "disabled"; };
             xml += "<level index=\"" + std::to_string(i) + "\" mode=\"" + s.mode +
                    "\" file=\"l.bel\" countryID=\"1\" prizeAsset=\"[HRES]0002_Pillow\"><pregame><score>" + s.score +
