@@ -50,21 +50,11 @@ Shared& shared() {
 const bool registered = platform::ResetRegistry::add("GetLivesScreen", [] { shared() = Shared(); },
                                                      platform::ResetRegistry::GAME);
 
-std::shared_ptr<MessagePopup> live(const std::weak_ptr<MessagePopup>& weak) {
-    auto popup = weak.lock();
-    return popup && !popup->isDisposed() ? popup : nullptr;
-}
-void disposeQuietly(const std::shared_ptr<MessagePopup>& popup) {
-    if (!popup) return;
-    popup->setCloseCallback(nullptr);
-    popup->setCancelCallback(nullptr);
-    popup->disposeContents();
-}
 } // namespace
 
 bool GetLivesScreen::isDisplaying() { return shared().displaying; }
 GetLivesScreen* GetLivesScreen::current() { return shared().current; }
-std::shared_ptr<MessagePopup> GetLivesScreen::priceConnectionPopup() { return live(shared().priceConnection); }
+std::shared_ptr<MessagePopup> GetLivesScreen::priceConnectionPopup() { return MessagePopup::stillOpen(shared().priceConnection); }
 
 void GetLivesScreen::display(bool inGame, BuyCallback onBuySuccess, std::function<void()> onClose) {
     Shared& s = shared();
@@ -96,7 +86,7 @@ void GetLivesScreen::requestPrice() {
 
 void GetLivesScreen::showPriceConnectionPopup() {
     Shared& s = shared();
-    disposeQuietly(live(s.priceConnection));
+    MessagePopup::dismissQuietly(MessagePopup::stillOpen(s.priceConnection));
     // No screen opens: the flag says so, and the notice's end counts as the visit's close for its opener.
     s.displaying = false;
     auto endVisit = [] {
@@ -122,7 +112,7 @@ GetLivesScreen::~GetLivesScreen() {
     if (shared().current == this) shared().current = nullptr;
 }
 
-std::shared_ptr<MessagePopup> GetLivesScreen::purchaseConnectionPopup() const { return live(m_purchaseConnection); }
+std::shared_ptr<MessagePopup> GetLivesScreen::purchaseConnectionPopup() const { return MessagePopup::stillOpen(m_purchaseConnection); }
 
 void GetLivesScreen::loadAndDisplay(bool showLoading, bool hideLoadingOnComplete) {
     if (m_disposed || m_self) return;
@@ -230,7 +220,7 @@ void GetLivesScreen::buy() {
 }
 
 void GetLivesScreen::showPurchaseConnectionPopup() {
-    disposeQuietly(purchaseConnectionPopup());
+    MessagePopup::dismissQuietly(purchaseConnectionPopup());
     // The screen stays open behind the notice, and so does its flag.
     auto weak = std::weak_ptr<GetLivesScreen>(shared_from_this());
     m_purchaseConnection = NoConnectionPopup::show(
@@ -385,9 +375,9 @@ void GetLivesScreen::closeNow() {
     Shared& s = shared();
     if (s.current == this) s.current = nullptr;
     if (auto bought = std::move(s.onBuy)) bought(false);
-    disposeQuietly(std::move(m_confirmation));
-    disposeQuietly(purchaseConnectionPopup());
-    disposeQuietly(live(s.priceConnection));
+    MessagePopup::dismissQuietly(std::move(m_confirmation));
+    MessagePopup::dismissQuietly(purchaseConnectionPopup());
+    MessagePopup::dismissQuietly(MessagePopup::stillOpen(s.priceConnection));
     PackLayout::stopFollowing(m_orientationListener);
     if (auto layout = std::move(m_layout)) {
         platform::Scheduler::i().removeTweens(layout.get());

@@ -352,6 +352,18 @@ void MessagePopup::destroyScreen(bool fromBackKey) {
     if (fromBackKey && m_xBtn && m_xBtn->visible()) startClose(false);
 }
 
+std::shared_ptr<MessagePopup> MessagePopup::stillOpen(const std::weak_ptr<MessagePopup>& weak) {
+    auto popup = weak.lock();
+    return popup && !popup->isDisposed() ? popup : nullptr;
+}
+
+void MessagePopup::dismissQuietly(const std::shared_ptr<MessagePopup>& popup) {
+    if (!popup) return;
+    popup->setCloseCallback(nullptr);
+    popup->setCancelCallback(nullptr);
+    popup->disposeContents();
+}
+
 void MessagePopup::disposeContents() {
     if (m_disposed) return;
     m_disposed = true;

@@ -86,6 +86,10 @@ public:
     // Takes every popup off the screen without calling back; a change of display mode leaves none.
     static void disposeAll();
     static void resetForTests() { disposeAll(); }
+    // The popup a screen keeps a weak hold on, while it is still up.
+    static std::shared_ptr<MessagePopup> stillOpen(const std::weak_ptr<MessagePopup>& weak);
+    // Takes a popup away with its callbacks dropped first, so nothing they hold outlives it; null is ignored.
+    static void dismissQuietly(const std::shared_ptr<MessagePopup>& popup);
 
 private:
     void build();

@@ -66,16 +66,6 @@ Shared& shared() {
 const bool registered = platform::ResetRegistry::add("UnlockGatesScreen", [] { shared() = Shared(); },
                                                      platform::ResetRegistry::GAME);
 
-std::shared_ptr<MessagePopup> live(const std::weak_ptr<MessagePopup>& weak) {
-    auto popup = weak.lock();
-    return popup && !popup->isDisposed() ? popup : nullptr;
-}
-void disposeQuietly(const std::shared_ptr<MessagePopup>& popup) {
-    if (!popup) return;
-    popup->setCloseCallback(nullptr);
-    popup->setCancelCallback(nullptr);
-    popup->disposeContents();
-}
 double stageWidth() {
     auto* engine = platform::DisplayEngine::current();
     return engine ? engine->stage()->stageWidth() : 1136;
@@ -105,7 +95,7 @@ void UnlockGatesScreen::setDisplaying(bool on) {
 }
 
 UnlockGatesScreen* UnlockGatesScreen::current() { return shared().current; }
-std::shared_ptr<MessagePopup> UnlockGatesScreen::noConnectionPopup() { return live(shared().priceConnection); }
+std::shared_ptr<MessagePopup> UnlockGatesScreen::noConnectionPopup() { return MessagePopup::stillOpen(shared().priceConnection); }
 
 std::string UnlockGatesScreen::priceLine(const std::string& price, int32_t gateType) {
     // A free gate is not sold: no price on its button.
@@ -147,7 +137,7 @@ void UnlockGatesScreen::requestPrice(int32_t gateId) {
 }
 
 void UnlockGatesScreen::showPriceConnectionPopup(int32_t gateId) {
-    disposeQuietly(live(shared().priceConnection));
+    MessagePopup::dismissQuietly(MessagePopup::stillOpen(shared().priceConnection));
     shared().priceConnection = NoConnectionPopup::show(
         [gateId] {
             if (LogicFacade* io = Zarrow::i().playerIO()) {
@@ -459,7 +449,7 @@ void UnlockGatesScreen::onPurchase() {
     LogicFacade* facade = Zarrow::i().playerIO();
     auto payments = facade ? facade->payments() : nullptr;
     if (!facade || !facade->connected() || !payments) {
-        disposeQuietly(live(m_purchaseConnection));
+        MessagePopup::dismissQuietly(MessagePopup::stillOpen(m_purchaseConnection));
         auto weak = std::weak_ptr<UnlockGatesScreen>(shared_from_this());
         m_purchaseConnection = NoConnectionPopup::show(
             [weak] {
@@ -726,9 +716,9 @@ void UnlockGatesScreen::disposeContents() {
         blocker->removeFromParent();
         blocker->dispose();
     }
-    disposeQuietly(std::move(m_confirmation));
-    disposeQuietly(live(m_purchaseConnection));
-    disposeQuietly(live(shared().priceConnection));
+    MessagePopup::dismissQuietly(std::move(m_confirmation));
+    MessagePopup::dismissQuietly(MessagePopup::stillOpen(m_purchaseConnection));
+    MessagePopup::dismissQuietly(MessagePopup::stillOpen(shared().priceConnection));
     if (m_atlas) Assets::disposeAtlas(ATLAS_NAME);
     m_atlas.reset();
     m_texture.reset();
