@@ -140,6 +140,19 @@ protected:
         }
         return done();
     }
+    // From the map on a fresh progress, as a player who has seen the tutorials, to the level's first frame.
+    void openLevel(platform::SdlWindow& window, int32_t number) {
+        Zarrow& z = Zarrow::i();
+        ASSERT_TRUE(pumpUntil(window, [&] {
+            return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
+        }, 900));
+        bool read = false;
+        z.resetProgressFile([&] { read = true; });
+        ASSERT_TRUE(pumpUntil(window, [&] { return read; }, 300));
+        markShippedTutorialsShown(buildDirectory());
+        z.playLevel(number);
+        ASSERT_TRUE(pumpUntil(window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
+    }
 };
 
 TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFrame) {
@@ -156,15 +169,8 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
     {
         Main main(window->nativeStage(), [] {});
         Zarrow& z = Zarrow::i();
-        ASSERT_TRUE(pumpUntil(*window, [&] {
-            return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
-        }, 900));
-        bool read = false;
-        z.resetProgressFile([&] { read = true; });
-        ASSERT_TRUE(pumpUntil(*window, [&] { return read; }, 300));
-        markShippedTutorialsShown(buildDirectory());
-        z.playLevel(7);
-        ASSERT_TRUE(pumpUntil(*window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
+        openLevel(*window, 7);
+        if (HasFatalFailure()) return;
         ZarrowLevel& level = *z.zarrowLevel();
         ControllerManager& controller = *level.controller();
         ASSERT_TRUE(pumpUntil(*window, [&] {
@@ -241,15 +247,8 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEvents) {
     {
         Main main(window->nativeStage(), [] {});
         Zarrow& z = Zarrow::i();
-        ASSERT_TRUE(pumpUntil(*window, [&] {
-            return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
-        }, 900));
-        bool read = false;
-        z.resetProgressFile([&] { read = true; });
-        ASSERT_TRUE(pumpUntil(*window, [&] { return read; }, 300));
-        markShippedTutorialsShown(buildDirectory());
-        z.playLevel(1);
-        ASSERT_TRUE(pumpUntil(*window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
+        openLevel(*window, 1);
+        if (HasFatalFailure()) return;
         ZarrowLevel& level = *z.zarrowLevel();
         ControllerManager& controller = *level.controller();
         auto still = [&] {
