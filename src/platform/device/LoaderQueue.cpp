@@ -313,10 +313,12 @@ void LoaderQueue::disposeItem(const std::string& name, bool dropContent) {
 } // namespace zarrow::platform
 
 namespace {
-// Queues of one run are not polled in the next.
+// Queues of one run are not polled in the next. Each is disposed, which drops its items and their callbacks: a queue
+// that holds itself through its item until the item answers is freed even when no answer came.
 const bool resetRegistered = zarrow::platform::ResetRegistry::add(
     "Loader queues",
     [] {
+        for (const auto& queue : zarrow::platform::liveQueues()) queue->dispose();
         zarrow::platform::registry().clear();
     },
     zarrow::platform::ResetRegistry::PLATFORM);

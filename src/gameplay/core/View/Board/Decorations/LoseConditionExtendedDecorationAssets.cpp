@@ -28,12 +28,12 @@ LoseConditionExtendedDecorationAssets::LoseConditionExtendedDecorationAssets() {
     const platform::LoaderItem* image = platform::LoaderQueue::findLoaded(ATLAS);
     if (!sym || !image || !sym->content() || !image->content() || !sym->content()->bytes) return;
     try {
-        platform::ObjectValue layout =
-            LayoutDescriptor::read(*sym->content()->bytes, sym->url(), LayoutDescriptor::Kind::Symbol);
+        m_descriptor = LayoutDescriptor::read(*sym->content()->bytes, sym->url(), LayoutDescriptor::Kind::Symbol);
         m_texture = ImageUtil::getTexture(*image->content(), image->url());
-        m_atlas = std::make_shared<platform::TextureAtlas>(m_texture, layout["atlases"].at(0).get<std::string>(), ATLAS);
+        m_atlas =
+            std::make_shared<platform::TextureAtlas>(m_texture, m_descriptor["atlases"].at(0).get<std::string>(), ATLAS);
         Assets::registerAtlas(ATLAS, m_atlas);
-        m_layout = ClipParser::parseFromObject(layout["pos"], m_atlas.get());
+        m_layout = ClipParser::parseFromObject(m_descriptor["pos"], m_atlas.get());
         platform::Container* root = m_layout ? m_layout->asContainer() : nullptr;
         m_movesAnimation = root ? std::dynamic_pointer_cast<FrameSprite>(root->getChildByName("movesLeftAnim")) : nullptr;
         if (!m_movesAnimation) throw std::runtime_error("the layout has no clip movesLeftAnim");

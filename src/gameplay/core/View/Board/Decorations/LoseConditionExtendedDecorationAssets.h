@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/object/ObjectValue.h"
+
 #include <memory>
 #include <string>
 
@@ -32,6 +34,8 @@ public:
     void dispose();
 
 private:
+    // The clips read their frames from the descriptor, so it lives as long as they do.
+    platform::ObjectValue m_descriptor;
     std::shared_ptr<platform::DisplayObject> m_layout;
     std::shared_ptr<FrameSprite> m_movesAnimation;
     std::shared_ptr<FrameSprite> m_timeAnimation;
