@@ -9,6 +9,7 @@
 #include "platform/device/HttpClient.h"
 #include "platform/device/Settings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -46,9 +47,13 @@ protected:
         services->setPlayerIO(facade);
     }
 
-    // One frame of the game's loop, 1/24 s of game time.
+    // One frame of the game's loop, 1/24 s of game time; with `timeFollowsWall`, the wall time since the last frame
+    // (1 ms to 1/24 s), so that the game's time-outs cannot run out before a server slowed by a loaded machine answers.
     void frame() {
-        clock->advance(42);
+        const auto now = std::chrono::steady_clock::now();
+        const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_lastFrame).count();
+        m_lastFrame = now;
+        clock->advance(timeFollowsWall ? std::clamp<long long>(wall, 1, 42) : 42);
         zarrow::Time::i().update();
         zarrow::platform::HttpClient::i().poll();
         zarrow::platform::Backend::i().poll();
@@ -79,4 +84,8 @@ protected:
     std::shared_ptr<zarrow::SimpleUsersAuthenticator> authenticator;
     std::shared_ptr<zarrow::OfflineLogicFacade> facade;
     std::vector<std::string> errors;
+    bool timeFollowsWall = false;
+
+private:
+    std::chrono::steady_clock::time_point m_lastFrame = std::chrono::steady_clock::now();
 };

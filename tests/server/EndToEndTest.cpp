@@ -25,6 +25,8 @@ std::string fileText(const std::filesystem::path& file) {
 
 class EndToEnd : public ClientFixture {
 protected:
+    EndToEnd() { timeFollowsWall = true; }
+
     std::vector<std::string> serverArgs(int httpPort = 0, int roomPort = 0) {
         return {"--data", serverData.path().string(), "--game-id", "zarrow-test", "--http-port",
                 std::to_string(httpPort), "--room-port", std::to_string(roomPort)};
