@@ -51,12 +51,18 @@ protected:
     static ZarrowLevel* level() { return Zarrow::i().zarrowLevel(); }
     static ControllerManager& controller() { return *level()->controller(); }
     static EndGameVisualizer& endGame() { return *level()->view()->endGamevisualizer(); }
-    // From a fresh account on the map, the level played with its tutorials already seen, up to the start of play.
-    void startPlay(OffscreenRun& run, int32_t index) {
+    // From the map (on a fresh account unless told to keep it), the level started as the pregame starts it, taking a
+    // life, and played with its tutorials already seen, up to the start of play.
+    void startPlay(OffscreenRun& run, int32_t index, bool freshAccount = true) {
         ASSERT_TRUE(run.runUntil(onMap, 10));
-        bool progress = false;
-        Zarrow::i().resetProgressFile([&] { progress = true; });
-        ASSERT_TRUE(run.runUntil([&] { return progress; }, 5));
+        if (freshAccount) {
+            bool progress = false;
+            Zarrow::i().resetProgressFile([&] { progress = true; });
+            ASSERT_TRUE(run.runUntil([&] { return progress; }, 5));
+        }
+        bool started = false;
+        Zarrow::i().playerIO()->startLevel(Zarrow::i().book(), index, [&](bool ok) { started = ok; });
+        ASSERT_TRUE(started) << "a life is left to start with";
         TutorialManager::setShownTutorials(std::vector<std::string>{
             "minimapTutorialFirst", "minimapTutorialSecond", "swapTutorialIntro", "swapTutorial", "flowTutorial",
             "lineBombTutorial", "bombTutorial", "tBombTutorial", "hammerTutorial", "scoreTutorial",
@@ -99,6 +105,32 @@ protected:
         }
         ASSERT_TRUE(controller().gameFinished());
     }
+    // What a new offline facade over the same data folder reads of the first level and the lives.
+    struct Stored {
+        int32_t levels = 0;
+        int32_t stars = 0;
+        int32_t score = 0;
+        int32_t lives = -1;
+    };
+    static Stored readStored(OffscreenRun& run) {
+        OfflineLogicFacade fresh;
+        bool ready = false;
+        fresh.init([&] { ready = true; }, [](const std::string&) {});
+        EXPECT_TRUE(run.runUntil([&] { return ready; }, 5));
+        Stored out;
+        bool levels = false;
+        fresh.getLevelsData("Vellumar", [&](const std::vector<LevelSummaryVO>& l) {
+            out.levels = static_cast<int32_t>(l.size());
+            if (!l.empty()) {
+                out.stars = l[0].stars();
+                out.score = l[0].score();
+            }
+            levels = true;
+        });
+        fresh.getStats("Vellumar", [&](const StatsVO& stats) { out.lives = stats.hearts(); }, LogicOptions{});
+        EXPECT_TRUE(run.runUntil([&] { return levels && out.lives >= 0; }, 5));
+        return out;
+    }
     static int32_t frameOf(DualScreenHelper& h, const char* path) {
         auto clip = std::dynamic_pointer_cast<FrameSprite>(h.get(path));
         return clip ? clip->currentFrame() : -1;
@@ -136,15 +168,60 @@ TEST_F(LevelEndTest, AWonLevelIsStoredBeforeTheWinScreenWhichAnswersOnlyOnceTheP
     // Continue leads on to the map, the account keeps the result.
     backKey();
     ASSERT_TRUE(run.runUntil(onMap, 10));
-    OfflineLogicFacade fresh;
-    bool ready = false;
-    fresh.init([&] { ready = true; }, [](const std::string&) {});
-    ASSERT_TRUE(run.runUntil([&] { return ready; }, 5));
-    std::vector<LevelSummaryVO> levels;
-    fresh.getLevelsData("Vellumar", [&](const std::vector<LevelSummaryVO>& l) { levels = l; });
-    ASSERT_TRUE(run.runUntil([&] { return !levels.empty(); }, 5));
-    EXPECT_EQ(levels[0].stars(), stars);
-    EXPECT_EQ(levels[0].score(), static_cast<int32_t>(total));
+    const Stored stored = readStored(run);
+    EXPECT_EQ(stored.stars, stars);
+    EXPECT_EQ(stored.score, static_cast<int32_t>(total));
+    EXPECT_EQ(stored.lives, 5) << "the life taken at the start is given back";
+}
+
+// A replay that does worse keeps the level's best stars and score, and its win still gives its life back; a loss
+// keeps the life it took and leaves the record as it was.
+TEST_F(LevelEndTest, AWorseReplayKeepsTheBestResultAndOnlyAWinGivesTheLifeBack) {
+    OffscreenRun run;
+    struct Round {
+        const char* name;
+        double extraScore;
+        bool win;
+        int32_t livesAfter;
+    };
+    const Round rounds[] = {
+        {"first win, three stars", 30000, true, 5},
+        {"worse win", 0, true, 5},
+        {"loss", 0, false, 4},
+    };
+    Stored best;
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.name);
+        startPlay(run, 1, &round == &rounds[0]);
+        if (HasFatalFailure()) return;
+        level()->model()->scoreManager().addScore(round.extraScore);
+        if (round.win) {
+            playToTheEnd(run);
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(run.runUntil([] { return endGame().visualPriceManager()->landed(); }, 20));
+        } else {
+            level()->view()->displayLoseAnimation(21500, 0, 0, "Moves");
+            ASSERT_TRUE(run.runUntil([] {
+                LoseLevelView* lose = endGame().loseLevelView();
+                return lose && lose->built() && lose->ui()->alpha() >= 1;
+            }, 3));
+        }
+        const int32_t stars = level()->model()->scoreManager().starsObtained();
+        const auto score = static_cast<int32_t>(level()->model()->scoreManager().totalScore());
+        if (&round == &rounds[0]) {
+            ASSERT_EQ(stars, 3);
+            best = {1, stars, score, 5};
+        } else if (round.win) {
+            ASSERT_LT(score, best.score) << "the replay does worse";
+        }
+        backKey();
+        ASSERT_TRUE(run.runUntil(onMap, 10));
+        const Stored stored = readStored(run);
+        EXPECT_EQ(stored.levels, 1);
+        EXPECT_EQ(stored.stars, best.stars);
+        EXPECT_EQ(stored.score, best.score);
+        EXPECT_EQ(stored.lives, round.livesAfter);
+    }
 }
 
 // The win screen with three stars, after the prize has landed and the stars have played.
@@ -185,18 +262,9 @@ TEST_F(LevelEndTest, APlainLossOffersKeepPlayingAndEscapeActsAsContinue) {
     expectMatchesAppGolden(run.render(), "level_lose_plain");
     backKey();
     ASSERT_TRUE(run.runUntil(onMap, 10)) << "Escape acts as Continue";
-    OfflineLogicFacade fresh;
-    bool ready = false;
-    fresh.init([&] { ready = true; }, [](const std::string&) {});
-    ASSERT_TRUE(run.runUntil([&] { return ready; }, 5));
-    bool answered = false;
-    std::vector<LevelSummaryVO> levels;
-    fresh.getLevelsData("Vellumar", [&](const std::vector<LevelSummaryVO>& l) {
-        levels = l;
-        answered = true;
-    });
-    ASSERT_TRUE(run.runUntil([&] { return answered; }, 5));
-    EXPECT_TRUE(levels.empty());
+    const Stored stored = readStored(run);
+    EXPECT_EQ(stored.levels, 0);
+    EXPECT_EQ(stored.lives, 4) << "a loss keeps the life it took";
 }
 
 // The objective met with the score short of the target: the prize flies to the lose screen, which shows the goal

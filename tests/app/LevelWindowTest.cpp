@@ -12,6 +12,9 @@
 #include "gameplay/core/Model/BoardTile.h"
 #include "gameplay/core/Model/LoseCondition.h"
 #include "gameplay/core/Model/ModelManager.h"
+#include "gameplay/core/View/Board/EndGame/EndGameVisualizer.h"
+#include "gameplay/core/View/Board/EndGame/VisualPriceManager.h"
+#include "gameplay/core/View/Board/EndGame/WinLevelView.h"
 #include "gameplay/core/View/Board/Layers.h"
 #include "gameplay/core/View/GameView.h"
 #include "gameplay/core/Model/ScoreManager.h"
@@ -33,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -153,6 +157,53 @@ protected:
         z.playLevel(number);
         ASSERT_TRUE(pumpUntil(window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
     }
+
+    // The pointer of the X display, over this test's window.
+    void aim(platform::SdlWindow& window) {
+        m_window = &window;
+        m_id = output(std::string("xdotool search --name '^") + TITLE + "$' | head -1");
+        ASSERT_FALSE(m_id.empty());
+    }
+    // A stage point in the window's pixels.
+    static std::string at(double sx, double sy) {
+        platform::DisplayEngine& engine = *platform::DisplayEngine::current();
+        const platform::Rectangle port = engine.viewPort();
+        const double scale = port.width / engine.stage()->stageWidth();
+        return std::to_string(static_cast<int>(port.x + sx * scale)) + " " +
+               std::to_string(static_cast<int>(port.y + sy * scale));
+    }
+    void moveTo(const std::string& point, int frames) {
+        ASSERT_EQ(std::system(("xdotool mousemove --window " + m_id + " " + point).c_str()), 0);
+        pump(*m_window, frames);
+    }
+    void button(const char* action, int frames) {
+        ASSERT_EQ(std::system((std::string("xdotool ") + action + " 1").c_str()), 0);
+        pump(*m_window, frames);
+    }
+    // The pointer pressed on one cell's centre and let go on its neighbour's.
+    void drag(ZarrowLevel& level, const RunnerSwap& swap, int frames) {
+        const platform::Container& board = level.view()->layers()->board();
+        auto cell = [&](int32_t x, int32_t y) {
+            return at(board.x() + x * Camera::TILE_WIDTH, board.y() + y * Camera::TILE_HEIGHT);
+        };
+        moveTo(cell(swap.x1, swap.y1), frames);
+        button("mousedown", frames);
+        moveTo(cell(swap.x2, swap.y2), frames);
+        button("mouseup", 0);
+    }
+    void clickAt(const platform::DisplayObject& object) {
+        const platform::Rectangle r = object.getBounds(platform::DisplayEngine::current()->stage().get());
+        moveTo(at(r.x + r.width / 2, r.y + r.height / 2), 4);
+        button("mousedown", 4);
+        button("mouseup", 4);
+    }
+    void key(const char* name) {
+        ASSERT_EQ(std::system(("xdotool key --window " + m_id + " " + name).c_str()), 0);
+    }
+
+private:
+    platform::SdlWindow* m_window = nullptr;
+    std::string m_id;
 };
 
 TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFrame) {
@@ -173,37 +224,16 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
         if (HasFatalFailure()) return;
         ZarrowLevel& level = *z.zarrowLevel();
         ControllerManager& controller = *level.controller();
-        ASSERT_TRUE(pumpUntil(*window, [&] {
-            return controller.running() && controller.queuedInstructions() == 0 && level.view()->allPiecesStatic();
-        }, 900));
+        ASSERT_TRUE(pumpUntil(*window, [&] { return controller.boardAtRest(); }, 900));
 
         const std::vector<RunnerSwap> swaps = reachableSwaps(level);
         ASSERT_FALSE(swaps.empty());
         const RunnerSwap swap = swaps.front();
         GameBoard& board = level.model()->board();
         const int32_t pieceA = board.tile(swap.x1, swap.y1)->piece()->id();
-
-        // Stage points of the two cells' centres, in the window's pixels.
-        platform::DisplayEngine& engine = *platform::DisplayEngine::current();
-        const platform::Rectangle port = engine.viewPort();
-        const double scale = port.width / engine.stage()->stageWidth();
-        const platform::Container& boardLayer = level.view()->layers()->board();
-        auto windowPoint = [&](int32_t x, int32_t y) {
-            const double sx = boardLayer.x() + x * Camera::TILE_WIDTH;
-            const double sy = boardLayer.y() + y * Camera::TILE_HEIGHT;
-            return std::to_string(static_cast<int>(port.x + sx * scale)) + " " +
-                   std::to_string(static_cast<int>(port.y + sy * scale));
-        };
-        const std::string id = output(std::string("xdotool search --name '^") + TITLE + "$' | head -1");
-        ASSERT_FALSE(id.empty());
-        const std::string to = "xdotool mousemove --window " + id + " ";
-        ASSERT_EQ(std::system((to + windowPoint(swap.x1, swap.y1)).c_str()), 0);
-        pump(*window, 5);
-        ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
-        pump(*window, 5);
-        ASSERT_EQ(std::system((to + windowPoint(swap.x2, swap.y2)).c_str()), 0);
-        pump(*window, 5);
-        ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+        aim(*window);
+        if (HasFatalFailure()) return;
+        drag(level, swap, 5);
         pump(*window, 20);
 
         // The swap was made: a move spent, and the first piece left its cell.
@@ -212,9 +242,8 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
         EXPECT_TRUE(!now || now->id() != pieceA);
 
         // At rest again, the window's picture is the software renderer's of the same draws.
-        ASSERT_TRUE(pumpUntil(*window, [&] {
-            return controller.queuedInstructions() == 0 && level.view()->noPieceAnimated();
-        }, 900));
+        ASSERT_TRUE(pumpUntil(*window, [&] { return controller.boardAtRest() && level.view()->noPieceAnimated(); }, 900));
+        platform::DisplayEngine& engine = *platform::DisplayEngine::current();
         platform::RenderList list;
         engine.buildFrame(list);
         window->renderer().render(list);
@@ -232,8 +261,9 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
 }
 
 // Level 1 by the mouse alone: its first moves by drags, the level map from the HUD's button and closed by its
-// cross, the settings gear, and Escape asking to leave and answered No with a click.
-TEST_F(LevelWindowTest, LevelOnePlayedByMouseEvents) {
+// cross, Escape asking to leave and answered No with a click; then drags to the win, through the count-up and the
+// prize's flight to the win screen, whose Continue leads back to the map.
+TEST_F(LevelWindowTest, LevelOnePlayedByMouseEventsToItsWinAndBackToTheMap) {
     if (!platform::SdlWindow::displayAvailable()) GTEST_SKIP() << "no display";
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
     DisplayTurn turn;
@@ -251,72 +281,60 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEvents) {
         if (HasFatalFailure()) return;
         ZarrowLevel& level = *z.zarrowLevel();
         ControllerManager& controller = *level.controller();
-        auto still = [&] {
-            return controller.running() && controller.queuedInstructions() == 0 && level.view()->allPiecesStatic();
-        };
-        ASSERT_TRUE(pumpUntil(*window, still, 1200));
-
-        platform::DisplayEngine& engine = *platform::DisplayEngine::current();
-        const platform::Rectangle port = engine.viewPort();
-        const double scale = port.width / engine.stage()->stageWidth();
-        auto at = [&](double sx, double sy) {
-            return std::to_string(static_cast<int>(port.x + sx * scale)) + " " +
-                   std::to_string(static_cast<int>(port.y + sy * scale));
-        };
-        const std::string id = output(std::string("xdotool search --name '^") + TITLE + "$' | head -1");
-        ASSERT_FALSE(id.empty());
-        const std::string to = "xdotool mousemove --window " + id + " ";
-        auto clickAt = [&](const platform::DisplayObject& object) {
-            const platform::Rectangle r = object.getBounds(engine.stage().get());
-            ASSERT_EQ(std::system((to + at(r.x + r.width / 2, r.y + r.height / 2)).c_str()), 0);
-            pump(*window, 4);
-            ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
-            pump(*window, 4);
-            ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
-            pump(*window, 4);
-        };
-
-        const platform::Container& boardLayer = level.view()->layers()->board();
-        HudView& hud = level.view()->gui()->hud();
-        for (int32_t move = 1; move <= 2; ++move) {
-            // A move's refill or a reshuffle may still be on its way when the board first rests.
-            pumpUntil(*window, [&] { return still() && !reachableSwaps(level).empty(); }, 900);
+        aim(*window);
+        if (HasFatalFailure()) return;
+        // Every drag made on a board at rest is taken, whatever the machine's speed: the waits count frames.
+        auto playMove = [&](int32_t move) {
+            ASSERT_TRUE(pumpUntil(*window, [&] { return controller.boardAtRest() || controller.gameFinished(); }, 3000));
+            if (controller.gameFinished()) return;
             const std::vector<RunnerSwap> swaps = reachableSwaps(level);
-            ASSERT_FALSE(swaps.empty());
+            ASSERT_FALSE(swaps.empty()) << "a board at rest without a swap has been reshuffled";
             const RunnerSwap swap = swaps.front();
-            auto cell = [&](int32_t x, int32_t y) {
-                return at(boardLayer.x() + x * Camera::TILE_WIDTH, boardLayer.y() + y * Camera::TILE_HEIGHT);
-            };
-            ASSERT_EQ(std::system((to + cell(swap.x1, swap.y1)).c_str()), 0);
-            pump(*window, 4);
-            ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
-            pump(*window, 4);
-            ASSERT_EQ(std::system((to + cell(swap.x2, swap.y2)).c_str()), 0);
-            pump(*window, 4);
-            ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
-            pumpUntil(*window, [&] { return controller.loseCondition()->getCount() >= move; }, 60);
-            EXPECT_EQ(controller.loseCondition()->getCount(), move)
+            drag(level, swap, 4);
+            pumpUntil(*window, [&] { return controller.loseCondition()->getCount() >= move; }, 120);
+            ASSERT_EQ(controller.loseCondition()->getCount(), move)
                 << "swap " << swap.x1 << "," << swap.y1 << " to " << swap.x2 << "," << swap.y2;
-            ASSERT_TRUE(pumpUntil(*window, still, 900));
+        };
+        for (int32_t move = 1; move <= 2; ++move) {
+            playMove(move);
+            if (HasFatalFailure()) return;
         }
+        ASSERT_TRUE(pumpUntil(*window, [&] { return controller.boardAtRest(); }, 3000));
+        HudView& hud = level.view()->gui()->hud();
         EXPECT_GT(level.model()->scoreManager().totalScore(), 0);
         EXPECT_NE(LayoutParts::text(hud.ui().get(), "topBar.score_label.scoreText_efct"), "0") << "the HUD shows the score";
 
         MinimapScreen& map = *level.view()->minimapScreen();
         clickAt(*LayoutParts::find(hud.ui().get(), "minimap.mapBtn"));
-        ASSERT_TRUE(pumpUntil(*window, [&] { return map.open() && map.layout()->alpha() >= 1; }, 120));
+        ASSERT_TRUE(pumpUntil(*window, [&] { return map.open() && map.layout()->alpha() >= 1; }, 600));
         clickAt(*LayoutParts::find(map.layout().get(), "xBtn"));
-        ASSERT_TRUE(pumpUntil(*window, [&] { return !map.open(); }, 120));
+        ASSERT_TRUE(pumpUntil(*window, [&] { return !map.open(); }, 600));
 
-        ASSERT_EQ(std::system(("xdotool key --window " + id + " Escape").c_str()), 0);
+        key("Escape");
         ExitToMapView* exit = nullptr;
         ASSERT_TRUE(pumpUntil(*window, [&] {
             exit = level.view()->gui()->exitPopup();
             return exit && exit->layout() && exit->layout()->alpha() >= 1;
-        }, 120));
+        }, 600));
         clickAt(*exit->helper()->get("noBtn", 1));
-        ASSERT_TRUE(pumpUntil(*window, [&] { return exit->disposed(); }, 120));
+        ASSERT_TRUE(pumpUntil(*window, [&] { return exit->disposed(); }, 600));
         EXPECT_EQ(z.displayState(), Zarrow::DISPLAYING_LEVEL) << "No keeps the level";
+
+        for (int32_t move = 3; !controller.gameFinished(); ++move) {
+            ASSERT_LT(move, 60) << "level 1 ends within its moves";
+            playMove(move);
+            if (HasFatalFailure()) return;
+        }
+        EndGameVisualizer& end = *level.view()->endGamevisualizer();
+        WinLevelView& win = *end.winLevelView();
+        ASSERT_TRUE(pumpUntil(*window, [&] { return win.built(); }, 3000)) << "won, and the win screen shows";
+        ASSERT_TRUE(pumpUntil(*window, [&] { return end.visualPriceManager()->landed(); }, 3000))
+            << "after the count-up the prize flies to it";
+        EXPECT_EQ(win.ui()->alpha(), 1);
+        clickAt(*win.helper()->get("BackToMapBtn"));
+        ASSERT_TRUE(pumpUntil(*window, [&] {
+            return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
+        }, 3000)) << "Continue leads to the map";
         Zarrow::i().dispose();
     }
 }

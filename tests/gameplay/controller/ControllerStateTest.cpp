@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zarrow::testing {
 namespace {
 
@@ -53,6 +55,51 @@ TEST_F(ControllerStateTest, TheBoardIsProcessedOnlyOnceEveryPieceViewIsStill) {
     EXPECT_EQ(controller().queuedInstructions(), 1u);
     frames(1);
     EXPECT_EQ(controller().queuedInstructions(), 0u);
+}
+
+// The board rests once a pass of the model found nothing to do; the idle passes keep it so, and a swap is then
+// taken at once.
+TEST_F(ControllerStateTest, TheBoardAtRestTakesASwapAndAnythingThatHoldsTheControllerEndsTheRest) {
+    start(SampleLevels::score());
+    runner->stepUntil([&] { return controller().boardAtRest(); });
+    runner->swipe(anyMatch());
+    EXPECT_FALSE(controller().boardAtRest()) << "a swap is queued";
+    runner->stepUntil([&] { return controller().boardAtRest(); });
+    for (int32_t i = 0; i < 30; ++i) {
+        frames(1);
+        ASSERT_TRUE(controller().boardAtRest()) << "frame " << i << ": the idle passes change nothing";
+    }
+    const size_t swaps = calls("swapPiece").size();
+    runner->swipe(anyMatch());
+    frames(1);
+    EXPECT_EQ(calls("swapPiece").size(), swaps + 1);
+
+    // Whatever holds the controller or waits on the pieces takes the rest away until it ends.
+    struct Hold {
+        const char* name;
+        std::function<void(ControllerManager&)> set;
+        std::function<void(ControllerManager&)> clear;
+        // The hold moved pieces: the rest waits for the model's next pass.
+        bool movedPieces;
+    };
+    const Hold holds[] = {
+        {"pause", [](ControllerManager& c) { c.deactivateController(); },
+         [](ControllerManager& c) { c.activateController(); }, false},
+        {"reshuffle", [](ControllerManager& c) { c.holdForReshuffle(); },
+         [](ControllerManager& c) { c.releaseReshuffleHold(); }, true},
+        {"waiting for the animations", [](ControllerManager& c) { c.waitForAnimationEnd(); }, nullptr, false},
+    };
+    for (const Hold& hold : holds) {
+        SCOPED_TRACE(hold.name);
+        runner->stepUntil([&] { return controller().boardAtRest(); });
+        hold.set(controller());
+        EXPECT_FALSE(controller().boardAtRest());
+        if (hold.clear) hold.clear(controller());
+        if (hold.movedPieces) {
+            EXPECT_FALSE(controller().boardAtRest()) << "until a fresh pass of the model";
+        }
+        runner->stepUntil([&] { return controller().boardAtRest(); });
+    }
 }
 
 TEST_F(ControllerStateTest, FinishingTwiceOrAfterTheResultChangesNothing) {

@@ -31,12 +31,27 @@ gems
 waypoint 0 24 24
 )";
 
+// Swapping (3, 1) with (4, 1) matches three reds.
+const std::string MATCHING = RunnerFixture::scoreLevel(5, 5) + R"(tiles
+. . . . .
+. e e e e
+. e e e e
+. e e e e
+. e e e e
+gems
+. . . . .
+. r r c r
+. y c g y
+. c g r c
+. g r y g
+waypoint 0 24 24
+)";
+
 class TileInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fixture = std::make_unique<RunnerFixture>();
         ShippedArt::registerGameplayAtlases(shippedContentDirectory(), false);
-        LevelRunner::Options options;
         options.realView = true;
         options.contentDir = shippedContentDirectory().string();
         fixture->start(LEVEL, options);
@@ -57,7 +72,13 @@ protected:
         platform::TouchEvent event({t});
         spot->dispatchEvent(event);
     }
+    void swipe(GridPoint from, GridPoint to) {
+        touch(from.x, from.y, platform::TouchPhase::Began, 40, 40);
+        touch(from.x, from.y, platform::TouchPhase::Moved, 40 + 30 * (to.x - from.x), 40 + 30 * (to.y - from.y));
+        touch(from.x, from.y, platform::TouchPhase::Ended, 40 + 30 * (to.x - from.x), 40 + 30 * (to.y - from.y));
+    }
     GridPoint selection() { return fixture->controller().userInputProcessor().selection(); }
+    LevelRunner::Options options;
     std::unique_ptr<RunnerFixture> fixture;
 };
 
@@ -96,6 +117,33 @@ TEST_F(TileInputTest, ATouchThatStaysInItsSquareIsATapAndOneThatLeavesItAsksForO
         }
         fixture->settle();
     }
+}
+
+// After a match the queue is empty and every piece view still for a frame before the model's pass drops and refills
+// the cells, and a swipe then lands on falling pieces; the board rests only once a pass found nothing to do.
+TEST_F(TileInputTest, ASwipeOnTheFirstFrameOfRestIsTaken) {
+    fixture->start(MATCHING, options);
+    ControllerManager& controller = fixture->controller();
+    fixture->runner->stepUntil([&] { return controller.boardAtRest(); });
+    swipe({3, 1}, {4, 1});
+    ASSERT_EQ(controller.queuedInstructions(), 1u);
+    int32_t stillBeforeRest = 0;
+    fixture->runner->stepUntil([&] {
+        if (controller.boardAtRest()) return true;
+        if (controller.running() && controller.queuedInstructions() == 0 &&
+            fixture->runner->gameView()->allPiecesStatic())
+            ++stillBeforeRest;
+        return false;
+    });
+    EXPECT_GT(stillBeforeRest, 0) << "the views rest before the model has dropped the pieces";
+    const std::vector<CandidateSwap> swaps = fixture->runner->legalSwaps();
+    ASSERT_FALSE(swaps.empty()) << "a board without a swap is reshuffled before it rests";
+    const RunnerSwap next = swaps.front().swap;
+    swipe({next.x1, next.y1}, {next.x2, next.y2});
+    EXPECT_EQ(controller.queuedInstructions(), 1u) << "the swipe asked for the swap";
+    const int32_t moves = controller.loseCondition()->getCount();
+    fixture->frames(1);
+    EXPECT_EQ(controller.loseCondition()->getCount(), moves + 1) << "and the model made it";
 }
 
 TEST_F(TileInputTest, ASwipeOffTheBoardSelectsTheCellAndSwapsNothing) {

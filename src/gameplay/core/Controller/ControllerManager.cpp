@@ -165,6 +165,7 @@ void ControllerManager::update(double dt) {
     if (!m_instructions.empty()) {
         std::shared_ptr<Instruction> next = std::move(m_instructions.front());
         m_instructions.pop_front();
+        if (next != m_forceProcess) m_boardSettled = false;
         next->execute();
     } else if (view && view->allPiecesStatic()) {
         queueInstruction(m_forceProcess);
@@ -266,6 +267,14 @@ int32_t ControllerManager::timeOrMovesLeft() const { return m_loseCondition ? m_
 int32_t ControllerManager::percentageCleared() const { return ModelManager::current().percentageCleared(); }
 int32_t ControllerManager::clearedBonus() const { return ModelManager::current().clearedBonus(); }
 bool ControllerManager::allPiecesStatic() const { return ModelManager::current().allPiecesStatic(); }
+
+bool ControllerManager::boardAtRest() const {
+    if (!m_boardSettled || !running() || m_waitForAnimationEnd) return false;
+    for (const std::shared_ptr<Instruction>& queued : m_instructions)
+        if (queued != m_forceProcess) return false;
+    IGameView* view = IGameView::current();
+    return view && view->allPiecesStatic() && ModelManager::current().allPiecesStatic();
+}
 
 void ControllerManager::callLater(double seconds, std::function<void()> call) {
     platform::Scheduler::i().delayCall(std::move(call), seconds);

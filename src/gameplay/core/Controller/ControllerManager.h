@@ -77,6 +77,12 @@ public:
     // Dropped while the replay lock is on, unless it is a replay instruction.
     void queueInstruction(std::shared_ptr<Instruction> instruction);
     size_t queuedInstructions() const { return m_instructions.size(); }
+    // The board at rest: the model's last pass found nothing to match, drop or refill and nothing else ran since,
+    // only that idle pass may be queued, the run gate is open and no piece moves in the model or the view. A swap
+    // asked for now lands on the pieces the player sees.
+    bool boardAtRest() const;
+    // The idle pass tells whether it found the board settled (nothing changed, flow and camera still).
+    void noteBoardPass(bool settled) { m_boardSettled = settled; }
 
     // A touched cell, or (-1, -1) to drop the selection; taken only while the controller runs and the game is active.
     void handleUserInput(int32_t x, int32_t y);
@@ -87,7 +93,10 @@ public:
     void deactivateController() { m_controllerActive = false; }
     bool controllerActive() const { return m_controllerActive; }
     // A reshuffle holds the controller on its own account, so that it does not undo another pause when it ends.
-    void holdForReshuffle() { m_heldByReshuffle = true; }
+    void holdForReshuffle() {
+        m_heldByReshuffle = true;
+        m_boardSettled = false;
+    }
     void releaseReshuffleHold() { m_heldByReshuffle = false; }
     bool heldByReshuffle() const { return m_heldByReshuffle; }
     // The gate is open and nothing holds the controller.
@@ -155,6 +164,7 @@ private:
     bool m_heldByReshuffle = false;
     bool m_userLockedBySimulation = false;
     bool m_waitForAnimationEnd = false;
+    bool m_boardSettled = false;
     std::shared_ptr<LoseCondition> m_loseCondition;
     UserInputCallback m_userInputCallback;
     SerializedCommandsManager m_serializedCommandsManager;

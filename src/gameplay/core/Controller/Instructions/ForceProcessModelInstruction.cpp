@@ -24,14 +24,16 @@ void ForceProcessModelInstruction::execute() {
     ILevelFlow* flow = ILevelFlow::current();
     ICamera* camera = view ? view->camera() : nullptr;
     const std::string& mode = model.gameMode().mode();
-    const bool idle = !ended && commands.empty() && !(flow && flow->isMoving()) && !(camera && camera->isMoving()) &&
-                      (mode == "score" || mode == "pets" || !camera || camera->onLastWaypoint());
+    const bool settled = !ended && commands.empty() && !(flow && flow->isMoving()) && !(camera && camera->isMoving());
+    const bool idle = settled && (mode == "score" || mode == "pets" || !camera || camera->onLastWaypoint());
     UserInputProcessor& input = controller.userInputProcessor();
     if (idle) {
         if (std::optional<ModelCommandList> hint = input.updateHint()) commands = std::move(*hint);
     } else {
         input.resetHint();
     }
+    // Before the records: a reshuffle among them moves pieces and takes the rest away again.
+    controller.noteBoardPass(settled);
     controller.processCommands(commands);
     if (controller.userInputCallback() &&
         std::any_of(commands.begin(), commands.end(), [](const ModelCommandPtr& c) { return !c->as<DebugCommand>(); }))
