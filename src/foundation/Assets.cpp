@@ -131,10 +131,11 @@ void Assets::registerTextureFromLoader(const std::string& name, const std::strin
                                        bool disposeItem, bool mipMaps) {
     if (!replace && textureIsRegister(name)) return;
     auto content = loaded(item);
-    if (content && content->bytes && !content->bytes->empty()) {
-        registerTextureATF(name, *content->bytes, replace);
-    } else if (content && content->image) {
+    // A picture the loader decoded already is not decoded a second time from its bytes.
+    if (content && content->image) {
         registerTextureImage(name, *content->image, replace, mipMaps);
+    } else if (content && content->bytes && !content->bytes->empty()) {
+        registerTextureATF(name, *content->bytes, replace);
     } else {
         throw AssetsError("Image " + item + " doesn't exist");
     }

@@ -2,10 +2,11 @@
 
 #include "platform/display/ResourceError.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
 
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,104 @@ const uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 uint32_t readBigEndian(const uint8_t* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
+
+struct Source {
+    const uint8_t* data;
+    size_t size;
+    size_t at;
+};
+
+void readSource(png_structp png, png_bytep out, png_size_t count) {
+    auto* source = static_cast<Source*>(png_get_io_ptr(png));
+    if (count > source->size - source->at) png_error(png, "the data ends early");
+    std::memcpy(out, source->data + source->at, count);
+    source->at += count;
+}
+
+// libpng reports faults through a long jump; the message waits here until the jump has left libpng.
+struct Fault {
+    char message[160] = "";
+};
+
+[[noreturn]] void onError(png_structp png, png_const_charp message) {
+    auto* fault = static_cast<Fault*>(png_get_error_ptr(png));
+    std::snprintf(fault->message, sizeof fault->message, "%s", message ? message : "unknown fault");
+    png_longjmp(png, 1);
+}
+
+void onWarning(png_structp, png_const_charp) {}
+
+// Straight RGBA bytes, as libpng writes them into a row of packed pixels, premultiplied in place while the row is
+// still in the cache. Opaque pixels are already what they pack to.
+void premultiplyRow(uint32_t* row, uint32_t width) {
+    for (uint32_t x = 0; x < width; ++x) {
+        uint32_t p;
+        if constexpr (std::endian::native == std::endian::little) {
+            p = row[x];
+        } else {
+            const auto* b = reinterpret_cast<const uint8_t*>(row + x);
+            p = Bitmap::pack(b[0], b[1], b[2], b[3]);
+        }
+        const uint32_t a = p >> 24;
+        if (a == 255) {
+            row[x] = p;
+            continue;
+        }
+        row[x] = a == 0 ? 0 : Bitmap::premultiply(a << 24 | (p & 0xff) << 16 | (p & 0xff00) | (p >> 16 & 0xff));
+    }
+}
+
+// Decodes into a picture of the header's size: every colour type as 8-bit RGBA (16-bit samples cut to their high
+// byte, palettes and grey expanded, a transparent colour turned to alpha 0). No C++ object is made between the jump
+// point and libpng's calls, so the long jump skips no destructor.
+bool readPicture(const uint8_t* data, size_t size, Bitmap& out, Fault& fault) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &fault, onError, onWarning);
+    if (!png) {
+        std::snprintf(fault.message, sizeof fault.message, "out of memory");
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::snprintf(fault.message, sizeof fault.message, "out of memory");
+        return false;
+    }
+    Source source{data, size, 0};
+    const uint32_t width = uint32_t(out.width()), height = uint32_t(out.height());
+    uint32_t* pixels = out.data();
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, readSource);
+    // Every chunk's CRC is still checked; the stream's own sum over the same bytes costs a tenth of the decoding.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    const int type = png_get_color_type(png, info);
+    png_set_strip_16(png);
+    png_set_packing(png);
+    if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (type == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_image_width(png, info) != width || png_get_image_height(png, info) != height ||
+        png_get_rowbytes(png, info) != size_t(width) * 4) {
+        png_error(png, "the picture does not decode to its header's size");
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        for (uint32_t y = 0; y < height; ++y) {
+            uint32_t* row = pixels + size_t(y) * width;
+            png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
+            if (pass == passes - 1) premultiplyRow(row, width);
+        }
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
 } // namespace
 
 Bitmap PngCodec::decode(const uint8_t* data, size_t size, const std::string& source) {
@@ -30,23 +129,10 @@ Bitmap PngCodec::decode(const uint8_t* data, size_t size, const std::string& sou
         int64_t(w) * h > Bitmap::MAX_PIXELS) {
         throw ResourceError(source, "PNG size " + std::to_string(w) + "x" + std::to_string(h) + " is out of range");
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (!rw) throw ResourceError(source, std::string("cannot read PNG: ") + SDL_GetError());
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_LoadPNG_RW(rw), SDL_FreeSurface);
-    SDL_RWclose(rw);
-    if (!loaded) throw ResourceError(source, std::string("corrupt PNG data: ") + IMG_GetError());
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
-        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) throw ResourceError(source, std::string("cannot convert PNG pixels: ") + SDL_GetError());
-    if (rgba->w != int(w) || rgba->h != int(h)) throw ResourceError(source, "PNG size does not match its header");
-    std::vector<uint8_t> straight(size_t(w) * h * 4);
-    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
-    for (uint32_t y = 0; y < h; ++y) {
-        std::memcpy(straight.data() + size_t(y) * w * 4, static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
-                    size_t(w) * 4);
-    }
-    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
-    return Bitmap::fromStraightRgba(straight.data(), int32_t(w), int32_t(h));
+    Bitmap picture{int32_t(w), int32_t(h)};
+    Fault fault;
+    if (!readPicture(data, size, picture, fault)) throw ResourceError(source, std::string("corrupt PNG data: ") + fault.message);
+    return picture;
 }
 
 Bitmap PngCodec::readFile(const std::string& path) {
