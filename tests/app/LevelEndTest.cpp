@@ -33,11 +33,16 @@
 #include "platform/display/Image.h"
 #include "ui/CloseScreenEvent.h"
 #include "ui/DualScreenHelper.h"
+#include "ui/MessagePopup.h"
 #include "ui/StackScreens.h"
 #include "BasicController.h"
 #include "uiparser/FrameSprite.h"
 
+#include "foundation/SfxMgr.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zarrow::test {
 namespace {
@@ -130,6 +135,32 @@ protected:
         fresh.getStats("Vellumar", [&](const StatsVO& stats) { out.lives = stats.hearts(); }, LogicOptions{});
         EXPECT_TRUE(run.runUntil([&] { return levels && out.lives >= 0; }, 5));
         return out;
+    }
+    // Frame by frame until `until` holds (or maxSeconds pass): for each mark the time of the first frame at which it
+    // held, from now on the run's manual clock, or -1 for never.
+    static std::vector<double> timeline(OffscreenRun& run, const std::vector<std::function<bool()>>& marks,
+                                        const std::function<bool()>& until, double maxSeconds) {
+        std::vector<double> at(marks.size(), -1);
+        int32_t frame = 0;
+        for (; frame * OffscreenRun::FRAME <= maxSeconds; ++frame) {
+            for (size_t i = 0; i < marks.size(); ++i)
+                if (at[i] < 0 && marks[i]()) at[i] = frame * OffscreenRun::FRAME;
+            if (until()) break;
+            run.runFor(OffscreenRun::FRAME);
+        }
+        return at;
+    }
+    // A time on the frame clock is seen on the first frame at or after it.
+    static void expectAt(double seen, double expected, const std::string& what) {
+        EXPECT_GE(seen, expected - 1e-6) << what;
+        EXPECT_LT(seen, expected + OffscreenRun::FRAME + 1e-6) << what << " (expected " << expected << ")";
+    }
+    static bool starShown(WinLevelView& win, const char* star) {
+        return win.helper() && win.helper()->get(star)->visible() && win.helper()->get(star)->alpha() >= 1;
+    }
+    static double clipSeconds() {
+        const FrameSprite& clip = *endGame().visualPriceManager()->finishClip();
+        return clip.totalFrames() / clip.fps();
     }
     static int32_t frameOf(DualScreenHelper& h, const char* path) {
         auto clip = std::dynamic_pointer_cast<FrameSprite>(h.get(path));
@@ -243,6 +274,121 @@ TEST_F(LevelEndTest, PictureOfTheWinScreenWithThreeStars) {
     expectMatchesAppGolden(run.render(), "level_win_three_stars");
 }
 
+// A magic-mode win on the manual clock, from "levelFinished": the count-up for 4 s, the finish clip with its sound,
+// the banner's 0.3 s fade-in, 2 s hold and 0.3 s fade-out, then the 1.5 s flight, at whose start the win screen shows;
+// its stars come 0.45 s apart and it reaches full alpha as the prize lands.
+TEST_F(LevelEndTest, TheWinRoadsTimeline) {
+    OffscreenRun run;
+    startPlay(run, 1);
+    level()->model()->scoreManager().addScore(30000);
+    playToTheEnd(run);
+    ASSERT_EQ(level()->model()->scoreManager().starsObtained(), 3);
+    VisualPriceManager& prize = *endGame().visualPriceManager();
+    WinLevelView& win = *endGame().winLevelView();
+    std::string soundAtClip;
+    auto bannerAlpha = [&] {
+        LevelCompletedView* banner = prize.banner();
+        return banner && banner->shown() ? banner->shown()->alpha() : -1.0;
+    };
+    bool bannerSeen = false;
+    double alphaBeforeLanding = 0;
+    const std::vector<std::function<bool()>> marks{
+        [] { return Zarrow::i().levelFinished(); },
+        [&] {
+            const bool playing = prize.finishClip() && prize.finishClip()->isPlaying();
+            if (playing) soundAtClip = SfxMgr::i()->lastSoundId().value_or("");
+            return playing;
+        },
+        [&] { return bannerSeen = bannerSeen || bannerAlpha() >= 0; },
+        [&] { return bannerAlpha() >= 1; },
+        [&] { return bannerSeen && bannerAlpha() < 0; },
+        [&] { return win.built(); },
+        [&] { return starShown(win, "star_1"); },
+        [&] { return starShown(win, "star_2"); },
+        [&] { return starShown(win, "star_3"); },
+        [&] {
+            if (win.built() && !prize.landed()) alphaBeforeLanding = std::max(alphaBeforeLanding, win.ui()->alpha());
+            return prize.landed();
+        },
+        [&] { return win.built() && win.ui()->alpha() >= 1; },
+    };
+    const std::vector<double> at = timeline(run, marks, [&] { return prize.landed() && starShown(win, "star_3"); }, 30);
+    for (size_t i = 0; i < at.size(); ++i) ASSERT_GE(at[i], 0) << "mark " << i << " never held";
+    ASSERT_GT(at[0], 0) << "the recording starts before the level finishes";
+    const double finish = at[0];
+    expectAt(at[1] - finish, 4, "the finish clip after the count-up");
+    EXPECT_EQ(soundAtClip, "ObjectFree");
+    // Each step starts on a frame: its end is seen on the first frame at or after its length.
+    expectAt(at[2], at[1] + clipSeconds(), "the banner at the clip's end");
+    expectAt(at[3], at[2] + 0.3, "the banner faded in");
+    expectAt(at[4], at[2] + 2.6, "the banner gone");
+    const double flight = at[5];
+    expectAt(flight, at[2] + 2.6, "the flight after the banner");
+    const struct {
+        size_t mark;
+        double after;
+        const char* what;
+    } flightMarks[] = {
+        {6, 0.45, "star 1"},
+        {7, 0.9, "star 2"},
+        {8, 1.35, "star 3"},
+        {9, VisualPriceManager::FLIGHT, "the prize landed"},
+        {10, VisualPriceManager::FLIGHT, "the win screen at full alpha"},
+    };
+    for (const auto& m : flightMarks) expectAt(at[m.mark], flight + m.after, m.what);
+    EXPECT_LT(alphaBeforeLanding, 1);
+    EXPECT_GT(alphaBeforeLanding, 0.9) << "the flight's steps raise it";
+}
+
+// Both lose roads on the manual clock, from the loss: the screen is built 0.2 s later; a plain loss fades it in over
+// 1 s and never finishes the level; the failed score finishes the level then, counts up for 4 s, plays the finish
+// clip and flies the prize for 1.5 s, without a banner, the screen reaching full alpha as the prize lands.
+TEST_F(LevelEndTest, TheLoseRoadsTimelines) {
+    struct Road {
+        const char* name;
+        bool goalMet;
+    };
+    for (const Road road : {Road{"plain loss", false}, Road{"failed score", true}}) {
+        SCOPED_TRACE(road.name);
+        OffscreenRun run;
+        startPlay(run, 1);
+        if (HasFatalFailure()) return;
+        if (road.goalMet) level()->view()->displayLoseAnimationFailedScore(21500, 0, 0, "Moves");
+        else level()->view()->displayLoseAnimation(21500, 0, 0, "Moves");
+        VisualPriceManager& prize = *endGame().visualPriceManager();
+        auto lose = [] { return endGame().loseLevelView(); };
+        auto onStage = [&] { return lose() && lose()->built() && lose()->ui()->parent(); };
+        bool bannerSeen = false;
+        const std::vector<std::function<bool()>> marks{
+            [&] { return lose() && lose()->built(); },
+            onStage,
+            [&] { return onStage() && lose()->ui()->alpha() >= 1; },
+            [] { return Zarrow::i().levelFinished(); },
+            [&] { return prize.finishClip() && prize.finishClip()->isPlaying(); },
+            [&] { return prize.flying(); },
+            [&] { return prize.landed(); },
+            [&] { return bannerSeen = bannerSeen || prize.banner(); },
+        };
+        const std::vector<double> at = timeline(run, marks, [&] { return prize.landed(); }, 12);
+        // The screen's load is a delayed call of 0.2 s whose answer comes on a following frame.
+        EXPECT_GE(at[0], 0.2 - 1e-6);
+        EXPECT_LE(at[0], 0.2 + 2 * OffscreenRun::FRAME + 1e-6);
+        if (!road.goalMet) {
+            EXPECT_EQ(at[1], at[0]) << "shown once built";
+            expectAt(at[2], at[0] + 1, "faded in");
+            for (size_t i = 3; i < at.size(); ++i) EXPECT_EQ(at[i], -1) << "mark " << i << ": no prize animation";
+            continue;
+        }
+        EXPECT_EQ(at[3], at[0]) << "the level finished once the screen is built";
+        expectAt(at[4], at[3] + 4, "the finish clip after the count-up");
+        expectAt(at[5], at[4] + clipSeconds(), "the flight at the clip's end");
+        EXPECT_EQ(at[1], at[5]) << "shown as the prize starts to fly";
+        expectAt(at[6], at[5] + VisualPriceManager::FLIGHT, "landed");
+        EXPECT_EQ(at[2], at[6]) << "full alpha as the prize lands";
+        EXPECT_EQ(at[7], -1) << "no banner";
+    }
+}
+
 // A plain loss: the lose screen fades in over 1 s, offers keep playing, shows neither objective met; the back key
 // acts as Continue and the account keeps no record of the level.
 TEST_F(LevelEndTest, APlainLossOffersKeepPlayingAndEscapeActsAsContinue) {
@@ -265,6 +411,58 @@ TEST_F(LevelEndTest, APlainLossOffersKeepPlayingAndEscapeActsAsContinue) {
     const Stored stored = readStored(run);
     EXPECT_EQ(stored.levels, 0);
     EXPECT_EQ(stored.lives, 4) << "a loss keeps the life it took";
+}
+
+// The lose screen's buttons, pressed once the screen is in: Continue and Retry close it at once, Continue for the
+// map, Retry for the same level again, taking a life; keep playing without a connection offers to reconnect and keeps
+// the screen and the level as they are.
+TEST_F(LevelEndTest, TheLoseScreensButtonsLeadOnAtOnce) {
+    struct Press {
+        const char* name;
+        void (LoseLevelView::*button)();
+        bool closes;
+        int32_t livesTaken;
+    };
+    const Press presses[] = {
+        {"Continue", &LoseLevelView::onBackToMap, true, 0},
+        {"Retry", &LoseLevelView::onRetry, true, 1},
+        {"keep playing, offline", &LoseLevelView::onKeepPlaying, false, 0},
+    };
+    OffscreenRun run;
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.name);
+        if (!onMap()) Zarrow::i().displayMap();
+        startPlay(run, 1);
+        if (HasFatalFailure()) return;
+        const int32_t left = controller().loseCondition()->getLeft();
+        const int32_t lives = readStored(run).lives;
+        level()->view()->displayLoseAnimation(21500, 0, 0, "Moves");
+        LoseLevelView* lose = nullptr;
+        ASSERT_TRUE(run.runUntil([&] {
+            lose = endGame().loseLevelView();
+            return lose && lose->built() && lose->ui()->alpha() >= 1;
+        }, 3));
+        (lose->*press.button)();
+        // Leaving disposes the level and its screens: the back-key stack tells whether the screen went.
+        const auto& stack = StackScreens::i().stackScreens();
+        EXPECT_EQ(std::find(stack.begin(), stack.end(), LoseLevelView::NAME) == stack.end(), press.closes)
+            << "in the same frame";
+        if (press.button == &LoseLevelView::onBackToMap) {
+            ASSERT_TRUE(run.runUntil(onMap, 10));
+        } else if (press.button == &LoseLevelView::onRetry) {
+            EXPECT_TRUE(!level() || !level()->alive()) << "the level played goes at once";
+            ASSERT_TRUE(run.runUntil([&] { return level() && level()->alive(); }, 10));
+            EXPECT_EQ(level()->levelData().index(), 1);
+            ASSERT_TRUE(run.runUntil([] { return controller().running(); }, 14)) << "the replay plays";
+        } else {
+            ASSERT_NE(lose->confirmationPopup(), nullptr);
+            EXPECT_EQ(lose->confirmationPopup()->text(), "Connect Fail to Server.");
+            run.runFor(1);
+            EXPECT_FALSE(lose->closed());
+            EXPECT_EQ(controller().loseCondition()->getLeft(), left) << "no moves given";
+        }
+        EXPECT_EQ(readStored(run).lives, lives - press.livesTaken);
+    }
 }
 
 // The objective met with the score short of the target: the prize flies to the lose screen, which shows the goal
