@@ -3,6 +3,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# Musics are decoded while they play.
+pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
@@ -19,7 +21,7 @@ find_package(Threads REQUIRED)
 add_library(zarrow_thirdparty INTERFACE)
 add_library(zarrow::thirdparty ALIAS zarrow_thirdparty)
 target_link_libraries(zarrow_thirdparty INTERFACE
-  PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_MIXER PkgConfig::PUGIXML PkgConfig::CURL
+  PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_MIXER PkgConfig::MPG123 PkgConfig::PUGIXML PkgConfig::CURL
   PkgConfig::SQLITE3 PkgConfig::SODIUM PkgConfig::PNG PkgConfig::JPEG PkgConfig::FREETYPE OpenSSL::SSL OpenSSL::Crypto Boost::headers
   nlohmann_json::nlohmann_json Threads::Threads)
 

@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config ninja-build
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libmpg123-dev
   libpugixml-dev nlohmann-json3-dev
   libcurl4-openssl-dev libsqlite3-dev libsodium-dev libssl-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev

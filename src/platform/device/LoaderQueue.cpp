@@ -57,7 +57,7 @@ std::shared_ptr<const LoaderContent> decode(LoaderKind kind, std::shared_ptr<std
             content->text = std::make_shared<std::string>(bytes->begin(), bytes->end());
             break;
         case LoaderKind::Sound:
-            content->sound = Sound::fromBytes(*bytes, source);
+            content->sound = Sound::fromBytes(std::shared_ptr<const std::vector<uint8_t>>(bytes), source);
             break;
         case LoaderKind::Bytes:
             break;

@@ -3,7 +3,9 @@
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SoundDecoder.h"
 #include "platform/sound/SoundError.h"
+#include "platform/sound/SoundStream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -16,7 +18,20 @@ std::shared_ptr<Sound> Sound::fromSamples(std::vector<float> interleaved) {
 }
 
 std::shared_ptr<Sound> Sound::fromBytes(const std::vector<uint8_t>& bytes, const std::string& source) {
+    if (SoundStream::recognises(bytes)) return fromBytes(std::make_shared<const std::vector<uint8_t>>(bytes), source);
     return fromSamples(SoundDecoder::decode(bytes, source));
+}
+
+std::shared_ptr<Sound> Sound::fromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes, const std::string& source) {
+    if (!bytes || bytes->empty()) throw SoundError(source, "empty sound data");
+    if (!SoundStream::recognises(*bytes)) return fromSamples(SoundDecoder::decode(*bytes, source));
+    const size_t frames = SoundStream(bytes, source).frames(); // measures, and refuses what does not decode
+    return std::shared_ptr<Sound>(new Sound(std::move(bytes), frames, source));
+}
+
+std::unique_ptr<SoundStream> Sound::openStream() const {
+    if (!m_encoded) throw SoundError(m_source, "not a streamed sound");
+    return std::make_unique<SoundStream>(m_encoded, m_source);
 }
 
 std::shared_ptr<Sound> Sound::fromFile(const std::string& path) {
@@ -31,6 +46,15 @@ std::vector<float> Sound::extract(double frames, double startFrame) const {
     size_t start = static_cast<size_t>(std::floor(startFrame));
     if (start >= this->frames()) return {};
     size_t n = std::min(this->frames() - start, static_cast<size_t>(std::min(std::floor(frames), double(MAX_FRAMES))));
+    if (m_encoded) {
+        auto stream = openStream();
+        if (!stream->seek(start)) return {};
+        std::vector<int16_t> pcm(n * 2);
+        pcm.resize(stream->read(pcm.data(), n) * 2);
+        std::vector<float> out(pcm.size());
+        std::transform(pcm.begin(), pcm.end(), out.begin(), [](int16_t v) { return float(v) / 32768.0f; });
+        return out;
+    }
     return std::vector<float>(m_samples.begin() + long(start * 2), m_samples.begin() + long((start + n) * 2));
 }
 

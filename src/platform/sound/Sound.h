@@ -8,8 +8,11 @@
 namespace zarrow::platform {
 
 class SoundChannel;
+class SoundStream;
 
-// A decoded sound: stereo float frames at 44.1 kHz, left then right.
+// A sound of stereo frames at 44.1 kHz, left then right: decoded whole into floats (WAV, OGG: the effects), or
+// kept as its MP3 bytes and decoded while it plays (the musics), which costs the file's size instead of the
+// decoded length.
 class Sound : public std::enable_shared_from_this<Sound> {
 public:
     static constexpr int32_t SAMPLE_RATE = 44100;
@@ -20,12 +23,19 @@ public:
     static std::shared_ptr<Sound> fromSamples(std::vector<float> interleaved);
     // WAV, OGG or MP3 bytes; throws SoundError naming the source.
     static std::shared_ptr<Sound> fromBytes(const std::vector<uint8_t>& bytes, const std::string& source);
+    // The same, sharing the bytes of an MP3 rather than copying them.
+    static std::shared_ptr<Sound> fromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                            const std::string& source);
     static std::shared_ptr<Sound> fromFile(const std::string& path);
 
-    size_t frames() const { return m_samples.size() / 2; }
+    size_t frames() const { return m_encoded ? m_frames : m_samples.size() / 2; }
     // Milliseconds.
     double length() const { return double(frames()) * 1000.0 / SAMPLE_RATE; }
+    // Decoded while it plays: samples() is empty and each voice reads its own stream.
+    bool streamed() const { return m_encoded != nullptr; }
     const std::vector<float>& samples() const { return m_samples; }
+    // A new decoder over a streamed sound's bytes, at its start; throws SoundError.
+    std::unique_ptr<SoundStream> openStream() const;
 
     // Up to `frames` frames (whole part) from startFrame on, as interleaved floats; fewer at the end.
     std::vector<float> extract(double frames, double startFrame = 0) const;
@@ -36,7 +46,13 @@ public:
 
 private:
     explicit Sound(std::vector<float> samples) : m_samples(std::move(samples)) {}
+    Sound(std::shared_ptr<const std::vector<uint8_t>> encoded, size_t frames, std::string source)
+        : m_encoded(std::move(encoded)), m_frames(frames), m_source(std::move(source)) {}
+
     std::vector<float> m_samples;
+    std::shared_ptr<const std::vector<uint8_t>> m_encoded;
+    size_t m_frames = 0;
+    std::string m_source;
 };
 
 } // namespace zarrow::platform

@@ -1,6 +1,7 @@
 #include "platform/sound/SoundMixer.h"
 
 #include "platform/sound/Sound.h"
+#include "platform/sound/SoundStream.h"
 
 #include <algorithm>
 
@@ -22,11 +23,20 @@ const SoundMixer::Voice* SoundMixer::find(uint64_t id) const {
 
 uint64_t SoundMixer::play(std::shared_ptr<const Sound> sound, size_t startFrame, int32_t loops, double volume) {
     if (!sound) return 0;
+    if (voiceCount() >= MAX_VOICES) return 0;
+    Voice v;
+    v.start = std::min(startFrame, sound->frames());
+    if (sound->streamed()) { // opened here, so the audio thread only decodes
+        try {
+            v.decoder = sound->openStream();
+        } catch (...) {
+            return 0;
+        }
+        if (!v.decoder->seek(v.start)) return 0;
+    }
     std::lock_guard lock(m_mutex);
     if (int32_t(m_voices.size()) >= MAX_VOICES) return 0;
-    Voice v;
     v.id = m_nextId++;
-    v.start = std::min(startFrame, sound->frames());
     v.position = v.start;
     v.loopsLeft = std::max(0, loops);
     v.volume = std::clamp(volume, 0.0, 1.0);
@@ -104,25 +114,27 @@ void SoundMixer::mix(float* out, int32_t frames) {
             v.played += size_t(frames); // a short buffer plays silence, and time goes on
             continue;
         }
-        const std::vector<float>& s = v.sound->samples();
         const size_t total = v.sound->frames();
         int32_t written = 0;
         while (written < frames) {
             if (v.position >= total) {
-                if (v.loopsLeft > 0 && total > v.start) {
+                if (v.loopsLeft > 0 && total > v.start && (!v.decoder || v.decoder->seek(v.start))) {
                     --v.loopsLeft;
                     v.position = v.start;
+                    v.decoded.clear();
+                    v.decodedAt = 0;
                 } else {
                     v.finished = true;
                     m_finished.push_back(v.id);
                     break;
                 }
             }
-            size_t n = std::min(size_t(frames - written), total - v.position);
-            const float* src = s.data() + v.position * 2;
-            float* dst = out + size_t(written) * 2;
-            for (size_t i = 0; i < n * 2; ++i) dst[i] += src[i] * gain;
-            v.position += n;
+            const size_t n = mixSound(v, out + size_t(written) * 2, size_t(frames - written));
+            if (n == 0) { // the decoder gave out: the sound ends early, or at once if it gave nothing since the start
+                if (v.position == v.start) v.loopsLeft = 0;
+                v.position = total;
+                continue;
+            }
             written += int32_t(n);
         }
         if (!v.finished && v.position >= total && v.loopsLeft == 0) {
@@ -131,6 +143,30 @@ void SoundMixer::mix(float* out, int32_t frames) {
         }
     }
     for (int32_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+size_t SoundMixer::mixSound(Voice& v, float* out, size_t frames) {
+    const float gain = float(v.volume);
+    const size_t n0 = std::min(frames, v.sound->frames() - v.position);
+    if (!v.decoder) {
+        const float* src = v.sound->samples().data() + v.position * 2;
+        for (size_t i = 0; i < n0 * 2; ++i) out[i] += src[i] * gain;
+        v.position += n0;
+        return n0;
+    }
+    if (v.decodedAt * 2 >= v.decoded.size()) {
+        v.decoded.resize(DECODE_CHUNK * 2);
+        const size_t got = v.decoder->read(v.decoded.data(), std::min(DECODE_CHUNK, v.sound->frames() - v.position));
+        v.decoded.resize(got * 2);
+        v.decodedAt = 0;
+    }
+    const size_t n = std::min(n0, v.decoded.size() / 2 - v.decodedAt);
+    const int16_t* src = v.decoded.data() + v.decodedAt * 2;
+    const float scale = gain / 32768.0f;
+    for (size_t i = 0; i < n * 2; ++i) out[i] += float(src[i]) * scale;
+    v.decodedAt += n;
+    v.position += n;
+    return n;
 }
 
 std::vector<uint64_t> SoundMixer::update() {

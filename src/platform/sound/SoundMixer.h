@@ -9,9 +9,11 @@
 namespace zarrow::platform {
 
 class Sound;
+class SoundStream;
 
 // The voices that play, mixed into stereo float frames at 44.1 kHz. The audio thread calls mix(); everything else
-// runs on the runtime's thread. A stream voice is fed by its function on the runtime's thread, 2048 frames at a
+// runs on the runtime's thread. A streamed sound's voice decodes its own copy of the sound in mix(), a few
+// thousand frames at a time, so it plays on however long the runtime's thread is busy. A stream voice is fed by its function on the runtime's thread, 2048 frames at a
 // time, a little ahead of what the audio thread takes.
 class SoundMixer {
 public:
@@ -19,6 +21,8 @@ public:
     static constexpr int32_t STREAM_BLOCK = 2048;
     // Frames a stream keeps ready beyond what has been played.
     static constexpr int32_t STREAM_AHEAD = 2 * STREAM_BLOCK;
+    // Frames a streamed sound's voice decodes at once.
+    static constexpr size_t DECODE_CHUNK = 4096;
     // Fills `block` (2 x STREAM_BLOCK floats, left and right, zeroed) with the next frames.
     using StreamFeed = std::function<void(std::vector<float>& block)>;
 
@@ -42,6 +46,9 @@ private:
     struct Voice {
         uint64_t id = 0;
         std::shared_ptr<const Sound> sound;
+        std::shared_ptr<SoundStream> decoder; // streamed sounds
+        std::vector<int16_t> decoded;         // the decoder's last chunk
+        size_t decodedAt = 0;                 // frames of it played
         size_t start = 0;
         size_t position = 0;
         int32_t loopsLeft = 0;
@@ -53,6 +60,8 @@ private:
         size_t played = 0;        // frames, for streams
         bool finished = false;
     };
+    // Adds up to `frames` frames of a sound voice at its position; fewer where the sound or its decoder ends.
+    size_t mixSound(Voice& v, float* out, size_t frames);
     Voice* find(uint64_t id);
     const Voice* find(uint64_t id) const;
 

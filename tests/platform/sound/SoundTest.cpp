@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace zarrow::platform {
 namespace {
@@ -179,6 +183,107 @@ TEST_F(SoundTest, DecodesFilesAndNamesTheOnesItCannot) {
         }
     }
     EXPECT_THROW(Sound::fromFile("/nonexistent.wav"), SoundError);
+}
+
+std::string soundFile(const std::string& name) {
+    const char* dir = std::getenv("ZARROW_TEST_DATA");
+    return std::string(dir ? dir : "tests/data") + "/sound/" + name;
+}
+
+std::vector<uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+float loudest(const std::vector<float>& samples, size_t channel) {
+    float peak = 0;
+    for (size_t i = channel; i < samples.size(); i += 2) peak = std::max(peak, std::fabs(samples[i]));
+    return peak;
+}
+
+// tone.mp3: one second of stereo at 44.1 kHz, a 441 Hz sine at half scale on the left and 882 Hz at a quarter on
+// the right. It plays decoded as it goes, looping and ending as a decoded sound does.
+TEST_F(SoundTest, AStreamedMusicPlaysLoopsAndEndsOnce) {
+    auto music = Sound::fromFile(soundFile("tone.mp3"));
+    ASSERT_TRUE(music->streamed());
+    EXPECT_TRUE(music->samples().empty()) << "nothing decoded ahead";
+    EXPECT_NEAR(music->length(), 1000, 2);
+    auto channel = music->play(0, 1);
+    ASSERT_NE(channel, nullptr);
+    int completes = 0;
+    channel->addEventListener(SoundChannel::SOUND_COMPLETE, [&](Event&) { ++completes; });
+    m_device->advance(500);
+    EXPECT_NEAR(channel->position(), 500, 0.1);
+    EXPECT_NEAR(loudest(m_device->lastMix(), 0), 0.5f, 0.05f);
+    EXPECT_NEAR(loudest(m_device->lastMix(), 1), 0.25f, 0.05f);
+    m_device->advance(600);
+    EXPECT_TRUE(channel->isPlaying()) << "its second play";
+    EXPECT_NEAR(channel->position(), 100, 1);
+    EXPECT_NEAR(loudest(m_device->lastMix(), 0), 0.5f, 0.05f) << "sound after the loop";
+    m_device->advance(1000);
+    EXPECT_FALSE(channel->isPlaying());
+    EXPECT_EQ(completes, 1);
+}
+
+// Crossfades play one music twice at once: each voice reads its own place in it.
+TEST_F(SoundTest, VoicesOfOneStreamedMusicKeepTheirOwnPlace) {
+    auto music = Sound::fromFile(soundFile("tone.mp3"));
+    auto first = music->play(0, 999999, 0.5);
+    m_device->advance(300);
+    auto second = music->play(0, 999999, 0.5);
+    m_device->advance(200);
+    EXPECT_NEAR(first->position(), 500, 1);
+    EXPECT_NEAR(second->position(), 200, 1);
+    first->stop();
+    m_device->advance(900);
+    EXPECT_TRUE(second->isPlaying());
+    EXPECT_NEAR(second->position(), 100, 1) << "looped on its own";
+    EXPECT_NEAR(loudest(m_device->lastMix(), 0), 0.25f, 0.03f) << "at its own volume, the other gone";
+}
+
+// Starting part way in (and extracting from a frame) decodes from exactly that frame.
+TEST_F(SoundTest, AStreamedMusicStartsWhereAsked) {
+    auto music = Sound::fromFile(soundFile("tone.mp3"));
+    const auto whole = music->extract(double(music->frames()));
+    ASSERT_EQ(whole.size() / 2, music->frames());
+    for (double startMs : {0.0, 250.0, 731.5}) {
+        const size_t from = size_t(std::floor(startMs * 44.1));
+        const auto part = music->extract(1000, double(from));
+        ASSERT_EQ(part.size(), 2000u);
+        EXPECT_TRUE(std::equal(part.begin(), part.end(), whole.begin() + long(from * 2))) << startMs;
+        auto channel = music->play(startMs);
+        m_device->advance(20);
+        const auto& mixed = m_device->lastMix();
+        ASSERT_GE(mixed.size(), 1000u);
+        EXPECT_TRUE(std::equal(mixed.begin(), mixed.begin() + 1000, part.begin())) << startMs;
+        channel->stop();
+    }
+    EXPECT_TRUE(music->extract(10, double(music->frames())).empty());
+}
+
+// Other formats of MP3 are converted as they decode; bytes that only look like MP3 are refused, naming the file.
+TEST_F(SoundTest, StreamedFilesDecodeOrNameTheirFault) {
+    auto mono = Sound::fromFile(soundFile("mono22k.mp3"));
+    ASSERT_TRUE(mono->streamed());
+    EXPECT_NEAR(mono->length(), 500 + 40, 40) << "half a second, and the encoder's padding";
+    const auto samples = mono->extract(double(mono->frames()));
+    EXPECT_EQ(samples.size() / 2, mono->frames());
+    EXPECT_NEAR(loudest(samples, 0), 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(samples[4000], samples[4001]) << "mono becomes two equal channels";
+
+    const std::vector<uint8_t> tone = fileBytes(soundFile("tone.mp3"));
+    std::vector<uint8_t> headerOnly(tone.begin(), tone.begin() + 4);
+    std::vector<uint8_t> frameThenNoise = headerOnly;
+    frameThenNoise.resize(4000, 0x5a);
+    const std::vector<uint8_t> tagOnly{'I', 'D', '3', 3, 0, 0, 0, 0, 0, 0};
+    for (const auto& bytes : {headerOnly, frameThenNoise, tagOnly}) {
+        try {
+            Sound::fromBytes(bytes, "audio/broken.mp3");
+            ADD_FAILURE() << "decoded broken bytes of " << bytes.size();
+        } catch (const SoundError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("audio/broken.mp3: ", 0), 0u) << e.what();
+        }
+    }
 }
 
 } // namespace
