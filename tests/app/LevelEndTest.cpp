@@ -255,6 +255,20 @@ TEST_F(LevelEndTest, AWorseReplayKeepsTheBestResultAndOnlyAWinGivesTheLifeBack) 
     }
 }
 
+// A level past the next one, as the start option opens it on a new account: the account refuses to store it, and
+// the level still ends on the win screen, whose Continue leads on.
+TEST_F(LevelEndTest, AWinTheAccountCannotStoreStillEndsOnTheWinScreen) {
+    OffscreenRun run;
+    startPlay(run, 2);
+    playToTheEnd(run);
+    WinLevelView* win = endGame().winLevelView();
+    ASSERT_TRUE(run.runUntil([&] { return endGame().visualPriceManager()->landed(); }, 20));
+    EXPECT_TRUE(win->built());
+    backKey();
+    ASSERT_TRUE(run.runUntil(onMap, 10));
+    EXPECT_EQ(readStored(run).levels, 0);
+}
+
 // The win screen with three stars, after the prize has landed and the stars have played.
 TEST_F(LevelEndTest, PictureOfTheWinScreenWithThreeStars) {
     OffscreenRun run;

@@ -21,6 +21,7 @@
 #include "ui/MessagePopup.h"
 
 #include <iostream>
+#include <stdexcept>
 
 namespace zarrow {
 
@@ -79,8 +80,14 @@ void EndGameVisualizer::finishLevelOnModel() {
     }
     std::vector<double> package;
     if (AchivementsManager* achievements = model->achivementsManager()) package = achievements->getPackage();
-    facade->finishLevel(z.book(), level->levelData().index(), score.starsObtained(),
-                        static_cast<int32_t>(score.totalScore()), package, saved);
+    try {
+        facade->finishLevel(z.book(), level->levelData().index(), score.starsObtained(),
+                            static_cast<int32_t>(score.totalScore()), package, saved);
+    } catch (const std::out_of_range& e) {
+        // A level beyond the next one, opened without the map: the account keeps nothing, the level still ends.
+        std::cerr << "zarrow: the won level was not stored: " << e.what() << "\n";
+        saved();
+    }
 }
 
 void EndGameVisualizer::offerReportAgain() {
