@@ -135,9 +135,16 @@ void GetLivesScreen::onAssetsLoaded() {
     }
     m_layout->setAlpha(0);
     m_helper = std::make_unique<DualScreenHelper>(m_layout, true);
-    if (level) level->ingameUI().addChild(m_layout);
-    else if (UILayers* layers = UILayers::current()) layers->addLives()->addChild(m_layout);
-    else if (auto& holder = Zarrow::i().uiHolder()) holder->addChild(m_layout);
+    platform::Container* host = nullptr;
+    if (level) host = &level->ingameUI();
+    else if (UILayers* layers = UILayers::current()) host = layers->addLives().get();
+    else host = Zarrow::i().uiHolder().get();
+    if (host) {
+        // A bought refill may replay the level, which drops its layers while this screen still fades out: the
+        // host is kept until the layout has left it.
+        m_host = std::static_pointer_cast<platform::Container>(host->shared_from_this());
+        m_host->addChild(m_layout);
+    }
 
     const Locale& locale = Locale::i();
     m_helper->setText("livesPrice_efct.buyAmountText_efct", m_price);
@@ -384,6 +391,7 @@ void GetLivesScreen::closeNow() {
         layout->removeFromParent();
         layout->dispose();
     }
+    m_host.reset();
     if (auto helper = std::move(m_helper)) helper->dispose();
     if (auto closed = std::move(s.onClose)) closed();
     s.displaying = false;

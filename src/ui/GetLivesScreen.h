@@ -76,7 +76,7 @@ private:
 
     std::string m_price;
     bool m_inGame = false;
-    std::shared_ptr<platform::Container> m_layout;
+    std::shared_ptr<platform::Container> m_layout, m_host;
     std::unique_ptr<DualScreenHelper> m_helper;
     std::shared_ptr<MessagePopup> m_confirmation;
     std::weak_ptr<MessagePopup> m_purchaseConnection;

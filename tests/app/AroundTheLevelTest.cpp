@@ -9,7 +9,10 @@
 #include "gameplay/core/Model/ModelManager.h"
 #include "gameplay/core/Model/ScoreManager.h"
 #include "gameplay/core/View/Board/EndGame/VisualPriceManager.h"
+#include "gameplay/core/Controller/Store/PIOPayments.h"
+#include "gameplay/core/Controller/Store/StoreItem.h"
 #include "logic/concrete/offline/OfflineLogicFacade.h"
+#include "platform/display/DisplayEngine.h"
 #include "platform/core/Clock.h"
 #include "progress/AchivementType.h"
 #include "ui/DualScreenHelper.h"
@@ -26,6 +29,27 @@
 
 namespace zarrow::test {
 namespace {
+
+// The store a purchase test runs: prices at once, a purchase waits for the test.
+class TestStore : public PIOPayments {
+public:
+    std::vector<std::string> bought;
+    std::function<void()> complete;
+    void buyItem(const StoreItem& item, std::function<void()> onComplete, std::function<void()>, bool) override {
+        bought.push_back(item.id());
+        complete = std::move(onComplete);
+    }
+    void getItemPriceStr(const StoreItem&, std::function<void(const std::string&)> callback) override { callback("0,89 €"); }
+};
+
+// The player's own account, answered as by a game with a server and a store.
+class StoreFacade : public OfflineLogicFacade {
+public:
+    std::shared_ptr<TestStore> store = std::make_shared<TestStore>();
+    bool online = false;
+    bool connected() const override { return online; }
+    std::shared_ptr<PIOPayments> payments() const override { return store; }
+};
 
 class AroundTheLevelTest : public LevelFixture {
 protected:
@@ -111,6 +135,50 @@ TEST_F(AroundTheLevelTest, OutOfLivesAtTheLoseScreenAsksForLivesAndCancelGivesTh
     EXPECT_TRUE(enabled(*screen->helper(), "keepPlayingBtn"));
     EXPECT_EQ(account().lives(), 0);
     EXPECT_TRUE(levelAlive());
+}
+
+// With a store: Retry with no life left opens the out-of-lives screen on the level's own layer, over the lose
+// screen; a bought refill reaches the lives, the screen closes and the level is played again.
+TEST_F(AroundTheLevelTest, OutOfLivesInALevelWithAStoreBuysARefillAndReplays) {
+    OffscreenRun run;
+    ASSERT_TRUE(run.runUntil(shownMap, 10));
+    auto facade = std::make_shared<StoreFacade>();
+    Zarrow::i().init(std::dynamic_pointer_cast<platform::Container>(platform::DisplayEngine::current()->root()), facade,
+                     nullptr);
+    Zarrow::i().displayMap();
+    ASSERT_TRUE(run.runUntil(shownMap, 10));
+    facade->account().setLives(0);
+    facade->account().setLastLiveTimestamp(static_cast<double>(clock().wallTimeMs()));
+    bool read = false;
+    facade->getStats(Zarrow::i().book(), [&](const StatsVO&) { read = true; });
+    ASSERT_TRUE(run.runUntil([&] { return read; }, 2));
+    ASSERT_EQ(Zarrow::i().totalLifes(), 0);
+    startPlay(run, 1);
+    LoseLevelView* screen = lose(run);
+    ASSERT_NE(screen, nullptr);
+
+    // The connection comes up while the level is played.
+    facade->online = true;
+    click(screen->helper()->get("retryBtn"));
+    ASSERT_TRUE(run.runUntil([] { return GetLivesScreen::current() && GetLivesScreen::current()->buttonsAttached(); }, 2));
+    GetLivesScreen& lives = *GetLivesScreen::current();
+    EXPECT_TRUE(isAncestor(Layers::current()->ingameUI(), lives.layout().get())) << "on the level's layer";
+    EXPECT_EQ(lives.price(), "0,89 €");
+    EXPECT_EQ(view().endGamevisualizer()->loseLevelView(), screen);
+
+    click(lives.helper()->get("BuyMoreLivesBtn"));
+    ASSERT_EQ(facade->store->bought, std::vector<std::string>{StoreItem::LIVES.id()});
+    ASSERT_NE(lives.confirmation(), nullptr);
+    EXPECT_EQ(lives.confirmation()->text(), "Making Request...");
+    // The store delivers: the account holds the refill, then the purchase answers.
+    facade->account().setLives(5);
+    facade->store->complete();
+    // The replay loads the level as it was loaded first.
+    facade->online = false;
+    ASSERT_TRUE(run.runUntil([] { return !GetLivesScreen::isDisplaying(); }, 3)) << "closes once the lives are there";
+    EXPECT_EQ(Zarrow::i().totalLifes(), 5);
+    ASSERT_TRUE(run.runUntil([] { return levelAlive() && controller().controllerActive(); }, 20)) << "replayed";
+    EXPECT_EQ(view().endGamevisualizer()->loseLevelView(), nullptr);
 }
 
 // An achievement earned in a level: its toast shows on the level's own layer, keeps 3 s, fades and goes; the account
