@@ -13,6 +13,7 @@ void EventDispatcher::addEventListener(const std::string& type, const EventListe
     }
     auto at = std::find_if(list.begin(), list.end(), [&](const Registration& r) { return r.priority < priority; });
     list.insert(at, Registration{listener, useCapture, priority});
+    listenerAdded(type);
 }
 
 EventListener EventDispatcher::addEventListener(const std::string& type, EventListener::Function fn) {

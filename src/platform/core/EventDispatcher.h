@@ -40,6 +40,8 @@ public:
 protected:
     // The next dispatcher a bubbling event reaches (the display parent); none by default.
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    // Called after a listener of the type was registered (display objects keep track of their frame listeners).
+    virtual void listenerAdded(const std::string& /*type*/) {}
 
 private:
     struct Registration {

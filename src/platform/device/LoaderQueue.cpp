@@ -5,6 +5,7 @@
 #include "platform/device/HttpClient.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/JpegCodec.h"
+#include "platform/display/ParallelDecode.h"
 #include "platform/display/PngCodec.h"
 #include "platform/sound/Sound.h"
 
@@ -32,6 +33,7 @@ std::vector<std::shared_ptr<LoaderQueue>> liveQueues() {
 }
 
 bool isHttp(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+bool isFile(const std::string& url) { return !isHttp(url) && !url.empty() && url != "Error"; }
 
 std::filesystem::path filePath(const std::string& url) {
     std::string path = url.rfind("file://", 0) == 0 ? url.substr(7) : url;
@@ -183,18 +185,56 @@ bool LoaderQueue::anyWaiting() {
     return false;
 }
 
+struct LoaderQueue::Ahead {
+    std::string name, url;
+    std::shared_ptr<std::vector<uint8_t>> bytes;
+    ParallelDecode::Result decoded;
+};
+
+std::vector<LoaderQueue::Ahead> LoaderQueue::decodeAhead() const {
+    std::vector<Ahead> ahead;
+    if (!m_running || m_paused || m_disposed) return ahead;
+    // The pictures this poll's pass reaches before the connections are taken: files load at once, requests hold
+    // a connection.
+    int32_t busy = inFlight();
+    for (const auto& item : m_items) {
+        if (busy >= m_connections) break;
+        if (item->m_state != LoaderItem::State::Waiting) continue;
+        if (!isFile(item->m_url)) {
+            if (isHttp(item->m_url)) ++busy;
+            continue;
+        }
+        if (item->m_kind != LoaderKind::Image) continue;
+        try {
+            auto bytes = std::make_shared<std::vector<uint8_t>>(FileSystem::i().readBytes(filePath(item->m_url)));
+            if (bytes->size() <= kMaxBytes) ahead.push_back(Ahead{item->m_name, item->m_url, std::move(bytes), {}});
+        } catch (const std::exception&) {
+            // The item's own turn reports it.
+        }
+    }
+    if (ahead.size() < 2) return {};
+    std::vector<ParallelDecode::Job> jobs;
+    for (const Ahead& a : ahead) jobs.push_back({a.bytes.get(), a.url});
+    auto decoded = ParallelDecode::decodeAll(
+        jobs, [](const std::vector<uint8_t>& bytes, const std::string& source) { return ImageDecoder::decode(bytes, source); });
+    for (size_t i = 0; i < ahead.size(); ++i) ahead[i].decoded = std::move(decoded[i]);
+    return ahead;
+}
+
 void LoaderQueue::poll() {
     auto self = shared_from_this();
+    // What is decoded ahead serves only this pass: an item whose location changed meanwhile is read anew.
+    std::vector<Ahead> ahead = decodeAhead();
     // Index loop: items appended by the events below load in this same pass when a connection is free.
     for (size_t i = 0; i < m_items.size(); ++i) {
         if (!m_running || m_paused || m_disposed) return;
         if (inFlight() >= m_connections) break;
-        if (m_items[i]->m_state == LoaderItem::State::Waiting) begin(*m_items[i]);
+        if (m_items[i]->m_state == LoaderItem::State::Waiting) begin(*m_items[i], &ahead);
     }
     checkComplete();
 }
 
-void LoaderQueue::begin(LoaderItem& item) {
+void LoaderQueue::begin(LoaderItem& item, std::vector<Ahead>* ahead) {
     item.m_state = LoaderItem::State::Loading;
     item.m_error.clear();
     const std::string name = item.m_name;
@@ -219,6 +259,16 @@ void LoaderQueue::begin(LoaderItem& item) {
         fail(name, "no location serves " + (url.empty() ? name : url));
         return;
     }
+    if (ahead) {
+        auto found = std::find_if(ahead->begin(), ahead->end(),
+                                  [&](const Ahead& a) { return a.name == name && a.url == url && a.bytes; });
+        if (found != ahead->end() && item.m_kind == LoaderKind::Image) {
+            Ahead taken = std::move(*found);
+            found->bytes.reset();
+            finish(name, std::move(taken.bytes), &taken);
+            return;
+        }
+    }
     std::shared_ptr<std::vector<uint8_t>> bytes;
     try {
         auto path = filePath(url);
@@ -231,13 +281,21 @@ void LoaderQueue::begin(LoaderItem& item) {
     finish(name, std::move(bytes));
 }
 
-void LoaderQueue::finish(const std::string& itemName, std::shared_ptr<std::vector<uint8_t>> bytes) {
+void LoaderQueue::finish(const std::string& itemName, std::shared_ptr<std::vector<uint8_t>> bytes, Ahead* ahead) {
     auto self = shared_from_this();
     LoaderItem* item = getItem(itemName);
     if (!item || item->m_state != LoaderItem::State::Loading) return;
     item->m_call.reset();
     try {
-        item->m_content = decode(item->m_kind, std::move(bytes), item->m_url);
+        if (ahead) {
+            if (ahead->decoded.fault) std::rethrow_exception(ahead->decoded.fault);
+            auto content = std::make_shared<LoaderContent>();
+            content->image = std::make_shared<Bitmap>(std::move(ahead->decoded.picture));
+            content->bytes = std::move(bytes);
+            item->m_content = std::move(content);
+        } else {
+            item->m_content = decode(item->m_kind, std::move(bytes), item->m_url);
+        }
     } catch (const std::exception& e) {
         fail(itemName, e.what());
         return;

@@ -90,7 +90,8 @@ private:
 // address, or "Error", which always fails. Loading happens only inside pollAll(), which the frame loop calls once per
 // frame (HTTP answers arrive from HttpClient::poll()); so every callback and event runs from the frame, never from
 // start() or append(). Items may be appended while the queue runs, also from inside its own events; they load in
-// the same run.
+// the same run. The pictures among the files a poll reads decode side by side on worker threads; their items
+// still finish one by one, in order.
 //
 // Events: CHILD_COMPLETE after each loaded item (after its own completion function), PROGRESS after each finished
 // item, ERROR for each failed item (after its own error function), COMPLETE once every item is loaded. A failed
@@ -146,10 +147,13 @@ public:
     static void disposeItem(const std::string& name, bool dropContent);
 
 private:
+    // A picture read and decoded ahead of its item's turn in this poll.
+    struct Ahead;
     LoaderQueue(std::string name, int32_t connections);
     void poll();
-    void begin(LoaderItem& item);
-    void finish(const std::string& itemName, std::shared_ptr<std::vector<uint8_t>> bytes);
+    std::vector<Ahead> decodeAhead() const;
+    void begin(LoaderItem& item, std::vector<Ahead>* ahead = nullptr);
+    void finish(const std::string& itemName, std::shared_ptr<std::vector<uint8_t>> bytes, Ahead* ahead = nullptr);
     void fail(const std::string& itemName, const std::string& message);
     void checkComplete();
     int32_t inFlight() const;

@@ -1,5 +1,7 @@
 #include "platform/display/DelayedCall.h"
 
+#include "platform/display/DisplayChanges.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -16,7 +18,10 @@ void DelayedCall::advanceTime(double seconds) {
         m_time = m_delay > 0 ? std::min(m_time - m_delay, m_delay) : 0;
     }
     auto call = m_call; // the call may drop this object
-    if (call) call();
+    if (call) {
+        const DisplayChanges::Untimed untimed;
+        call();
+    }
 }
 
 double DelayedCall::dueIn() const {

@@ -1,6 +1,8 @@
 #include "platform/display/DisplayObject.h"
 
 #include "platform/display/Container.h"
+#include "platform/display/DisplayEvent.h"
+#include "platform/display/FrameListeners.h"
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/Stage.h"
 
@@ -10,7 +12,11 @@
 namespace zarrow::platform {
 
 DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() { FrameListeners::remove(this); }
+
+void DisplayObject::listenerAdded(const std::string& type) {
+    if (type == DisplayEvent::ENTER_FRAME) FrameListeners::add(this);
+}
 
 const Matrix& DisplayObject::transformationMatrix() const {
     if (m_matrixDirty) {

@@ -106,6 +106,7 @@ public:
 
 protected:
     EventDispatcher* bubbleParent() const override;
+    void listenerAdded(const std::string& type) override;
     // The bounds of the object's own content in its own space.
     virtual Rectangle localBounds() const { return {}; }
     void markAsStage() { m_isStage = true; }

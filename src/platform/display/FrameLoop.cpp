@@ -13,12 +13,13 @@ void FrameLoop::step() {
     const double start = m_host.now();
     const double passed = m_last < 0 ? 0 : start - m_last;
     m_last = start;
-    const uint64_t changesBefore = DisplayChanges::count();
+    const uint64_t untimedBefore = DisplayChanges::untimed();
     m_host.pollEvents();
     if (m_frame) m_frame(passed);
     if (m_host.needsRedraw()) m_host.present();
     double due = WakeRequests::take();
-    if (DisplayChanges::count() != changesBefore) due = 0;
+    // A change that no animation timed may be one of many, frame by frame; a timed one waits for its animation.
+    if (DisplayChanges::untimed() != untimedBefore) due = 0;
 
     const double earliest = start + FRAME_TIME;
     const double wake = start + std::clamp(due, FRAME_TIME, MAX_REST);

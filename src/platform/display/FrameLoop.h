@@ -7,7 +7,8 @@ namespace zarrow::platform {
 // Paces a window's frames so that a still screen rests. Each step takes the input, runs one frame, presents it only
 // when the display changed (DisplayChanges), and then waits: at least until the 60 Hz frame time is up, and while
 // nothing changed, for input or until the soonest wake request (WakeRequests), at most MAX_REST seconds. A frame
-// that changed the display asks for the next at once, so what moves frame by frame keeps moving.
+// whose changes no animation timed (DisplayChanges::untimed) asks for the next at once, so what moves frame by frame
+// keeps moving; a clip's next picture waits for the clip's own due time.
 class FrameLoop {
 public:
     static constexpr double FRAME_TIME = 1.0 / 60.0;

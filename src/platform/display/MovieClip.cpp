@@ -1,5 +1,6 @@
 #include "platform/display/MovieClip.h"
 
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/DisplayEvent.h"
 
 #include <algorithm>
@@ -63,6 +64,8 @@ void MovieClip::advanceTime(double seconds) {
         m_time = total;
         if (m_frame != numFrames() - 1) showFrame(numFrames() - 1);
     }
+    // Listeners are the game's own code: what they change is untimed.
+    const DisplayChanges::Untimed untimed;
     dispatchEventWith(DisplayEvent::COMPLETE);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/display/Scheduler.h"
 #include "platform/core/ResetRegistry.h"
+#include "platform/display/DisplayChanges.h"
 
 #include "platform/display/WakeRequests.h"
 
@@ -69,6 +70,7 @@ std::shared_ptr<DelayedCall> Scheduler::repeatCall(std::function<void()> fn, dou
 }
 
 void Scheduler::advanceTime(double seconds) {
+    const DisplayChanges::Timed timed;
     m_elapsed += seconds;
     ++m_depth;
     size_t n = m_objects.size();

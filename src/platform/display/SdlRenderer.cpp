@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace zarrow::platform {
@@ -106,6 +107,17 @@ bool cropToTarget(Copy& copy, int32_t width, int32_t height) {
     crop(copy.source.x, copy.source.w, t.x, t.w, float(width));
     crop(copy.source.y, copy.source.h, t.y, t.h, float(height));
     return copy.source.w > 0 && copy.source.h > 0;
+}
+// True when the quad's box and the rectangle share no pixel.
+bool outside(const DrawQuad& q, const SDL_Rect& r) {
+    float x0 = q.v[0].x, y0 = q.v[0].y, x1 = x0, y1 = y0;
+    for (const Vertex& v : q.v) {
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    }
+    return x1 <= float(r.x) || y1 <= float(r.y) || x0 >= float(r.x + r.w) || y0 >= float(r.y + r.h);
 }
 } // namespace
 
@@ -223,6 +235,7 @@ SDL_Texture* SdlRenderer::scaled(const Texture& texture, const ScaledKey& key) {
     auto found = m_scaled.find(key);
     if (found != m_scaled.end()) {
         found->second.used = true;
+        found->second.lastUsed = m_renders;
         return found->second.texture;
     }
     const Bitmap* bmp = texture.bitmap();
@@ -252,11 +265,35 @@ SDL_Texture* SdlRenderer::scaled(const Texture& texture, const ScaledKey& key) {
     }
     if (part) SDL_FreeSurface(part);
     if (sized) SDL_FreeSurface(sized);
-    if (out) m_scaled[key] = Scaled{out, true};
+    if (out) m_scaled[key] = Scaled{out, true, m_renders, size_t(key.width) * size_t(key.height) * 4};
     return out;
 }
 
+void SdlRenderer::dropSpareScaled(bool whole) {
+    std::vector<std::pair<uint64_t, ScaledKey>> spare;
+    size_t usedBytes = 0;
+    for (auto& [key, piece] : m_scaled) {
+        if (!piece.used) spare.emplace_back(piece.lastUsed, key);
+        else usedBytes += piece.bytes;
+        piece.used = false;
+    }
+    if (whole) m_wholeScaledBytes = usedBytes;
+    const size_t allowed = SPARE_SCALED_BYTES + (whole ? 0 : m_wholeScaledBytes);
+    std::sort(spare.begin(), spare.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    size_t kept = 0;
+    for (const auto& [lastUsed, key] : spare) {
+        auto it = m_scaled.find(key);
+        if (kept + it->second.bytes <= allowed) {
+            kept += it->second.bytes;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        m_scaled.erase(it);
+    }
+}
+
 void SdlRenderer::render(const RenderList& list) {
+    ++m_renders;
     count(list);
     std::vector<Drawn> now;
     now.reserve(m_drawn.size());
@@ -303,6 +340,8 @@ void SdlRenderer::render(const RenderList& list) {
         int texW = 0, texH = 0;
         if (tex && m_software) SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
         for (const DrawQuad& q : batch.quads) {
+            // Drawing a part, what lies wholly outside it is not sent at all: the clip would drop it after the work.
+            if (part && outside(q, clip)) continue;
             Copy copy;
             const bool same = q.v[0].color == q.v[1].color && q.v[0].color == q.v[2].color && q.v[0].color == q.v[3].color;
             if (tex && m_software && same && asCopy(q, texW, texH, copy)) {
@@ -343,15 +382,7 @@ void SdlRenderer::render(const RenderList& list) {
         flush();
     }
     if (part) SDL_RenderSetClipRect(m_renderer, nullptr);
-    for (auto it = m_scaled.begin(); it != m_scaled.end();) {
-        if (!it->second.used) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = m_scaled.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
-        }
-    }
+    dropSpareScaled(!part);
     // Textures that were dropped by their owners leave the cache.
     for (auto it = m_cache.begin(); it != m_cache.end();) {
         auto source = it->second.source.lock();

@@ -73,7 +73,15 @@ private:
     struct Scaled {
         SDL_Texture* texture = nullptr;
         bool used = false;
+        // The render that drew it last, and its size in bytes.
+        uint64_t lastUsed = 0;
+        size_t bytes = 0;
     };
+    // Scaled pieces not drawn in a whole render are kept, the most recently drawn first, up to this many bytes: a
+    // clip's pictures come round again, and scaling each anew costs more than drawing it. A render of a part skips
+    // what lies outside it, so there the pieces of the last whole render stay as well.
+    static constexpr size_t SPARE_SCALED_BYTES = 4u << 20;
+    void dropSpareScaled(bool whole);
     SDL_Texture* scaled(const Texture& texture, const ScaledKey& key);
     // The box to draw again for this frame's quads (and remembers them); false when nothing changed.
     bool damage(const RenderList& list, std::vector<Drawn>& now, PixelBox& box) const;
@@ -85,6 +93,9 @@ private:
     bool m_software = false;
     std::unordered_map<uint64_t, Entry> m_cache;
     std::unordered_map<ScaledKey, Scaled, ScaledHash> m_scaled;
+    uint64_t m_renders = 0;
+    // The bytes of the pieces the last whole render drew.
+    size_t m_wholeScaledBytes = 0;
     std::vector<Drawn> m_drawn;
     int32_t m_drawnWidth = 0, m_drawnHeight = 0;
     uint32_t m_drawnClear = 0;

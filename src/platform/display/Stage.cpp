@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/EnterFrameEvent.h"
+#include "platform/display/FrameListeners.h"
 #include "platform/display/ResizeEvent.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/WakeRequests.h"
@@ -129,7 +130,20 @@ void Stage::cancelTouches() { m_touches.clear(); }
 
 void Stage::advanceTime(double passedSeconds) {
     EnterFrameEvent event(passedSeconds);
-    if (broadcastEvent(event) > 0) WakeRequests::within(0);
+    // The listeners are known: the frame walks them, not the whole tree.
+    const auto receivers = FrameListeners::on(*this);
+    size_t heard = 0;
+    if (hasEventListener(event.type())) {
+        dispatchEvent(event);
+        ++heard;
+    }
+    for (const auto& receiver : receivers) {
+        if (receiver->hasEventListener(event.type())) {
+            receiver->dispatchEvent(event);
+            ++heard;
+        }
+    }
+    if (heard > 0) WakeRequests::within(0);
 }
 
 } // namespace zarrow::platform

@@ -1,5 +1,7 @@
 #include "platform/display/Tween.h"
 
+#include "platform/display/DisplayChanges.h"
+
 #include <limits>
 #include <stdexcept>
 
@@ -58,6 +60,14 @@ bool Tween::alive() const {
     return true;
 }
 
+namespace {
+// A tween's callbacks are the game's own code: what they change is untimed.
+void call(const std::function<void()>& callback) {
+    const DisplayChanges::Untimed untimed;
+    callback();
+}
+} // namespace
+
 void Tween::advanceTime(double seconds) {
     if (m_done) return;
     if (!alive()) {
@@ -69,7 +79,7 @@ void Tween::advanceTime(double seconds) {
     if (!m_started) {
         m_started = true;
         for (auto& c : m_channels) c.start = c.get ? c.get() : 0;
-        if (m_onStart) m_onStart();
+        if (m_onStart) call(m_onStart);
         if (m_done || !alive()) return;
     }
     double ratio = m_time <= 0 ? 1.0 : std::min(1.0, m_current / m_time);
@@ -78,17 +88,17 @@ void Tween::advanceTime(double seconds) {
     for (auto& c : m_channels) {
         if (c.set) c.set(c.start + (c.end - c.start) * m_progress);
     }
-    if (m_onUpdate) m_onUpdate();
+    if (m_onUpdate) call(m_onUpdate);
     if (ratio < 1.0 || m_done) return;
     if (m_repeatCount == 0 || m_repeatCount > 1) {
         if (m_repeatCount > 1) --m_repeatCount;
         ++m_pass;
         m_current = -m_repeatDelay;
-        if (m_onRepeat) m_onRepeat();
+        if (m_onRepeat) call(m_onRepeat);
     } else {
         m_done = true;
         m_completed = true;
-        if (m_onComplete) m_onComplete();
+        if (m_onComplete) call(m_onComplete);
     }
 }
 

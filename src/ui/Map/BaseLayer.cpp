@@ -1,40 +1,53 @@
 #include "ui/Map/BaseLayer.h"
 
 #include "platform/display/Image.h"
+#include "platform/display/ParallelDecode.h"
+#include "platform/display/PngCodec.h"
 #include "platform/display/Scheduler.h"
 #include "platform/display/Texture.h"
 #include "ui/Map/Map.h"
 #include "ui/Map/MapContent.h"
 #include "ui/Map/MapContentError.h"
 
+#include <exception>
 #include <string>
+#include <vector>
 
 namespace zarrow {
 
 BaseLayer::BaseLayer(Map* map) : Layer(NAME, map), m_container(std::make_shared<platform::Container>()) {
     addChild(m_container);
+    // The tiles decode side by side; a fault is the first broken tile's, as when they decoded one by one.
+    std::vector<std::string> files;
+    std::vector<platform::ParallelDecode::Job> jobs;
     for (int32_t r = 0; r < Map::ROWS; ++r) {
         for (int32_t c = 0; c < Map::COLUMNS; ++c) {
             const std::string digits = std::to_string(r) + std::to_string(c);
-            const std::string file = "worldTile" + digits + ".atf";
-            std::shared_ptr<platform::Texture> texture;
+            files.push_back("worldTile" + digits + ".atf");
+            jobs.push_back({&MapContent::bytes("worldMapTile" + digits, files.back()), files.back()});
+        }
+    }
+    auto decoded = platform::ParallelDecode::decodeAll(
+        jobs, [](const std::vector<uint8_t>& bytes, const std::string& source) { return platform::PngCodec::decode(bytes, source); });
+    for (size_t i = 0; i < decoded.size(); ++i) {
+        const std::string& file = files[i];
+        if (decoded[i].fault) {
             try {
-                texture = platform::Texture::fromPngBytes(MapContent::bytes("worldMapTile" + digits, file), file);
-            } catch (const MapContentError&) {
-                throw;
+                std::rethrow_exception(decoded[i].fault);
             } catch (const std::exception& e) {
                 throw MapContentError(file + ": not a picture (" + e.what() + ")");
             }
-            if (!texture) throw MapContentError(file + ": not a picture");
-            auto image = std::make_shared<platform::Image>(texture);
-            image->setPosition(c * TILE_SIZE, r * TILE_SIZE);
-            // One pixel more each way, so neighbouring tiles overlap and no seam shows when scaled.
-            image->setWidth(texture->width() + 1);
-            image->setHeight(texture->height() + 1);
-            m_container->addChild(image);
-            m_tiles.push_back(image);
-            m_textures.push_back(texture);
         }
+        auto texture = platform::Texture::fromBitmap(std::move(decoded[i].picture));
+        auto image = std::make_shared<platform::Image>(texture);
+        const int32_t r = static_cast<int32_t>(i) / Map::COLUMNS, c = static_cast<int32_t>(i) % Map::COLUMNS;
+        image->setPosition(c * TILE_SIZE, r * TILE_SIZE);
+        // One pixel more each way, so neighbouring tiles overlap and no seam shows when scaled.
+        image->setWidth(texture->width() + 1);
+        image->setHeight(texture->height() + 1);
+        m_container->addChild(image);
+        m_tiles.push_back(image);
+        m_textures.push_back(texture);
     }
     fit(0);
 }

@@ -4,6 +4,7 @@
 #include "foundation/Time.h"
 #include "platform/display/Container.h"
 #include "platform/display/Image.h"
+#include "platform/display/WakeRequests.h"
 #include "ui/UILayers.h"
 
 #include <algorithm>
@@ -54,6 +55,8 @@ void MapStarsMover::displayStars(int32_t count, platform::Point origin, platform
 }
 
 void MapStarsMover::update(double seconds) {
+    // The flight moves by the frame: it needs every frame while stars wait or fly.
+    if (!m_starsData.empty()) platform::WakeRequests::within(0);
     for (size_t i = 0; i < m_starsData.size(); ++i) {
         StarData& data = m_starsData[i];
         if (data.delay < 0) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace zarrow::platform;
@@ -75,6 +76,53 @@ TEST_F(LoaderQueueTest, LoadsEveryKindFromTheFramePollNeverFromStart) {
     ASSERT_FALSE(m_events.empty());
     EXPECT_EQ(m_events.back(), "complete:");
     EXPECT_EQ(LoaderQueue::findLoaded("text"), q->getItem("text"));
+}
+
+TEST_F(LoaderQueueTest, PicturesDecodedSideBySideArriveWholeAndInOrder) {
+    // Pictures of their own sizes and colours, a text and a broken picture among them.
+    auto picture = [&](const std::string& name, int32_t width, uint32_t argb) {
+        Bitmap bitmap(width, 3, argb);
+        const auto png = PngCodec::encode(bitmap);
+        return std::make_pair(file(name, std::string(png.begin(), png.end())), bitmap);
+    };
+    const std::vector<std::pair<std::string, Bitmap>> pictures = {
+        picture("p0.png", 5, 0xffff0000), picture("p1.png", 6, 0x8000ff00), picture("p2.png", 7, 0xff0000ff),
+        picture("p3.png", 8, 0xff123456)};
+    auto q = LoaderQueue::make("pictures");
+    record(*q);
+    q->append(LoaderKind::Image, pictures[0].first, "p0");
+    q->append(LoaderKind::Text, file("t.txt", "between"), "text");
+    q->append(LoaderKind::Image, pictures[1].first, "p1");
+    q->append(LoaderKind::Image, file("broken.png", "\x89PNG but no more"), "broken");
+    q->append(LoaderKind::Image, pictures[2].first, "p2");
+    q->append(LoaderKind::Image, pictures[3].first, "p3");
+    // Once p2 is in, the queue is cancelled: p3, decoded or not, is not delivered in this run.
+    q->addEventListener(LoaderQueue::CHILD_COMPLETE, EventListener([&](Event& e) {
+        if (static_cast<LoaderQueueEvent&>(e).item() == "p2") q->cancel();
+    }));
+    q->start();
+    frame();
+    EXPECT_EQ(m_events, (std::vector<std::string>{"childComplete:p0", "childComplete:text", "childComplete:p1",
+                                                  "error:broken", "childComplete:p2"}));
+    EXPECT_NE(q->getItem("broken")->errorMessage().find("broken.png"), std::string::npos)
+        << q->getItem("broken")->errorMessage();
+    EXPECT_EQ(q->getItem("p3")->state(), LoaderItem::State::Waiting);
+    for (size_t i = 0; i < 3; ++i) {
+        const auto content = q->getContent("p" + std::to_string(i));
+        ASSERT_TRUE(content && content->image) << i;
+        const Bitmap& expected = pictures[i].second;
+        EXPECT_EQ(content->image->width(), expected.width()) << i;
+        EXPECT_TRUE(std::equal(expected.data(), expected.data() + expected.width() * expected.height(),
+                               content->image->data()))
+            << i;
+        EXPECT_FALSE(content->bytes->empty()) << "the bytes are kept with the picture";
+    }
+    // The next run loads what waits: p3, and the broken one fails again.
+    m_events.clear();
+    q->start();
+    frame();
+    EXPECT_EQ(m_events, (std::vector<std::string>{"error:broken", "childComplete:p3"}));
+    EXPECT_EQ(q->getContent("p3")->image->width(), 8);
 }
 
 TEST_F(LoaderQueueTest, ItemsAppendedFromAChildCompleteLoadInTheSameRun) {

@@ -1,4 +1,5 @@
 // PNG decoding of every colour type and layout a file may use, each to the premultiplied pixels it stands for.
+#include "platform/display/ParallelDecode.h"
 #include "platform/display/PngCodec.h"
 #include "platform/display/ResourceError.h"
 
@@ -6,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,41 @@ TEST(PngCodec, DataShortOfTheHeadersRowsIsRefused) {
     } catch (const ResourceError& e) {
         EXPECT_EQ(e.source(), "short.png");
     }
+}
+
+TEST(PngCodec, PicturesDecodedSideBySideArriveWholeAndInOrder) {
+    // Twelve pictures, each of its own size and colour, and a broken one among them.
+    std::vector<Bitmap> pictures;
+    std::vector<std::vector<uint8_t>> files;
+    for (uint32_t i = 0; i < 12; ++i) {
+        pictures.emplace_back(int32_t(40 + i), int32_t(30 + i % 4), 0xff000000u | i * 0x010305u);
+        files.push_back(PngCodec::encode(pictures.back()));
+    }
+    files[7] = {'n', 'o', 't', ' ', 'a', ' ', 'P', 'N', 'G'};
+    std::vector<ParallelDecode::Job> jobs;
+    for (size_t i = 0; i < files.size(); ++i) jobs.push_back({&files[i], "tile" + std::to_string(i) + ".png"});
+    const auto decoder = [](const std::vector<uint8_t>& bytes, const std::string& source) {
+        return PngCodec::decode(bytes, source);
+    };
+    for (unsigned threads : {1u, 4u, 0u}) {
+        const auto results = ParallelDecode::decodeAll(jobs, decoder, threads);
+        ASSERT_EQ(results.size(), files.size()) << threads << " threads";
+        for (size_t i = 0; i < results.size(); ++i) {
+            if (i == 7) {
+                ASSERT_TRUE(results[i].fault) << threads << " threads";
+                try {
+                    std::rethrow_exception(results[i].fault);
+                } catch (const ResourceError& e) {
+                    EXPECT_EQ(e.source(), "tile7.png");
+                }
+                continue;
+            }
+            EXPECT_FALSE(results[i].fault) << i;
+            EXPECT_EQ(results[i].picture.width(), pictures[i].width()) << i;
+            EXPECT_EQ(pixelsOf(results[i].picture), pixelsOf(pictures[i])) << i << ", " << threads << " threads";
+        }
+    }
+    EXPECT_TRUE(ParallelDecode::decodeAll({}, decoder).empty());
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace zarrow::platform {
@@ -202,6 +203,85 @@ TEST_F(RestTest, ObjectsThatListenForFramesKeepTheLoopAwake) {
     EXPECT_EQ(WakeRequests::take(), 0);
 }
 
+// Names each object that hears a frame, in the order heard.
+struct Heard {
+    std::vector<std::string> names;
+    void listen(const std::shared_ptr<DisplayObject>& object) {
+        object->addEventListener(DisplayEvent::ENTER_FRAME, [this, name = object->name()](Event&) { names.push_back(name); });
+    }
+};
+
+// A clip that starts listening for frames while it is made, before anything holds it.
+class SelfStepping : public Quad {
+public:
+    explicit SelfStepping(std::vector<std::string>& heard) : Quad(1, 1) {
+        setName("self");
+        addEventListener(DisplayEvent::ENTER_FRAME, [&heard](Event&) { heard.push_back("self"); });
+    }
+};
+
+TEST_F(RestTest, AFrameReachesEveryListenerOnTheStageInTreeOrderAndNoOtherObject) {
+    Stage stage(100, 100);
+    Stage otherStage(100, 100);
+    Heard heard;
+    auto named = [](const char* name, std::shared_ptr<DisplayObject> object) {
+        object->setName(name);
+        return object;
+    };
+    auto outer = std::static_pointer_cast<Container>(named("outer", std::make_shared<Container>()));
+    auto inner = std::static_pointer_cast<Container>(named("inner", std::make_shared<Container>()));
+    auto first = named("first", std::make_shared<Quad>(1, 1));
+    auto deep = named("deep", std::make_shared<Quad>(1, 1));
+    auto last = named("last", std::make_shared<Quad>(1, 1));
+    auto elsewhere = named("elsewhere", std::make_shared<Quad>(1, 1));
+    auto offStage = named("offStage", std::make_shared<Quad>(1, 1));
+    auto quiet = named("quiet", std::make_shared<Quad>(1, 1));
+    // Listeners join in an order of their own; some before they are on the stage, some after.
+    heard.listen(last);
+    heard.listen(deep);
+    stage.addChild(first);
+    stage.addChild(outer);
+    outer->addChild(inner);
+    inner->addChild(deep);
+    outer->addChild(quiet);
+    stage.addChild(last);
+    heard.listen(first);
+    heard.listen(inner);
+    heard.listen(outer);
+    heard.listen(elsewhere);
+    otherStage.addChild(elsewhere);
+    heard.listen(offStage);
+    auto self = std::make_shared<SelfStepping>(heard.names);
+    inner->addChild(self);
+    stage.addEventListener(DisplayEvent::ENTER_FRAME, [&](Event&) { heard.names.push_back("stage"); });
+
+    stage.advanceTime(0.1);
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"stage", "first", "outer", "inner", "deep", "self", "last"}));
+    EXPECT_EQ(WakeRequests::take(), 0);
+
+    // Moved, taken off, destroyed and no longer listening: each frame sees the tree as it stands.
+    heard.names.clear();
+    stage.addChildAt(last, 0);
+    deep->removeFromParent();
+    self->removeFromParent();
+    self.reset();
+    inner->removeEventListeners(DisplayEvent::ENTER_FRAME);
+    otherStage.removeChild(elsewhere.get());
+    stage.addChild(elsewhere);
+    stage.advanceTime(0.1);
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"stage", "last", "first", "outer", "elsewhere"}));
+
+    // A listener that takes a later one off the stage: the later one still hears this frame, as in a walk made
+    // before the frame began.
+    heard.names.clear();
+    outer->addEventListener(DisplayEvent::ENTER_FRAME, [&](Event&) { elsewhere->removeFromParent(); });
+    stage.advanceTime(0.1);
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"stage", "last", "first", "outer", "elsewhere"}));
+    heard.names.clear();
+    stage.advanceTime(0.1);
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"stage", "last", "first", "outer"}));
+}
+
 // A window stand-in on a clock that moves only when the loop waits or sleeps.
 class ScriptedHost : public FrameLoop::Host {
 public:
@@ -259,12 +339,33 @@ TEST_F(RestTest, LoopPresentsOnlyChangesAndRestsUntilTheSoonestDueTime) {
     EXPECT_NEAR(gapAfter(), FrameLoop::FRAME_TIME, 1e-9);
     EXPECT_EQ(host.presents, 1) << "nothing changed";
 
-    // A frame that changes the display is presented and the next one follows at the 60 Hz pace.
+    // A frame that changes the display from the game's own code is presented and the next one follows at the
+    // 60 Hz pace: what moved may move on.
     work = [&] { quad->setX(quad->x() + 1); };
     const size_t waits = host.waits.size();
     EXPECT_NEAR(gapAfter(), FrameLoop::FRAME_TIME, 1e-9);
     EXPECT_EQ(host.presents, 3);
     EXPECT_EQ(host.waits.size(), waits) << "no waiting for input while things move";
+
+    // A clip's next picture is timed by the clip: each is presented when due, with no frame in between. A delayed
+    // call's change is the game's own code again.
+    Scheduler scheduler;
+    auto clip = std::make_shared<MovieClip>(std::vector<std::shared_ptr<Texture>>{test::solidTexture(2, 2),
+                                                                                  test::solidTexture(2, 2)},
+                                            10);
+    scheduler.add(clip);
+    work = [&] { scheduler.advanceTime(passed.back()); };
+    loop.step();
+    const int presentsBefore = host.presents;
+    const size_t framesBefore = passed.size();
+    for (const double until = host.time + 1.0; host.time < until;) loop.step();
+    const int presented = host.presents - presentsBefore, frames = static_cast<int>(passed.size() - framesBefore);
+    EXPECT_GE(presented, 9);
+    EXPECT_LE(frames, presented + 1) << "frames between the clip's pictures";
+    clip->stop();
+    scheduler.delayCall([&] { quad->setX(0); }, 0);
+    EXPECT_NEAR(gapAfter(), FrameLoop::FRAME_TIME, 1e-9) << "after the call's change";
+    work = [] {};
 
     // Input 0.2 s into a rest starts the next frame then.
     work = [] {};

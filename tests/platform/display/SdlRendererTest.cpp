@@ -170,13 +170,19 @@ TEST(SdlRenderer, OnlyThePartOfTheFrameThatChangedIsDrawnAgain) {
         float scale;
         bool glow, last;
         bool drawn;
+        // The glow's pixels are painted anew before the frame.
+        bool repaint = false;
     };
+    // Sizes come round again, as a clip's pictures do: what was scaled for them before must show what they are now.
     const Case cases[] = {
         {"the same frame again", 1, true, true, false},
         {"the glow grown", 1.1f, true, true, true},
         {"the glow shrunk", 0.85f, true, true, true},
         {"the glow gone", 0.85f, false, true, true},
         {"the glow back", 1, true, true, true},
+        {"the glow grown again", 1.1f, true, true, true},
+        {"the glow repainted at a size it had", 0.85f, true, true, true, true},
+        {"the glow back again", 1, true, true, true},
         {"the last quad gone", 1, true, false, true},
     };
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
@@ -191,6 +197,10 @@ TEST(SdlRenderer, OnlyThePartOfTheFrameThatChangedIsDrawnAgain) {
         EXPECT_EQ(renderer.lastDrawn().w, W) << "the first frame is drawn whole";
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
+            if (c.repaint) {
+                glow->bitmap()->fillRect(Rectangle(0, 0, 8, 16), 0xffffffff);
+                glow->touch();
+            }
             const RenderList list = frame(c.scale, c.glow, c.last);
             renderer.render(list);
             const PixelBox box = renderer.lastDrawn();
@@ -199,7 +209,10 @@ TEST(SdlRenderer, OnlyThePartOfTheFrameThatChangedIsDrawnAgain) {
                 continue;
             }
             EXPECT_GT(box.w * box.h, 0);
-            EXPECT_LT(box.w * box.h, W * H / 4) << "only the changed quad's box";
+            // New pixels change the last quad too, which shows the same texture.
+            if (!c.repaint) {
+                EXPECT_LT(box.w * box.h, W * H / 4) << "only the changed quad's box";
+            }
             SdlRenderer whole(sdlFresh);
             whole.render(list);
             const Bitmap shown = renderer.readPixels(), expected = whole.readPixels();
