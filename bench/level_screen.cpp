@@ -4,10 +4,7 @@
 //
 // Run from the build folder (the shipped content is read from ./contentAndroid).
 
-#include "platform/device/ScopedLocalStores.h"
-#include "platform/device/TempDataDirectory.h"
-
-#include "OffscreenRun.h"
+#include "PlayingLevel.h"
 #include "Zarrow.h"
 #include "ZarrowLevel.h"
 #include "level/LevelRunner.h"
@@ -44,55 +41,8 @@
 namespace zarrow {
 namespace {
 
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
-
-// The game on fresh stores, without a server or a sound card, its level N playing.
-class PlayingLevel {
-public:
-    explicit PlayingLevel(int32_t level) {
-        platform::ResetRegistry::resetAll();
-        auto& files = platform::FileSystem::i();
-        files.setAppDirectory(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path());
-        files.setCacheDirectory(m_cache.path());
-        platform::HttpClient::install(std::make_unique<platform::ScriptedHttpClient>());
-        platform::AudioDevice::install(std::make_unique<platform::SilentAudioDevice>());
-        platform::Settings::install(platform::Settings::parse("", {}));
-        m_run = std::make_unique<OffscreenRun>();
-        Zarrow& z = Zarrow::i();
-        m_run->runUntil([&] { return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen(); }, 10);
-        bool read = false;
-        z.resetProgressFile([&] { read = true; });
-        m_run->runUntil([&] { return read; }, 5);
-        m_onMapKiB = residentKiB();
-        platform::RuntimeRandom::i().seed(static_cast<uint64_t>(level));
-        z.playLevel(level);
-        m_run->runUntil([&] { return z.zarrowLevel() && z.zarrowLevel()->alive() &&
-                                     z.zarrowLevel()->controller()->controllerActive(); }, 30);
-        if (!z.zarrowLevel() || !z.zarrowLevel()->controller()->controllerActive())
-            throw std::runtime_error("the level did not start");
-    }
-    ~PlayingLevel() {
-        Zarrow::i().dispose();
-        m_run.reset();
-        platform::ResetRegistry::resetAll();
-    }
-    OffscreenRun& run() { return *m_run; }
-    // Resident memory on the map, before the level.
-    long onMapKiB() const { return m_onMapKiB; }
-
-private:
-    long m_onMapKiB = 0;
-    TempDataDirectory m_cache;
-    ScopedLocalStores m_stores;
-    std::unique_ptr<OffscreenRun> m_run;
-};
-
+using bench::PlayingLevel;
+using bench::residentKiB;
 
 // One frame of a level with its HUD at rest: the game's frame (level, HUD, tweens) and the software renderer's
 // picture of the whole stage. Arg: the level (7 score, 9 on time, 41 pipes).
