@@ -10,6 +10,7 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 find_package(OpenSSL REQUIRED)
@@ -22,7 +23,7 @@ add_library(zarrow_thirdparty INTERFACE)
 add_library(zarrow::thirdparty ALIAS zarrow_thirdparty)
 target_link_libraries(zarrow_thirdparty INTERFACE
   PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_MIXER PkgConfig::MPG123 PkgConfig::PUGIXML PkgConfig::CURL
-  PkgConfig::SQLITE3 PkgConfig::SODIUM PkgConfig::PNG PkgConfig::JPEG PkgConfig::FREETYPE OpenSSL::SSL OpenSSL::Crypto Boost::headers
+  PkgConfig::SQLITE3 PkgConfig::SODIUM PkgConfig::PNG PkgConfig::DEFLATE PkgConfig::JPEG PkgConfig::FREETYPE OpenSSL::SSL OpenSSL::Crypto Boost::headers
   nlohmann_json::nlohmann_json Threads::Threads)
 
 # Content tools only (tools/, never the game): SVG rasterising, font baking and MP3 encoding.

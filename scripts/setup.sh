@@ -8,7 +8,7 @@ PACKAGES=(
   libpugixml-dev nlohmann-json3-dev
   libcurl4-openssl-dev libsqlite3-dev libsodium-dev libssl-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-dev libfreetype-dev libpng-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-cabin libmp3lame-dev
+  librsvg2-dev libfreetype-dev libpng-dev libdeflate-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-cabin libmp3lame-dev
   libcpp-httplib-dev
   xvfb xauth xdotool clang
 )

@@ -2,9 +2,11 @@
 
 #include "platform/display/ResourceError.h"
 
+#include <libdeflate.h>
 #include <png.h>
 
 #include <bit>
+#include <cstdlib>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -65,6 +67,104 @@ void premultiplyRow(uint32_t* row, uint32_t width) {
         }
         row[x] = a == 0 ? 0 : Bitmap::premultiply(a << 24 | (p & 0xff) << 16 | (p & 0xff00) | (p >> 16 & 0xff));
     }
+}
+
+// The file our pictures are, 8-bit RGBA or RGB without interlacing and without a transparent colour, read in one go:
+// the image data inflated whole by libdeflate (several times faster than zlib's stream on these pictures), each row
+// unfiltered, then premultiplied into the picture. False for any other file and for anything odd in this one (a
+// chunk's CRC, a filter, the data's length or check sum): libpng then decodes it, to the same pixels, or names the
+// fault.
+bool readCommon(const uint8_t* data, size_t size, Bitmap& out) {
+    const uint32_t width = uint32_t(out.width()), height = uint32_t(out.height());
+    int channels = 0;
+    std::vector<uint8_t> packed;
+    const uint8_t* single = nullptr;
+    size_t singleSize = 0, idats = 0;
+    bool ended = false, lastWasData = false;
+    for (size_t at = 8; !ended;) {
+        if (size - at < 12) return false;
+        const uint32_t length = readBigEndian(data + at);
+        if (length > size - at - 12) return false;
+        const uint8_t* type = data + at + 4;
+        const uint8_t* body = type + 4;
+        if (libdeflate_crc32(0, type, length + 4) != readBigEndian(body + length)) return false;
+        const bool isData = std::memcmp(type, "IDAT", 4) == 0;
+        if (std::memcmp(type, "IHDR", 4) == 0) {
+            if (at != 8 || length != 13 || body[8] != 8 || body[10] != 0 || body[11] != 0 || body[12] != 0) return false;
+            if (body[9] == 6) channels = 4;
+            else if (body[9] == 2) channels = 3;
+            else return false;
+        } else if (isData) {
+            if (idats > 0 && !lastWasData) return false;
+            if (idats == 0) {
+                single = body;
+                singleSize = length;
+            } else {
+                if (idats == 1) packed.assign(single, single + singleSize);
+                packed.insert(packed.end(), body, body + length);
+            }
+            ++idats;
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            ended = true;
+        } else if (std::memcmp(type, "tRNS", 4) == 0 || ((type[0] & 0x20) == 0 && std::memcmp(type, "PLTE", 4) != 0)) {
+            return false; // a transparent colour, or a critical chunk of another kind
+        }
+        lastWasData = isData;
+        at += size_t(length) + 12;
+    }
+    if (channels == 0 || idats == 0) return false;
+    const uint8_t* stream = idats == 1 ? single : packed.data();
+    const size_t streamSize = idats == 1 ? singleSize : packed.size();
+    const size_t stride = size_t(width) * size_t(channels);
+    std::vector<uint8_t> raw(size_t(height) * (stride + 1));
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    if (!inflater) return false;
+    size_t used = 0, made = 0;
+    const libdeflate_result result =
+        libdeflate_zlib_decompress_ex(inflater, stream, streamSize, raw.data(), raw.size(), &used, &made);
+    libdeflate_free_decompressor(inflater);
+    if (result != LIBDEFLATE_SUCCESS || used != streamSize || made != raw.size()) return false;
+
+    const size_t bpp = size_t(channels);
+    for (uint32_t y = 0; y < height; ++y) {
+        uint8_t* row = raw.data() + size_t(y) * (stride + 1) + 1;
+        const uint8_t* up = y > 0 ? row - (stride + 1) : nullptr;
+        switch (row[-1]) {
+        case 0:
+            break;
+        case 1:
+            for (size_t i = bpp; i < stride; ++i) row[i] = uint8_t(row[i] + row[i - bpp]);
+            break;
+        case 2:
+            if (up) {
+                for (size_t i = 0; i < stride; ++i) row[i] = uint8_t(row[i] + up[i]);
+            }
+            break;
+        case 3:
+            for (size_t i = 0; i < stride; ++i) {
+                const unsigned left = i >= bpp ? row[i - bpp] : 0, above = up ? up[i] : 0;
+                row[i] = uint8_t(row[i] + ((left + above) >> 1));
+            }
+            break;
+        case 4:
+            for (size_t i = 0; i < stride; ++i) {
+                const int a = i >= bpp ? row[i - bpp] : 0, b = up ? up[i] : 0, c = up && i >= bpp ? up[i - bpp] : 0;
+                const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+                row[i] = uint8_t(row[i] + (pa <= pb && pa <= pc ? a : pb <= pc ? b : c));
+            }
+            break;
+        default:
+            return false;
+        }
+        uint32_t* pixels = out.row(int32_t(y));
+        if (channels == 4) {
+            std::memcpy(pixels, row, stride);
+            premultiplyRow(pixels, width);
+        } else {
+            for (uint32_t x = 0; x < width; ++x) pixels[x] = Bitmap::pack(row[3 * x], row[3 * x + 1], row[3 * x + 2], 255);
+        }
+    }
+    return true;
 }
 
 // Decodes into a picture of the header's size: every colour type as 8-bit RGBA (16-bit samples cut to their high
@@ -130,6 +230,7 @@ Bitmap PngCodec::decode(const uint8_t* data, size_t size, const std::string& sou
         throw ResourceError(source, "PNG size " + std::to_string(w) + "x" + std::to_string(h) + " is out of range");
     }
     Bitmap picture{int32_t(w), int32_t(h)};
+    if (readCommon(data, size, picture)) return picture;
     Fault fault;
     if (!readPicture(data, size, picture, fault)) throw ResourceError(source, std::string("corrupt PNG data: ") + fault.message);
     return picture;

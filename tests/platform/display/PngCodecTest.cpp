@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -55,7 +57,22 @@ struct Picture {
     std::vector<std::vector<uint16_t>> pixels; // each pixel's samples, rows top to bottom
     std::vector<uint8_t> palette{}, transparency{};
     bool interlaced = false;
+    // The filter of each row, when not interlaced (none by default).
+    std::vector<uint8_t> filters{};
 };
+
+// Filters one row of 8-bit samples against the row above (unfiltered), as an encoder does.
+std::vector<uint8_t> filtered(uint8_t filter, const std::vector<uint8_t>& row, const std::vector<uint8_t>& above, size_t bpp) {
+    std::vector<uint8_t> out{filter};
+    for (size_t i = 0; i < row.size(); ++i) {
+        const int a = i >= bpp ? row[i - bpp] : 0, b = above.empty() ? 0 : above[i],
+                  c = i >= bpp && !above.empty() ? above[i - bpp] : 0;
+        const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+        const int predicted[5] = {0, a, b, (a + b) / 2, pa <= pb && pa <= pc ? a : pb <= pc ? b : c};
+        out.push_back(uint8_t(row[i] - predicted[filter]));
+    }
+    return out;
+}
 
 void packRow(std::vector<uint8_t>& raw, const Picture& p, const std::vector<int>& xs, int y) {
     raw.push_back(0); // no filter
@@ -85,7 +102,16 @@ std::vector<uint8_t> encode(const Picture& p) {
     if (!p.interlaced) {
         std::vector<int> xs;
         for (int x = 0; x < p.width; ++x) xs.push_back(x);
-        for (int y = 0; y < p.height; ++y) packRow(raw, p, xs, y);
+        std::vector<uint8_t> above;
+        for (int y = 0; y < p.height; ++y) {
+            std::vector<uint8_t> row;
+            packRow(row, p, xs, y);
+            row.erase(row.begin()); // its "no filter" byte
+            const uint8_t filter = p.filters.empty() ? 0 : p.filters[size_t(y) % p.filters.size()];
+            const auto out = filtered(filter, row, above, size_t(p.pixels[0].size()) * size_t(p.depth) / 8);
+            raw.insert(raw.end(), out.begin(), out.end());
+            above = row;
+        }
     } else {
         constexpr std::array<std::array<int, 4>, 7> passes{{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                                             {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
@@ -153,6 +179,33 @@ TEST(PngCodec, EveryColourTypeDecodesToItsPremultipliedPixels) {
         EXPECT_EQ(decoded.height(), c.picture.height) << c.name;
         EXPECT_EQ(pixelsOf(decoded), c.expected) << c.name;
     }
+}
+
+TEST(PngCodec, EveryRowFilterGivesBackItsRow) {
+    // Rows of varied pixels, each filtered its own way; the same picture interlaced is decoded another way.
+    std::vector<std::vector<uint16_t>> pixels;
+    for (int i = 0; i < 5 * 6; ++i) {
+        pixels.push_back({uint16_t(i * 37 % 256), uint16_t(255 - i * 11 % 256), uint16_t(i * i % 256), uint16_t(i % 3 == 0 ? 255 : i * 29 % 256)});
+    }
+    std::vector<uint32_t> expected;
+    for (const auto& p : pixels) expected.push_back(Bitmap::premultiply(uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]));
+    for (uint8_t filter = 0; filter <= 4; ++filter) {
+        Picture picture{6, 8, 5, 6, pixels};
+        picture.filters = {filter, 0, filter, 4, 3, filter};
+        EXPECT_EQ(pixelsOf(PngCodec::decode(encode(picture), "filtered.png")), expected) << "filter " << int(filter);
+    }
+    Picture interlaced{6, 8, 5, 6, pixels};
+    interlaced.interlaced = true;
+    EXPECT_EQ(pixelsOf(PngCodec::decode(encode(interlaced), "interlaced.png")), expected);
+    // A stream whose check sum is wrong still holds whole rows: the picture is taken as its chunks' CRCs allow.
+    Picture plain{6, 8, 5, 6, pixels};
+    std::vector<uint8_t> bytes = encode(plain);
+    const size_t data = std::search(bytes.begin(), bytes.end(), std::begin("IDAT"), std::end("IDAT") - 1) - bytes.begin();
+    const uint32_t length = uint32_t(bytes[data - 4]) << 24 | uint32_t(bytes[data - 3]) << 16 | uint32_t(bytes[data - 2]) << 8 | bytes[data - 1];
+    bytes[data + 4 + length - 1] ^= 0xff; // the sum's last byte
+    const uint32_t crc = crc32(bytes.data() + data, length + 4);
+    for (int k = 0; k < 4; ++k) bytes[data + 4 + length + size_t(k)] = uint8_t(crc >> (24 - 8 * k));
+    EXPECT_EQ(pixelsOf(PngCodec::decode(bytes, "summed.png")), expected);
 }
 
 TEST(PngCodec, DataShortOfTheHeadersRowsIsRefused) {
