@@ -225,12 +225,26 @@ TEST_F(Facade, AWinGivesTheLifeBackUpToTheCap) {
     setLives(7, now());
     win(1, 1, 1);
     EXPECT_EQ(account().lives(), 5);
-    EXPECT_EQ(account().offlineLives(), -1);
+    EXPECT_EQ(account().offlineLives(), 0) << "a win without a start never owes the server a life";
     EXPECT_EQ(account().lastLiveTimestamp(), -1);
     setLives(2, now());
     win(2, 1, 1);
     EXPECT_EQ(account().lives(), 3);
     EXPECT_EQ(account().lastLiveTimestamp(), now());
+}
+
+TEST_F(Facade, TheUnreportedSpendComesBackOnceAndNeverBelowZero) {
+    struct Case { int32_t started; int32_t wins; int32_t giveBacks; int32_t offline; };
+    for (const Case c : {Case{1, 1, 0, 0}, Case{2, 1, 0, 1}, Case{1, 2, 0, 0}, Case{1, 1, 1, 0}, Case{2, 1, 2, 0},
+                         Case{0, 0, 1, 0}}) {
+        account().setOfflineLives(0);
+        setLives(5, now());
+        for (int32_t i = 0; i < c.started; ++i) facade.startLevel("Vellumar", 1, nullptr);
+        for (int32_t i = 0; i < c.wins; ++i) win(1, 1, 1);
+        for (int32_t i = 0; i < c.giveBacks; ++i) facade.giveBackLife(nullptr);
+        EXPECT_EQ(account().offlineLives(), c.offline)
+            << c.started << " starts, " << c.wins << " wins, " << c.giveBacks << " lives given back";
+    }
 }
 
 TEST_F(Facade, ALevelNeitherPlayedNorNextIsRefused) {

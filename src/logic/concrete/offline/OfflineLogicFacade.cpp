@@ -231,7 +231,8 @@ void OfflineLogicFacade::finishLevel(const std::string& book, int32_t level, int
 
     const int32_t lives = std::min(account.lives() + 1, MAX_LIVES);
     account.setLives(lives);
-    account.setOfflineLives(account.offlineLives() - 1);
+    // A win without a recorded start (its spend already reported) has nothing left to take back.
+    if (account.offlineLives() > 0) account.setOfflineLives(account.offlineLives() - 1);
     if (lives == MAX_LIVES) account.setLastLiveTimestamp(-1);
 
     account.setLevels(book, std::move(levels));
