@@ -47,13 +47,26 @@ Shared& shared() {
     static Shared state;
     return state;
 }
-const bool registered = platform::ResetRegistry::add("GetLivesScreen", [] { shared() = Shared(); },
-                                                     platform::ResetRegistry::GAME);
+// An open screen holds itself until it closes: the reset closes it, or it outlives the run.
+const bool registered = platform::ResetRegistry::add(
+    "GetLivesScreen",
+    [] {
+        GetLivesScreen::disposeOpen();
+        shared() = Shared();
+    },
+    platform::ResetRegistry::GAME);
 
 } // namespace
 
 bool GetLivesScreen::isDisplaying() { return shared().displaying; }
 GetLivesScreen* GetLivesScreen::current() { return shared().current; }
+
+void GetLivesScreen::disposeOpen() {
+    Shared& s = shared();
+    s.onBuy = nullptr;
+    s.onClose = nullptr;
+    if (s.current) s.current->closeNow();
+}
 std::shared_ptr<MessagePopup> GetLivesScreen::priceConnectionPopup() { return MessagePopup::stillOpen(shared().priceConnection); }
 
 void GetLivesScreen::display(bool inGame, BuyCallback onBuySuccess, std::function<void()> onClose) {

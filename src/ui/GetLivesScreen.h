@@ -36,6 +36,8 @@ public:
     // A screen is opening (its price on the way) or open.
     static bool isDisplaying();
     static GetLivesScreen* current();
+    // Closes the open screen at once without telling its opener: the end of a run, from the reset registry.
+    static void disposeOpen();
     // The notice shown when the price could not be asked for, while it is up.
     static std::shared_ptr<MessagePopup> priceConnectionPopup();
 

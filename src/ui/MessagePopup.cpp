@@ -197,18 +197,23 @@ void MessagePopup::apply() {
     if (m_field) m_field->setAlpha(m_textAlpha);
 }
 
+// Each answer runs on a copy with the popup held: the answer may replace the popup, which disposes it, callbacks
+// and all, before the answer returns.
 void MessagePopup::onOk() {
-    if (m_question && m_leftCallback) m_leftCallback();
+    const auto keep = weak_from_this().lock();
+    if (const Callback answer = m_question ? m_leftCallback : nullptr) answer();
     startClose(false);
 }
 
 void MessagePopup::onCross() {
-    if (m_question && m_rightCallback) m_rightCallback();
+    const auto keep = weak_from_this().lock();
+    if (const Callback answer = m_question ? m_rightCallback : nullptr) answer();
     startClose(false);
 }
 
 void MessagePopup::onCancelButton() {
-    if (m_question && m_rightCallback) m_rightCallback();
+    const auto keep = weak_from_this().lock();
+    if (const Callback answer = m_question ? m_rightCallback : nullptr) answer();
     startClose(true);
 }
 

@@ -24,12 +24,22 @@ std::shared_ptr<NotificationAchivementScreen>& slot() {
     static std::shared_ptr<NotificationAchivementScreen> toast;
     return toast;
 }
-const bool registered = platform::ResetRegistry::add("NotificationAchivementScreen", [] { slot().reset(); },
-                                                     platform::ResetRegistry::GAME);
+// A toast holds itself until it goes: the reset takes it away, or it outlives the run.
+const bool registered = platform::ResetRegistry::add(
+    "NotificationAchivementScreen",
+    [] {
+        NotificationAchivementScreen::disposeOpen();
+        slot().reset();
+    },
+    platform::ResetRegistry::GAME);
 } // namespace
 
 bool NotificationAchivementScreen::displaying() { return slot() != nullptr; }
 NotificationAchivementScreen* NotificationAchivementScreen::current() { return slot().get(); }
+
+void NotificationAchivementScreen::disposeOpen() {
+    if (auto toast = slot()) toast->remove();
+}
 
 void NotificationAchivementScreen::display(bool ingame, const std::string& achievementId) {
     if (slot()) return;

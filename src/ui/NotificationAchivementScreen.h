@@ -30,6 +30,8 @@ public:
     static void display(bool ingame, const std::string& achievementId);
     static bool displaying();
     static NotificationAchivementScreen* current();
+    // Takes the toast away at once: the end of a run, from the reset registry.
+    static void disposeOpen();
 
     NotificationAchivementScreen(bool ingame, std::string id);
     void loadAndDisplay(bool showLoading = false, bool hideLoadingOnComplete = false) override;

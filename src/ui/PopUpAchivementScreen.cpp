@@ -34,12 +34,25 @@ Shared& shared() {
     static Shared state;
     return state;
 }
-const bool registered = platform::ResetRegistry::add("PopUpAchivementScreen", [] { shared() = Shared(); },
-                                                     platform::ResetRegistry::GAME);
+// An open popup holds itself until it goes: the reset takes it away, or it outlives the run.
+const bool registered = platform::ResetRegistry::add(
+    "PopUpAchivementScreen",
+    [] {
+        PopUpAchivementScreen::disposeOpen();
+        shared() = Shared();
+    },
+    platform::ResetRegistry::GAME);
 } // namespace
 
 PopUpAchivementScreen* PopUpAchivementScreen::current() { return shared().screen.get(); }
 bool PopUpAchivementScreen::displaying() { return shared().screen != nullptr; }
+
+void PopUpAchivementScreen::disposeOpen() {
+    if (auto open = shared().screen) {
+        open->m_onComplete = nullptr;
+        open->remove();
+    }
+}
 
 void PopUpAchivementScreen::cacheRewardTexture(const std::string& boosterKey, std::shared_ptr<platform::Texture> texture) {
     if (texture) shared().rewards[boosterKey] = std::move(texture);

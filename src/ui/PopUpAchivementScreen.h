@@ -33,6 +33,8 @@ public:
     static void display(bool ingame, const std::string& achievementId, std::function<void()> onComplete = nullptr);
     static PopUpAchivementScreen* current();
     static bool displaying();
+    // Takes the popup away at once without its completion: the end of a run, from the reset registry.
+    static void disposeOpen();
     // Reward pictures by booster key, shared by every popup until the profile closes.
     static void cacheRewardTexture(const std::string& boosterKey, std::shared_ptr<platform::Texture> texture);
     static void disposeTextures();

@@ -43,8 +43,14 @@ Shared& shared() {
     static Shared state;
     return state;
 }
-const bool registered = platform::ResetRegistry::add("ProfileScreen", [] { shared() = Shared(); },
-                                                     platform::ResetRegistry::GAME);
+// An open screen holds itself until it closes: the reset closes it, or it outlives the run.
+const bool registered = platform::ResetRegistry::add(
+    "ProfileScreen",
+    [] {
+        ProfileScreen::disposeOpen();
+        shared() = Shared();
+    },
+    platform::ResetRegistry::GAME);
 
 std::string slotName(int32_t slot) { return "achievement" + std::to_string(slot) + "Btn"; }
 
@@ -52,6 +58,10 @@ std::string slotName(int32_t slot) { return "achievement" + std::to_string(slot)
 
 bool ProfileScreen::isDisplaying() { return shared().displaying; }
 ProfileScreen* ProfileScreen::current() { return shared().current; }
+
+void ProfileScreen::disposeOpen() {
+    if (ProfileScreen* open = shared().current) open->remove();
+}
 
 void ProfileScreen::display(bool ingame) {
     if (shared().displaying) return;

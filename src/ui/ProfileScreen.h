@@ -39,6 +39,8 @@ public:
     static void display(bool ingame = false);
     static bool isDisplaying();
     static ProfileScreen* current();
+    // Closes the open screen at once: the end of a run, from the reset registry.
+    static void disposeOpen();
 
     ProfileScreen();
     ~ProfileScreen() override;

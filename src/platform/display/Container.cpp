@@ -10,6 +10,12 @@
 
 namespace zarrow::platform {
 
+Container::~Container() {
+    for (const auto& child : m_children) {
+        if (child->m_parent == this) child->m_parent = nullptr;
+    }
+}
+
 std::shared_ptr<DisplayObject> Container::addChild(std::shared_ptr<DisplayObject> child) {
     int32_t n = numChildren();
     if (child && child->parent() == this) --n;

@@ -15,6 +15,10 @@ namespace zarrow::platform {
 class Container : public DisplayObject {
 public:
     Container() = default;
+    // Children that others still hold lose their parent: none points at a container that is gone.
+    ~Container() override;
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
 
     std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
     // index 0 is the bottom; numChildren() appends. Out of range throws std::out_of_range.

@@ -63,8 +63,14 @@ Shared& shared() {
     static Shared state;
     return state;
 }
-const bool registered = platform::ResetRegistry::add("UnlockGatesScreen", [] { shared() = Shared(); },
-                                                     platform::ResetRegistry::GAME);
+// An open screen holds itself until it closes: the reset closes it, or it outlives the run.
+const bool registered = platform::ResetRegistry::add(
+    "UnlockGatesScreen",
+    [] {
+        if (UnlockGatesScreen* open = shared().current) open->disposeContents();
+        shared() = Shared();
+    },
+    platform::ResetRegistry::GAME);
 
 double stageWidth() {
     auto* engine = platform::DisplayEngine::current();

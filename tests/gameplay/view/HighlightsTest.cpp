@@ -91,7 +91,9 @@ TEST_F(HighlightsTest, TheHammerTargetShowsOnlyWhileArmedOverACellTheBoosterTake
 TEST_F(HighlightsTest, APopUpRisesHoldsThenShrinksAndFadesAndEachIsSteppedOnItsOwn) {
     scores().displayScore(120, 440, 352);
     ASSERT_EQ(scores().scores().size(), 1u);
-    platform::TextField& text = *scores().scores()[0];
+    // Held here: the manager lets go of it when it is done.
+    const std::shared_ptr<platform::TextField> held = scores().scores()[0];
+    platform::TextField& text = *held;
     EXPECT_EQ(text.text(), "120");
     EXPECT_EQ(text.parent(), &fixture.view().layers()->scores());
     EXPECT_EQ(text.pivotX(), 50);

@@ -34,16 +34,17 @@ public:
     std::vector<std::pair<int32_t, int32_t>> opened;
 };
 
-// Counts its steps; ends after `steps`.
+// Counts its steps into `ran`, which outlives it (the piece deletes a finished animation); ends after `steps`.
 class Probe : public Animation {
 public:
-    Probe(Piece* piece, int32_t type, int32_t steps = 1) : Animation(piece, type), m_steps(steps) {}
-    int32_t ran = 0;
+    Probe(Piece* piece, int32_t type, int32_t& ran, int32_t steps = 1)
+        : Animation(piece, type), m_ran(ran), m_steps(steps) {}
 
 protected:
-    bool updateImpl() override { return ++ran < m_steps; }
+    bool updateImpl() override { return ++m_ran < m_steps; }
 
 private:
+    int32_t& m_ran;
     int32_t m_steps;
 };
 
@@ -94,8 +95,8 @@ TEST_F(ObstaclesTest, ARockBreakShowsFrameByFrameAndHoldsTheNextWaveUntilItIsOnS
     while (!fixture.view().noPieceAnimated()) fixture.frame();
     ASSERT_EQ(AnimationBatch::current(), nullptr);
     ObstaclesHelper::breakRock(changed(0, 0, "empty"), -1);
-    auto* fall = new Probe(pieceAt(1, 1), AnimationBatch::PIECE_FALL);
-    pieceAt(1, 1)->addBlockingAnimation(std::unique_ptr<Animation>(fall));
+    int32_t fallSteps = 0;
+    pieceAt(1, 1)->addBlockingAnimation(std::make_unique<Probe>(pieceAt(1, 1), AnimationBatch::PIECE_FALL, fallSteps));
     const AnimationBatch* lock = AnimationBatch::current();
     ASSERT_NE(lock, nullptr);
     struct Frame {
@@ -121,7 +122,7 @@ TEST_F(ObstaclesTest, ARockBreakShowsFrameByFrameAndHoldsTheNextWaveUntilItIsOnS
         for (const auto& image : at(0, 0).currentTiles()) fading = fading || image->alpha() < 1;
         EXPECT_EQ(fading, f.fading) << "frame " << n;
         EXPECT_EQ(AnimationBatch::current() == lock, f.held) << "frame " << n;
-        EXPECT_EQ(fall->ran > 0, f.fallRan) << "frame " << n;
+        EXPECT_EQ(fallSteps > 0, f.fallRan) << "frame " << n;
     }
     ASSERT_EQ(flow.opened.size(), 1u);
     EXPECT_EQ(flow.opened[0], std::make_pair(0, 0)) << "row, column";
