@@ -1,5 +1,6 @@
-// The road through the first gate as a player takes it, in a child game process connected to zarrow-server, killed
-// (SIGKILL) at each step of it and started again over the same data folder: the first 18 levels won, the gate
+// The road through the first gate as a player takes it, in a child game process with its own zarrow-server beside
+// it (as the game runs its embedded one), both killed (SIGKILL) at each step of it and started again over the same
+// data folders: the first 18 levels won, the gate
 // shown, its unlock screen, the companion's key, the open request, the gate open, level 19 started (open on the
 // map, its start answered with a life). Whatever step
 // the kill hits, the next start finds every won level, goes on from there, and ends with the gate open on both
@@ -38,6 +39,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <thread>
@@ -188,20 +190,31 @@ struct Child {
     int in = -1;
 };
 
-Child start(const fs::path& data, const std::string& settings) {
+// A game over `data` with its own server over `serverData` beside it, as the game starts its embedded one: both in
+// one process group, so that a kill takes both.
+Child start(const fs::path& data, const fs::path& serverData) {
     int fds[2];
     if (::pipe(fds) != 0) return {};
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
+        ::setpgid(0, 0);
+        // The server is no writer of the report: the parent sees its end when the game ends.
+        ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
         try {
+            ServerProcess server({"--data", serverData.string(), "--content", (buildFolder() / "contentAndroid").string(),
+                                  "--game-id", "zarrow-test"});
+            const std::string settings = "GAME_ID=zarrow-test\nBACKEND_URL=" + server.backendUrl() + "\nROOM_URL=" +
+                                         server.roomUrl() + "\nFILE_STORE_URL=" + server.fileStoreUrl() +
+                                         "\nPING_URL=" + server.backendUrl() + "/ping\n";
             ChildGame(data, settings, fds[1]).play();
         } catch (const std::exception& e) {
             std::fprintf(stderr, "child: %s\n", e.what());
         }
         ::_exit(3);
     }
+    ::setpgid(pid, pid);
     ::close(fds[1]);
     return {pid, fds[0]};
 }
@@ -221,36 +234,33 @@ std::string readUntil(const Child& child, char step = 0, int seconds = 90) {
     return got;
 }
 
+// Waits for the game, then ends its server, which the game's own exit leaves running.
 int reap(Child& child) {
     int status = 0;
     ::waitpid(child.pid, &status, 0);
+    ::kill(-child.pid, SIGKILL);
     ::close(child.in);
     child.pid = -1;
     return status;
 }
 
 TEST(GateRoadKill, AKillAtAnyStepOfTheRoadThroughTheFirstGateLosesNothing) {
-    TempDataDirectory serverData;
-    ServerProcess server({"--data", serverData.path().string(), "--content", (buildFolder() / "contentAndroid").string(),
-                          "--game-id", "zarrow-test"});
-    const std::string settings = "GAME_ID=zarrow-test\nBACKEND_URL=" + server.backendUrl() + "\nROOM_URL=" +
-                                 server.roomUrl() + "\nFILE_STORE_URL=" + server.fileStoreUrl() + "\nPING_URL=" + server.backendUrl() +
-                                 "/ping\n";
     std::string expected;
     for (int32_t level = 1; level <= LAST_BEFORE_GATE; ++level) expected += std::to_string(1 + level % 3);
     expected += " open";
 
     for (const char step : STEPS.substr(0, STEPS.size() - 1)) {
         SCOPED_TRACE(std::string("killed after ") + step);
-        TempDataDirectory data;
-        Child first = start(data.path(), settings);
+        TempDataDirectory data, serverData;
+        Child first = start(data.path(), serverData.path());
         ASSERT_GT(first.pid, 0);
         const std::string road = readUntil(first, step);
-        ::kill(first.pid, SIGKILL);
+        // The game and its server together, as a kill of the game takes its embedded server.
+        ::kill(-first.pid, SIGKILL);
         reap(first);
         ASSERT_EQ(road.back(), step) << road;
 
-        Child again = start(data.path(), settings);
+        Child again = start(data.path(), serverData.path());
         const std::string rest = readUntil(again);
         const int status = reap(again);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << rest;
