@@ -48,6 +48,14 @@ void cacheAndDispose(const std::string& name, const std::string& path) {
     platform::LoaderQueue::disposeItem(name, true);
 }
 
+// The story's and the puzzle's pictures serve only the book's screens after the level: one that is missing or fails
+// is left out, and the level still loads and plays.
+platform::LoaderItem::Options optionalPicture() {
+    platform::LoaderItem::Options options;
+    options.optional = true;
+    return options;
+}
+
 } // namespace
 
 void LevelAssetsCacheHelper::queueLevelAssets(const LevelVO& level, const std::string& suffix,
@@ -72,12 +80,13 @@ void LevelAssetsCacheHelper::queueStoryAssets(const LevelVO& level, const std::s
                                               platform::LoaderQueue& queue) {
     if (!level.story()) return;
     for (const auto& [name, path] : storyPictures(*level.story(), suffix))
-        queue.append(platform::LoaderKind::Image, path, name);
+        queue.append(platform::LoaderKind::Image, path, name, optionalPicture());
 }
 
 void LevelAssetsCacheHelper::queuePuzzleAssets(const LevelVO& level, platform::LoaderQueue& queue) {
     if (!level.puzzle()) return;
-    queue.append(platform::LoaderKind::Image, PlatformUtils::expand(level.puzzle()->picture()), PUZZLE_PICTURE);
+    queue.append(platform::LoaderKind::Image, PlatformUtils::expand(level.puzzle()->picture()), PUZZLE_PICTURE,
+                 optionalPicture());
 }
 
 void LevelAssetsCacheHelper::cacheLevelBinary(const LevelVO& level, const std::string& suffix) {

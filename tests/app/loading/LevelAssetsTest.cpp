@@ -390,16 +390,25 @@ TEST_F(LevelAssetsTest, AStoryLevelsPicturesAreQueuedWhileConnectedAndCachedWith
     EXPECT_TRUE(challenge->items().empty());
     Zarrow::i().setPlayingChallenge(false);
 
-    // Once loaded (here the level file only: the pictures do not ship), the file is cached under its path, the
-    // pictures that never came are skipped, and the queue goes.
+    // The pictures do not ship: the level still loads, its queue completes without an error. Once loaded, the
+    // file is cached under its path, the pictures that never came are skipped, and the queue goes.
     auto cache = std::make_unique<RecordingCache>();
     RecordingCache* written = cache.get();
     CacheWriter::install(std::move(cache));
     auto file = platform::LoaderQueue::make("file");
     LevelAssetsCacheHelper::queueLevelAssets(seven, "3", *file, true);
+    ASSERT_GT(file->items().size(), 1u);
     for (const auto& item : file->items()) item->setUrl(PathResolver::i().getPath(item->url()));
+    bool complete = false;
+    int errors = 0;
+    platform::EventListener onComplete([&](platform::Event&) { complete = true; });
+    platform::EventListener onError([&](platform::Event&) { ++errors; });
+    file->addEventListener(platform::LoaderQueue::COMPLETE, onComplete);
+    file->addEventListener(platform::LoaderQueue::ERROR, onError);
     file->start();
     for (int i = 0; i < 5; ++i) frame();
+    EXPECT_TRUE(complete) << "a connected level loads without its story's pictures";
+    EXPECT_EQ(errors, 0);
     LevelAssetsCacheHelper::cahceAndDisposeAllElements(seven, "3", *file);
     ASSERT_EQ(written->written.size(), 1u);
     EXPECT_EQ(written->written[0].first, seven.file());
