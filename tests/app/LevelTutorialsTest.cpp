@@ -9,6 +9,11 @@
 #include "gameplay/core/Controller/Input/UserInputProcessor.h"
 #include "gameplay/core/Model/LoseCondition.h"
 #include "gameplay/core/View/GameView.h"
+#include "gameplay/core/View/UI/HUD/GUIView.h"
+#include "gameplay/core/View/UI/HUD/BoosterWidget.h"
+#include "gameplay/core/View/UI/HUD/BoostersPanel.h"
+#include "gameplay/core/View/UI/HUD/HudView.h"
+#include "gameplay/core/util/BoosterType.h"
 #include "gameplay/core/View/Tutorial/Tutorial.h"
 #include "gameplay/core/View/Tutorial/TutorialHighlights.h"
 #include "gameplay/core/View/Tutorial/TutorialManager.h"
@@ -19,6 +24,8 @@
 #include "ui/Minimap/MinimapScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace zarrow::test {
 namespace {
@@ -83,6 +90,68 @@ TEST_F(LevelTutorialsTest, LevelOneTeachesTheMapTheSwapAndTheFlowBeforeAndAfterR
     EXPECT_EQ(controller().loseCondition()->getCount(), 1);
     ASSERT_TRUE(run.runUntil([] { return showing("flowTutorial"); }, 20)) << "the flow reaches the third column";
 }
+
+// Each booster chain's select step points at its own button on the booster bar, in either orientation.
+struct BoosterArrowCase {
+    int32_t level;
+    const char* intro;
+    const char* select;
+    const BoosterType* booster;
+    int32_t width, height;
+    const char* golden;
+};
+void PrintTo(const BoosterArrowCase& c, std::ostream* os) { *os << c.select << " " << c.width << "x" << c.height; }
+
+class BoosterArrows : public LevelTutorialsTest, public ::testing::WithParamInterface<BoosterArrowCase> {};
+
+TEST_P(BoosterArrows, TheSelectArrowPointsAtItsBoosterButton) {
+    const BoosterArrowCase& c = GetParam();
+    OffscreenRun run(c.width, c.height);
+    startLevel(run, c.level);
+    ASSERT_TRUE(run.runUntil([&] { return showing(c.intro); }, 10));
+    run.runFor(0.9);
+    run.stage().touch(0, platform::TouchPhase::Began, c.width * 0.8, c.height * 0.45);
+    run.stage().touch(0, platform::TouchPhase::Ended, c.width * 0.8, c.height * 0.45);
+    ASSERT_TRUE(run.runUntil([&] { return showing(c.select); }, 4));
+    run.runFor(0.8);
+    HudView& hud = Zarrow::i().zarrowLevel()->view()->gui()->hud();
+    BoostersPanel* panel = c.width > c.height ? hud.boostersPanelLandscape() : hud.boostersPanelPortrait();
+    ASSERT_NE(panel, nullptr);
+    BoosterWidget* widget = panel->widget(*c.booster);
+    ASSERT_NE(widget, nullptr);
+    const platform::Rectangle button = widget->icon()->getBounds(nullptr);
+    const auto& arrows = tutorials().displayed()->highlights().arrows();
+    ASSERT_EQ(arrows.size(), 1u);
+    const auto& arrow = arrows.front();
+    const platform::Rectangle body = arrow.image->getBounds(nullptr);
+    const platform::Point centre{body.x + body.width / 2, body.y + body.height / 2};
+    double reach = -1;
+    for (double t = 0; t <= 160 && reach < 0; t += 2)
+        if (button.contains(centre.x + t * arrow.direction.x, centre.y + t * arrow.direction.y)) reach = t;
+    EXPECT_GE(reach, 0) << c.select << " points past its button from (" << centre.x << ", " << centre.y << ")";
+    EXPECT_FALSE(body.contains(button.x + button.width / 2, button.y + button.height / 2)) << "it covers the button";
+    if (c.golden) expectMatchesAppGolden(run.render(), c.golden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachChain, BoosterArrows,
+    ::testing::Values(
+        BoosterArrowCase{5, "hammerTutorial", "hammerTutorial_select", &BoosterType::HAMMER, 1136, 640,
+                         "level_tutorial_hammer_select"},
+        BoosterArrowCase{5, "hammerTutorial", "hammerTutorial_select", &BoosterType::HAMMER, 640, 1136,
+                         "level_tutorial_hammer_select_portrait"},
+        BoosterArrowCase{8, "movesExtensionTutorial", "movesExtensionTutorial_select", &BoosterType::MOVES_POWERUP,
+                         1136, 640, nullptr},
+        BoosterArrowCase{8, "movesExtensionTutorial", "movesExtensionTutorial_select", &BoosterType::MOVES_POWERUP,
+                         640, 1136, nullptr},
+        BoosterArrowCase{12, "pavinaTutorial", "pavinaTutorial_select", &BoosterType::PAVINA_MACHINE, 1136, 640,
+                         nullptr},
+        BoosterArrowCase{12, "pavinaTutorial", "pavinaTutorial_select", &BoosterType::PAVINA_MACHINE, 640, 1136,
+                         nullptr}),
+    [](const auto& info) {
+        return std::string(info.param.select) + (info.param.width > info.param.height ? "_landscape" : "_portrait") +
+               std::to_string(info.param.width);
+    });
 
 } // namespace
 } // namespace zarrow::test
