@@ -8,6 +8,7 @@
 #include "platform/device/TempDataDirectory.h"
 
 #include "OffscreenRun.h"
+#include "ResidentMemory.h"
 #include "Zarrow.h"
 #include "ZarrowLevel.h"
 #include "level/LevelRunner.h"
@@ -26,6 +27,7 @@
 #include "platform/display/Container.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/SoftwareRenderer.h"
+#include "platform/display/Texture.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SilentAudioDevice.h"
 #include "ui/Minimap/MinimapAssets.h"
@@ -44,13 +46,7 @@
 namespace zarrow {
 namespace {
 
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
+using bench::residentKiB;
 
 // The game on fresh stores, without a server or a sound card, its level N playing.
 class PlayingLevel {
@@ -113,6 +109,7 @@ void BM_LevelFrameWithHud(benchmark::State& state) {
     malloc_trim(0);
     state.counters["trimmed_MiB"] = static_cast<double>(residentKiB()) / 1024;
     state.counters["on_map_MiB"] = static_cast<double>(level.onMapKiB()) / 1024;
+    state.counters["textures_MiB"] = static_cast<double>(platform::Texture::liveBytes()) / (1024 * 1024);
 }
 BENCHMARK(BM_LevelFrameWithHud)->Arg(7)->Arg(9)->Arg(41)->ArgName("level")->Unit(benchmark::kMillisecond)->MinTime(2);
 
