@@ -23,6 +23,7 @@
 #include "platform/display/Container.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/SoftwareRenderer.h"
+#include "platform/display/Texture.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SilentAudioDevice.h"
 #include "ui/Minimap/MinimapAssets.h"
@@ -63,6 +64,7 @@ void BM_LevelFrameWithHud(benchmark::State& state) {
     malloc_trim(0);
     state.counters["trimmed_MiB"] = static_cast<double>(residentKiB()) / 1024;
     state.counters["on_map_MiB"] = static_cast<double>(level.onMapKiB()) / 1024;
+    state.counters["textures_MiB"] = static_cast<double>(platform::Texture::liveBytes()) / (1024 * 1024);
 }
 BENCHMARK(BM_LevelFrameWithHud)->Arg(7)->Arg(9)->Arg(41)->ArgName("level")->Unit(benchmark::kMillisecond)->MinTime(2);
 

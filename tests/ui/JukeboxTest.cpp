@@ -4,10 +4,16 @@
 #include "Constants.h"
 #include "gameplay/core/util/BinaryLevelData.h"
 #include "platform/device/LoaderQueue.h"
+#include "platform/sound/SilentAudioDevice.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundChannel.h"
 #include "ui/Jukebox.h"
 #include "ui/MapMusicHelper.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zarrow::test {
 namespace {
@@ -56,6 +62,53 @@ TEST_F(JukeboxTest, EffectsAreTheBuiltInSoundsUnderTheirIdsAndUnloadingForgetsTh
     EXPECT_TRUE(sfx.isResource("btn_click"));
     EXPECT_TRUE(sfx.isResource("LevelClick"));
     EXPECT_EQ(Jukebox::levelEffects().size(), 46u);
+}
+
+// The shipped map musics, loaded as the map mode loads them, play through the manager decoded as they go: the map
+// music loops past its end, a switch of track stops the one before, and the music switch mutes and restores it.
+TEST_F(JukeboxTest, TheMapMusicsPlayLoopingSwitchingAndMutedFromTheirFiles) {
+    auto queue = platform::LoaderQueue::make("map sounds");
+    jukebox.queueMapSounds(*queue);
+    for (const auto& item : queue->items()) item->setUrl(PathResolver::i().getPath(item->url()));
+    queue->start();
+    for (int i = 0; i < 10 && queue->progress() < 1; ++i) platform::LoaderQueue::pollAll();
+    jukebox.registerMapSounds();
+    SfxMgr& sfx = *SfxMgr::i();
+    auto& device = static_cast<platform::SilentAudioDevice&>(platform::AudioDevice::i());
+    auto loudness = [&] {
+        float peak = 0;
+        for (float v : device.lastMix()) peak = std::max(peak, std::fabs(v));
+        return peak;
+    };
+    const auto* map = platform::LoaderQueue::findLoaded(Jukebox::MAP_MUSIC);
+    ASSERT_TRUE(map && map->content() && map->content()->sound);
+    const auto music = map->content()->sound;
+    ASSERT_TRUE(music->streamed());
+    ASSERT_GT(music->length(), 2000);
+
+    auto mapChannel = sfx.playMusic(Jukebox::MAP_MUSIC);
+    ASSERT_NE(mapChannel, nullptr);
+    for (double played = 0; played < music->length() + 1500; played += 1000) device.advance(1000);
+    EXPECT_TRUE(mapChannel->isPlaying()) << "loops past its end";
+    EXPECT_LT(mapChannel->position(), 2000);
+    EXPECT_GT(loudness(), 0.05f);
+
+    auto intermission = sfx.crossfadeMusic(Jukebox::INTERMISSION_MUSIC);
+    ASSERT_NE(intermission, nullptr);
+    device.advance(500);
+    EXPECT_FALSE(mapChannel->isPlaying());
+    EXPECT_TRUE(intermission->isPlaying());
+    EXPECT_NEAR(intermission->position(), 500, 1);
+
+    sfx.toggleMusic();
+    device.advance(300);
+    EXPECT_EQ(loudness(), 0.0f) << "the music switch off";
+    sfx.toggleMusic();
+    device.advance(300);
+    EXPECT_TRUE(intermission->isPlaying());
+    EXPECT_GT(loudness(), 0.05f) << "and on again, the same channel";
+    jukebox.unloadMapSounds();
+    EXPECT_EQ(platform::AudioDevice::i().playingCount(), 0);
 }
 
 TEST_F(JukeboxTest, ABooksOwnMapMusicIsPlayedOnlyOnceTheCacheHoldsIt) {

@@ -1,5 +1,7 @@
 #include "platform/display/Bitmap.h"
 
+#include <malloc.h>
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -7,6 +9,13 @@
 namespace zarrow::platform {
 
 namespace {
+// Pictures, their decoding buffers and the textures made of them are blocks of megabytes that come and go with
+// each screen. glibc raises its mmap threshold to the size of each such block freed, after which they are carved
+// from the heap, whose pages stay with the process once freed (tens of megabytes after a few screens). A fixed
+// threshold gives every block of a quarter megabyte or more its own mapping, returned to the system when freed.
+constexpr size_t LARGE_BYTES = 256 * 1024;
+[[maybe_unused]] const bool largeBlocksMapped = mallopt(M_MMAP_THRESHOLD, int(LARGE_BYTES)) == 1;
+
 struct IntRect {
     int32_t x0, y0, x1, y1;
 };
@@ -24,7 +33,13 @@ Bitmap::Bitmap(int32_t width, int32_t height, uint32_t argb) {
     }
     m_width = width;
     m_height = height;
-    m_pixels.assign(static_cast<size_t>(width) * height, premultiply(argb));
+    // Large pictures each get a page-aligned mapping of their own (above); were their pixels to start at the same
+    // place in a page, the rasterizer's reads of one and writes to another would alias in the cache. Their starts
+    // are staggered by whole cache lines instead.
+    static uint32_t stagger = 0;
+    const size_t count = static_cast<size_t>(width) * height;
+    m_offset = count * sizeof(uint32_t) >= LARGE_BYTES ? (stagger++ % 61) * 16 : 0;
+    m_pixels = std::make_shared<std::vector<uint32_t>>(count + m_offset, premultiply(argb));
 }
 
 uint32_t Bitmap::premultiply(uint32_t argb) {
@@ -70,9 +85,10 @@ void Bitmap::copyPixels(const Bitmap& source, const Rectangle& sourceRect, const
 }
 
 std::vector<uint8_t> Bitmap::toStraightRgba() const {
-    std::vector<uint8_t> out(m_pixels.size() * 4);
-    for (size_t i = 0; i < m_pixels.size(); ++i) {
-        uint32_t argb = unpremultiply(m_pixels[i]);
+    std::vector<uint8_t> out(pixelCount() * 4);
+    const uint32_t* pixels = data();
+    for (size_t i = 0; i < pixelCount(); ++i) {
+        uint32_t argb = unpremultiply(pixels[i]);
         out[i * 4 + 0] = (argb >> 16) & 0xff;
         out[i * 4 + 1] = (argb >> 8) & 0xff;
         out[i * 4 + 2] = argb & 0xff;
@@ -83,9 +99,10 @@ std::vector<uint8_t> Bitmap::toStraightRgba() const {
 
 Bitmap Bitmap::fromStraightRgba(const uint8_t* rgba, int32_t width, int32_t height) {
     Bitmap bmp(width, height);
-    for (size_t i = 0; i < bmp.m_pixels.size(); ++i) {
+    uint32_t* pixels = bmp.data();
+    for (size_t i = 0; i < bmp.pixelCount(); ++i) {
         const uint8_t* p = rgba + i * 4;
-        bmp.m_pixels[i] = premultiply(uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+        pixels[i] = premultiply(uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
     }
     return bmp;
 }

@@ -78,6 +78,12 @@ void Texture::dispose() {
 
 int32_t Texture::liveCount() { return static_cast<int32_t>(liveRoots().size()); }
 
+size_t Texture::liveBytes() {
+    size_t bytes = 0;
+    for (const Texture* t : liveRoots()) bytes += size_t(t->m_bitmap->width()) * size_t(t->m_bitmap->height()) * 4;
+    return bytes;
+}
+
 void Texture::disposeAll() {
     std::vector<Texture*> all(liveRoots().begin(), liveRoots().end());
     for (Texture* t : all) t->dispose();

@@ -72,6 +72,8 @@ public:
     bool disposed() const { return m_disposed || !bitmap(); }
 
     static int32_t liveCount();
+    // The bytes of pixels the live root textures hold (pixels that textures share counted for each).
+    static size_t liveBytes();
     static void disposeAll();
 
 protected:

@@ -3,7 +3,10 @@
 #include "platform/device/FileSystem.h"
 #include "platform/device/ScriptedHttpClient.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/display/PngCodec.h"
+#include "platform/display/SoftwareRenderer.h"
+#include "platform/display/Texture.h"
 #include "platform/device/TempDataDirectory.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +126,31 @@ TEST_F(LoaderQueueTest, PicturesDecodedSideBySideArriveWholeAndInOrder) {
     frame();
     EXPECT_EQ(m_events, (std::vector<std::string>{"error:broken", "childComplete:p3"}));
     EXPECT_EQ(q->getContent("p3")->image->width(), 8);
+}
+
+// A texture made from a loaded picture holds the loader's pixels, not a second decoded copy, and draws on once the
+// item has let them go.
+TEST_F(LoaderQueueTest, ATextureOfALoadedPictureSharesItsPixelsAndOutlivesTheItem) {
+    Bitmap picture(2, 1);
+    picture.setPixel32(0, 0, 0xffff0000);
+    picture.setPixel32(1, 0, 0xff0000ff);
+    const auto png = PngCodec::encode(picture);
+    auto pngPath = m_dir / "two.png";
+    std::ofstream(pngPath, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    auto q = LoaderQueue::make("pictures");
+    q->append(LoaderKind::Image, pngPath.string(), "two");
+    q->start();
+    frame();
+    auto texture = Texture::fromBitmap(*q->getContent("two")->image);
+    EXPECT_TRUE(texture->bitmap()->sharesPixelsWith(*q->getContent("two")->image));
+    q->unload();
+    ASSERT_EQ(q->getContent("two"), nullptr);
+    Image image(texture);
+    image.setScale(2);
+    image.setSmoothing(false);
+    const Bitmap drawn = SoftwareRenderer::renderTree(image, 4, 2, 0xff000000);
+    EXPECT_EQ(drawn.getPixel32(0, 0), 0xffff0000u);
+    EXPECT_EQ(drawn.getPixel32(3, 1), 0xff0000ffu);
 }
 
 TEST_F(LoaderQueueTest, ItemsAppendedFromAChildCompleteLoadInTheSameRun) {

@@ -79,6 +79,36 @@ TEST(SdlRenderer, UprightFlippedAndTurnedQuadsLandAsTheSoftwareRendererDrawsThem
     SDL_FreeSurface(surface);
 }
 
+// A texture made from a picture that is then dropped (as a loader drops its images) holds what it needs to be
+// uploaded again once the renderer has lost its textures.
+TEST(SdlRenderer, ATextureOfADroppedPictureDrawsAgainAfterTheTexturesAreLost) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        SdlRenderer renderer(sdl);
+        auto picture = std::make_shared<Bitmap>(*quarters()->bitmap());
+        const auto texture = Texture::fromBitmap(*picture);
+        picture.reset();
+        RenderList list(32, 32);
+        list.add(texture, false, false, quad(0, 0, 32, 32, {0, 1, 2, 3}));
+        renderer.render(list);
+        const Bitmap before = renderer.readPixels();
+        EXPECT_EQ(before.getPixel32(4, 4), 0xffff0000u);
+        EXPECT_EQ(before.getPixel32(28, 28), 0xffffff00u);
+        renderer.releaseTextures();
+        EXPECT_EQ(renderer.cachedTextures(), 0u);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl); // the lost picture
+        renderer.render(list);
+        EXPECT_EQ(renderer.cachedTextures(), 1u);
+        EXPECT_EQ(renderer.readPixels().toStraightRgba(), before.toStraightRgba());
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
 
 // A map tile scaled and reaching past the target's edges, as on the zoomed-in map: the part inside shows the tile's
 // own part, as the software renderer draws it (its red and green count the tile's columns and rows).
