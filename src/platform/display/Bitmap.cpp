@@ -97,6 +97,20 @@ std::vector<uint8_t> Bitmap::toStraightRgba() const {
     return out;
 }
 
+Bitmap Bitmap::fromPixels(int32_t width, int32_t height, std::vector<uint32_t> pixels) {
+    Bitmap bmp;
+    if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE || int64_t(width) * height > MAX_PIXELS ||
+        pixels.size() < size_t(width) * size_t(height)) {
+        throw std::invalid_argument("bitmap size " + std::to_string(width) + "x" + std::to_string(height) +
+                                    " is out of range or more than its pixels");
+    }
+    pixels.resize(size_t(width) * size_t(height));
+    bmp.m_width = width;
+    bmp.m_height = height;
+    bmp.m_pixels = std::move(pixels);
+    return bmp;
+}
+
 Bitmap Bitmap::fromStraightRgba(const uint8_t* rgba, int32_t width, int32_t height) {
     Bitmap bmp(width, height);
     uint32_t* pixels = bmp.data();

@@ -46,6 +46,9 @@ public:
     // Straight RGBA bytes in memory order, as PNG files hold them.
     std::vector<uint8_t> toStraightRgba() const;
     static Bitmap fromStraightRgba(const uint8_t* rgba, int32_t width, int32_t height);
+    // Takes packed, premultiplied pixels: the first width * height of them (a decoder's buffer may be longer).
+    // Throws std::invalid_argument as the constructor does, and for too few pixels.
+    static Bitmap fromPixels(int32_t width, int32_t height, std::vector<uint32_t> pixels);
 
     static uint32_t premultiply(uint32_t argb);
     static uint32_t unpremultiply(uint32_t packed);

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace zarrow::platform {
 
@@ -69,33 +70,32 @@ void premultiplyRow(uint32_t* row, uint32_t width) {
     }
 }
 
-// The file our pictures are, 8-bit RGBA or RGB without interlacing and without a transparent colour, read in one go:
-// the image data inflated whole by libdeflate (several times faster than zlib's stream on these pictures), each row
-// unfiltered, then premultiplied into the picture. False for any other file and for anything odd in this one (a
-// chunk's CRC, a filter, the data's length or check sum): libpng then decodes it, to the same pixels, or names the
-// fault.
-bool readCommon(const uint8_t* data, size_t size, Bitmap& out) {
-    const uint32_t width = uint32_t(out.width()), height = uint32_t(out.height());
-    int channels = 0;
+// The file our pictures are, 8-bit RGBA without interlacing, read in one go: the image data inflated whole by
+// libdeflate (several times faster than zlib's stream on these pictures) into the picture's own buffer, each row
+// unfiltered and moved up to its place, then premultiplied once the row below no longer needs it. Nothing for any
+// other file, nor for anything odd in this one (a chunk's CRC, a filter, the data's length or check sum): libpng
+// then decodes it, to the same pixels, or names the fault.
+std::optional<Bitmap> readCommon(const uint8_t* data, size_t size, uint32_t width, uint32_t height) {
     std::vector<uint8_t> packed;
     const uint8_t* single = nullptr;
     size_t singleSize = 0, idats = 0;
-    bool ended = false, lastWasData = false;
+    bool ended = false, lastWasData = false, rgba = false;
     for (size_t at = 8; !ended;) {
-        if (size - at < 12) return false;
+        if (size - at < 12) return std::nullopt;
         const uint32_t length = readBigEndian(data + at);
-        if (length > size - at - 12) return false;
+        if (length > size - at - 12) return std::nullopt;
         const uint8_t* type = data + at + 4;
         const uint8_t* body = type + 4;
-        if (libdeflate_crc32(0, type, length + 4) != readBigEndian(body + length)) return false;
+        if (libdeflate_crc32(0, type, length + 4) != readBigEndian(body + length)) return std::nullopt;
         const bool isData = std::memcmp(type, "IDAT", 4) == 0;
         if (std::memcmp(type, "IHDR", 4) == 0) {
-            if (at != 8 || length != 13 || body[8] != 8 || body[10] != 0 || body[11] != 0 || body[12] != 0) return false;
-            if (body[9] == 6) channels = 4;
-            else if (body[9] == 2) channels = 3;
-            else return false;
+            if (at != 8 || length != 13 || body[8] != 8 || body[9] != 6 || body[10] != 0 || body[11] != 0 ||
+                body[12] != 0) {
+                return std::nullopt;
+            }
+            rgba = true;
         } else if (isData) {
-            if (idats > 0 && !lastWasData) return false;
+            if (idats > 0 && !lastWasData) return std::nullopt;
             if (idats == 0) {
                 single = body;
                 singleSize = length;
@@ -106,29 +106,31 @@ bool readCommon(const uint8_t* data, size_t size, Bitmap& out) {
             ++idats;
         } else if (std::memcmp(type, "IEND", 4) == 0) {
             ended = true;
-        } else if (std::memcmp(type, "tRNS", 4) == 0 || ((type[0] & 0x20) == 0 && std::memcmp(type, "PLTE", 4) != 0)) {
-            return false; // a transparent colour, or a critical chunk of another kind
+        } else if ((type[0] & 0x20) == 0 && std::memcmp(type, "PLTE", 4) != 0) {
+            return std::nullopt; // a critical chunk of another kind
         }
         lastWasData = isData;
         at += size_t(length) + 12;
     }
-    if (channels == 0 || idats == 0) return false;
+    if (!rgba || idats == 0) return std::nullopt;
     const uint8_t* stream = idats == 1 ? single : packed.data();
     const size_t streamSize = idats == 1 ? singleSize : packed.size();
-    const size_t stride = size_t(width) * size_t(channels);
-    std::vector<uint8_t> raw(size_t(height) * (stride + 1));
+    const size_t stride = size_t(width) * 4, rawSize = size_t(height) * (stride + 1);
+    std::vector<uint32_t> buffer((rawSize + 3) / 4);
+    auto* raw = reinterpret_cast<uint8_t*>(buffer.data());
     libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
-    if (!inflater) return false;
+    if (!inflater) return std::nullopt;
     size_t used = 0, made = 0;
-    const libdeflate_result result =
-        libdeflate_zlib_decompress_ex(inflater, stream, streamSize, raw.data(), raw.size(), &used, &made);
+    const libdeflate_result result = libdeflate_zlib_decompress_ex(inflater, stream, streamSize, raw, rawSize, &used, &made);
     libdeflate_free_decompressor(inflater);
-    if (result != LIBDEFLATE_SUCCESS || used != streamSize || made != raw.size()) return false;
+    if (result != LIBDEFLATE_SUCCESS || used != streamSize || made != rawSize) return std::nullopt;
 
-    const size_t bpp = size_t(channels);
+    // Row y lies at y * (stride + 1) + 1 after its filter byte and goes to y * stride: always before where it lay
+    // and after the row above's place, so rows move up one by one without overwriting any row still to come.
+    constexpr size_t bpp = 4;
     for (uint32_t y = 0; y < height; ++y) {
-        uint8_t* row = raw.data() + size_t(y) * (stride + 1) + 1;
-        const uint8_t* up = y > 0 ? row - (stride + 1) : nullptr;
+        uint8_t* row = raw + size_t(y) * (stride + 1) + 1;
+        const uint8_t* up = y > 0 ? raw + size_t(y - 1) * stride : nullptr;
         switch (row[-1]) {
         case 0:
             break;
@@ -154,17 +156,13 @@ bool readCommon(const uint8_t* data, size_t size, Bitmap& out) {
             }
             break;
         default:
-            return false;
+            return std::nullopt;
         }
-        uint32_t* pixels = out.row(int32_t(y));
-        if (channels == 4) {
-            std::memcpy(pixels, row, stride);
-            premultiplyRow(pixels, width);
-        } else {
-            for (uint32_t x = 0; x < width; ++x) pixels[x] = Bitmap::pack(row[3 * x], row[3 * x + 1], row[3 * x + 2], 255);
-        }
+        std::memmove(raw + size_t(y) * stride, row, stride);
+        if (y > 0) premultiplyRow(buffer.data() + size_t(y - 1) * width, width);
     }
-    return true;
+    premultiplyRow(buffer.data() + size_t(height - 1) * width, width);
+    return Bitmap::fromPixels(int32_t(width), int32_t(height), std::move(buffer));
 }
 
 // Decodes into a picture of the header's size: every colour type as 8-bit RGBA (16-bit samples cut to their high
@@ -229,8 +227,8 @@ Bitmap PngCodec::decode(const uint8_t* data, size_t size, const std::string& sou
         int64_t(w) * h > Bitmap::MAX_PIXELS) {
         throw ResourceError(source, "PNG size " + std::to_string(w) + "x" + std::to_string(h) + " is out of range");
     }
+    if (auto common = readCommon(data, size, w, h)) return std::move(*common);
     Bitmap picture{int32_t(w), int32_t(h)};
-    if (readCommon(data, size, picture)) return picture;
     Fault fault;
     if (!readPicture(data, size, picture, fault)) throw ResourceError(source, std::string("corrupt PNG data: ") + fault.message);
     return picture;
