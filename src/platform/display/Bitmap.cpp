@@ -107,7 +107,7 @@ Bitmap Bitmap::fromPixels(int32_t width, int32_t height, std::vector<uint32_t> p
     pixels.resize(size_t(width) * size_t(height));
     bmp.m_width = width;
     bmp.m_height = height;
-    bmp.m_pixels = std::move(pixels);
+    bmp.m_pixels = std::make_shared<std::vector<uint32_t>>(std::move(pixels));
     return bmp;
 }
 
