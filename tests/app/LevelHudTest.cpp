@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace zarrow::test {
 namespace {
 
@@ -241,6 +243,46 @@ TEST_F(LevelHudTest, TheStartMapsDelayedCloseLeavesALaterOpeningAlone) {
     backKey();
     run.runFor(0.5);
     EXPECT_FALSE(map.open());
+}
+
+// The HUD's buttons and dial keep off what they must not hide: the map and settings buttons off the pieces of the
+// widest and tallest boards in either orientation, the mastery stars off the dial's gear.
+TEST_F(LevelHudTest, TheButtonsKeepOffTheBoardAndTheStarsOffTheDial) {
+    struct Case { int32_t level; int32_t width, height; };
+    for (const Case c : {Case{7, 1136, 640}, Case{14, 1136, 640}, Case{42, 1136, 640}, Case{14, 640, 1136}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " at " + std::to_string(c.width) + "x" +
+                     std::to_string(c.height));
+        OffscreenRun run(c.width, c.height);
+        startPlay(run, c.level);
+        run.runFor(0.5);
+        const platform::Rectangle pieces = Layers::current()->jewels().getBounds(nullptr);
+        ASSERT_FALSE(pieces.isEmpty());
+        Layers& layers = *Layers::current();
+        auto settings = std::dynamic_pointer_cast<platform::Container>(layers.settings().getChildAt(0));
+        ASSERT_TRUE(settings);
+        auto ui = view().gui()->hud().ui();
+        auto minimap = std::dynamic_pointer_cast<platform::Container>(ui->getChildByName("minimap"));
+        ASSERT_TRUE(minimap);
+        for (const auto& button : {settings->getChildByName("settingsOnBtn"), minimap->getChildByName("mapBtn")}) {
+            ASSERT_TRUE(button);
+            const platform::Rectangle r = button->getBounds(nullptr);
+            EXPECT_TRUE(pieces.intersection(r).isEmpty())
+                << button->name() << " at (" << r.x << ", " << r.y << ") over the pieces from (" << pieces.x << ", "
+                << pieces.y << ")";
+        }
+        if (c.width < c.height) continue; // portrait moves the dial out of view on some levels
+        auto top = std::dynamic_pointer_cast<platform::Container>(ui->getChildByName("topBar"));
+        ASSERT_TRUE(top);
+        const platform::Rectangle gear = top->getChildByName("BackGear")->getBounds(nullptr);
+        for (int32_t n = 1; n <= 3; ++n) {
+            auto star = top->getChildByName("star_" + std::to_string(n) + "_container");
+            ASSERT_TRUE(star);
+            const platform::Rectangle r = star->getBounds(nullptr);
+            const double dx = r.x + r.width / 2 - (gear.x + gear.width / 2);
+            const double dy = r.y + r.height / 2 - (gear.y + gear.height / 2);
+            EXPECT_GE(std::hypot(dx, dy), (gear.width + r.width) / 2) << "star " << n << " sits on the dial's gear";
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@ The layouts are described here as small trees; run `python3 make_ui.py` after a 
 Landscape design stage 1136 x 640, portrait 640 x 1136.
 """
 import json
+import math
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -52,14 +53,15 @@ svg("upperBackground", 660, 96,
     f'<path d="M24 8 H636 V56 Q636 74 618 74 H42 Q24 74 24 56 Z" fill="{PLUM}" opacity="0.6"/>')
 svg("scorePlate", 180, 72, f'<rect x="2" y="2" width="176" height="68" rx="18" fill="{INK}" stroke="{GOLD}" stroke-width="3"/>')
 svg("scoreGear", 44, 44, gear_path(22, 22, 20, 8, GOLD))
-svg("backGear", 64, 64, gear_path(32, 32, 30, 10, "#b08a3a"))
+svg("backGear", 42, 42, gear_path(21, 21, 20, 10, "#b08a3a"))
 svg("movesGlow", 120, 76, '<rect x="4" y="4" width="112" height="68" rx="20" fill="none" stroke="#ffe88a" stroke-width="8"/>')
 svg("clockFace", 88, 88, f'<circle cx="44" cy="44" r="41" fill="{INK}" stroke="{GOLD}" stroke-width="5"/>'
     f'<circle cx="44" cy="44" r="33" fill="none" stroke="{GOLD}" stroke-width="1" opacity="0.5"/>')
 svg("wedgeLeft", 38, 76, '<path d="M38 0 A38 38 0 0 0 38 76 Z" fill="#ffffff"/>')
 svg("wedgeRight", 38, 76, '<path d="M0 0 A38 38 0 0 1 0 76 Z" fill="#ffffff"/>')
 svg("clockCover", 38, 76, f'<path d="M38 0 A38 38 0 0 0 38 76 Z" fill="{INK}"/>')
-svg("clockHand", 10, 48, f'<path d="M5 2 L9 45 Q5 48 1 45 Z" fill="{INK}"/><circle cx="5" cy="45" r="4" fill="{GOLD}"/>')
+svg("clockHand", 10, 48, f'<path d="M5 2 L9 45 Q5 48 1 45 Z" fill="#ffe88a" stroke="{INK}" stroke-width="1"/>'
+    f'<circle cx="5" cy="45" r="4" fill="{GOLD}" stroke="{INK}" stroke-width="1"/>')
 svg("masteryNeedle", 8, 34, f'<rect x="1" y="0" width="6" height="34" rx="3" fill="{GOLD}" stroke="{INK}" stroke-width="1.5"/>')
 svg("masteryRing", 104, 104, '<circle cx="52" cy="52" r="40" fill="none" stroke="#ffe88a" stroke-width="6" opacity="0.8"/>')
 svg("starGrey", 34, 34, f'<polygon points="{star_points(17, 17, 16, 7)}" fill="#6d6480" stroke="{INK}" stroke-width="2"/>')
@@ -130,7 +132,7 @@ svg("boosterShine", 92, 92, '<circle cx="46" cy="46" r="42" fill="#ffe88a" fill-
 svg("gearBase", 70, 70, gear_path(35, 35, 33, 10, "#7b5a2a"))
 svg("padlock", 44, 52, f'<path d="M12 24 V16 A10 10 0 0 1 32 16 V24" fill="none" stroke="{INK}" stroke-width="5"/>'
     f'<rect x="4" y="22" width="36" height="28" rx="6" fill="{GOLD}" stroke="{INK}" stroke-width="3"/>')
-svg("barPortrait", 400, 112, f'<rect x="2" y="14" width="396" height="96" rx="36" fill="{PURPLE}" stroke="{GOLD}" stroke-width="3"/>')
+svg("barPortrait", 340, 112, f'<rect x="2" y="14" width="336" height="96" rx="36" fill="{PURPLE}" stroke="{GOLD}" stroke-width="3"/>')
 svg("barLandscape", 112, 400, f'<rect x="14" y="2" width="96" height="396" rx="36" fill="{PURPLE}" stroke="{GOLD}" stroke-width="3"/>')
 svg("questionPanel", 520, 300, f'<rect x="3" y="3" width="514" height="294" rx="36" fill="{PURPLE}" stroke="{GOLD}" stroke-width="5"/>'
     f'<rect x="24" y="24" width="472" height="150" rx="22" fill="{INK}" opacity="0.5"/>')
@@ -212,8 +214,19 @@ def bubble_button(name, x, y, value="0", icon=None):
 
 
 # ---- InGame ------------------------------------------------------------------------------------------------------
-C = (300, 48)          # the mastery dial's hub
-stars = [(272, 22), (268, 66), (290, 84)]
+TOP_X = 56             # the top bar's parts start right of the corner the portrait layout moves them into
+C = (300, 44)          # the mastery dial's hub
+STAR_SCALE = 22 / 34
+STAR_RADIUS = 37       # clear of the 20 px gear: the needle's tip points into each star
+
+
+def dial_point(degrees, radius):
+    """Where the needle, hanging down at rotation 0, points at `degrees` (the mastery dial's marks)."""
+    a = math.radians(degrees)
+    return (round(C[0] - radius * math.sin(a)), round(C[1] + radius * math.cos(a)))
+
+
+stars = [dial_point(d, STAR_RADIUS) for d in (-230, -300, -340)]
 
 
 def star_clip(n, x, y):
@@ -224,7 +237,7 @@ def star_clip(n, x, y):
 top = [
     pic("upperBase_Anim", 238, 0, clips=[]),
     pic("upperBackground", 238, 0),
-    pic("BackGear", C[0] - 32, C[1] - 32, clips=[pic("backGear")]),
+    pic("BackGear", C[0] - 21, C[1] - 21, clips=[pic("backGear")]),
     pic("masteryBar2", C[0] - 52, C[1] - 52, clips=[pic("masteryRing")]),
     pic("masteryBar1", C[0] + 4, C[1] + 15, clips=[pic("masteryNeedle")]),
     pic("scoreBackground_Anim", 335, 10, clips=[pic("scorePlate")]),
@@ -246,7 +259,8 @@ top = [
     ]),
 ]
 for i, (sx_, sy_) in enumerate(stars, 1):
-    top.append(node(f"star_{i}_container", sx_ - 17, sy_ - 17, clips=[star_clip(i, 0, 0)]))
+    # 22 px stars: the 34 px art scaled to fit between the gear and the bar's edges.
+    top.append(node(f"star_{i}_container", sx_ - 11, sy_ - 11, clips=[star_clip(i, 0, 0)], sx=STAR_SCALE, sy=STAR_SCALE))
     top.append(node(f"tooltip{i}", sx_ + 14, sy_ - 10, clips=[
         pic("tooltipPlate"), label("textAmount_label", "text_efct", 4, 4, 112, 30, "0", 22)]))
 top += [
@@ -265,14 +279,19 @@ for i in range(1, 4):
     top.append(clip(f"starsScoreMode{i}", 746 + (i - 1) * 42, 28, [{"name": "starGrey"}, {"name": "starGold"}],
                     [[prop("starGrey")], [prop("starGold", -5, -5, 1.3, 1.3)], [prop("starGold")]]))
 
-# Settings: the clip's own space is anchored 1132.9 px above the stage's bottom edge.
+for item in top:
+    item["x"] += TOP_X
+
+# Settings: the clip's own space is anchored 1132.9 px above the stage's bottom edge. Its gear and the map button
+# keep to the 8-72 px column left of the board.
 B = 1132.9
+LEFT = 8
 gear_y = B - 84
 panel_buttons = [("closeSettingsBtn", "iconClose"), ("exitBtn", "iconExit"), ("reloadlBtn", "iconRestart"),
                  ("musicBtn", "iconMusic"), ("musicOffBtn", "iconMusicOff"), ("soundBtn", "iconSound"),
                  ("soundOffBtn", "iconSoundOff")]
 settings_children = [pic("greyOverlay", 0, -80, sx=150, sy=150, clips=[pic("shade")]),
-                     icon_button("settingsOnBtn", 16, gear_y, "iconGear"), pic("settingsPanel")]
+                     icon_button("settingsOnBtn", LEFT, gear_y, "iconGear"), pic("settingsPanel")]
 settings_children += [icon_button(n, 0, 0, i) for n, i in panel_buttons]
 slots = {}
 ys = [gear_y, gear_y - 70, gear_y - 140, gear_y - 210, gear_y - 210, gear_y - 280, gear_y - 280]
@@ -283,12 +302,12 @@ for (n, _), y in zip(panel_buttons, ys):
 def settings_frame(open_share, with_buttons, shade):
     props = [prop("greyOverlay", 0, -80, 150, 150, alpha=shade)]
     if open_share <= 0:
-        props.append(prop("settingsOnBtn", 16, gear_y))
+        props.append(prop("settingsOnBtn", LEFT, gear_y))
         return props
     h = 470 * open_share
-    props.append(prop("settingsPanel", 6, gear_y + 70 - h, 1, open_share))
+    props.append(prop("settingsPanel", LEFT - 10, gear_y + 70 - h, 1, open_share))
     if with_buttons:
-        props += [prop(n, 16, y) for n, y in slots.items()]
+        props += [prop(n, LEFT, y) for n, y in slots.items()]
     return props
 
 
@@ -302,7 +321,7 @@ settings = clip("settings", 0, 0, settings_children, settings_frames, {1: "setti
 
 def bar(name, horizontal):
     children = [pic("barPortrait" if horizontal else "barLandscape")]
-    step = (120, 0) if horizontal else (0, 120)
+    step = (100, 0) if horizontal else (0, 120)
     origin = (30, 8) if horizontal else (8, 30)
     slot_parts = [("verrantPowerup", "verrantPowerupLocked", "verrantPowerupShine", "verrantBubbleCloseBtn"),
                   ("pavinaPowerup", "pavinaPowerupLocked", "pavinaPowerupShine", "pavinaBubbleCloseBtn"),
@@ -329,7 +348,7 @@ svg("iconClose20", 24, 24, f'<path d="M6 6 L18 18 M18 6 L6 18" stroke="{W}" stro
 in_game = node("InGame", 0, 0, clips=[
     node("topBar", 0, 0, clips=top),
     settings,
-    node("minimap", 0, 0, clips=[button("mapBtn", 112, 136, "roundBtn", (64, 64), [{"name": "iconMap"}], {"iconMap": (12, 12)})]),
+    node("minimap", 0, 0, clips=[button("mapBtn", 30 + LEFT, 64, "roundBtn", (64, 64), [{"name": "iconMap"}], {"iconMap": (12, 12)})]),
     node("BoostersUsageHelpers", 0, 0, clips=[
         pic("hintPanel"), pic("verrantPowerup", 14, 3), pic("pavinaPowerup", 14, 3),
         text("pleaseWait_efct", 90, 14, 350, 44, "Select a tile to clear!", 30)]),
