@@ -14,6 +14,7 @@
 #include "loading/AtlasPack.h"
 #include "logic/LevelSummaryVO.h"
 #include "logic/PlayerPowerupsVO.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/display/Container.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Scheduler.h"
@@ -47,6 +48,9 @@ PregameScreen*& currentSlot() {
     static PregameScreen* screen = nullptr;
     return screen;
 }
+// An open screen holds itself until it closes: the reset closes it, or it outlives the run.
+const bool registered = platform::ResetRegistry::add("PregameScreen", [] { PregameScreen::disposeOpen(); },
+                                                     platform::ResetRegistry::GAME);
 
 const std::string PACK_FILE = "ZRWmap.swfpck";
 const char* const GREYS[] = {"verrantPowerupGrey", "pavinaPowerupGrey", "movesLeftPowerupGrey", "timePowerupGrey"};
@@ -62,6 +66,13 @@ void setBoosterStocks(const PlayerPowerupsVO& powerups) {
 } // namespace
 
 PregameScreen* PregameScreen::current() { return currentSlot(); }
+
+void PregameScreen::disposeOpen() {
+    if (PregameScreen* open = currentSlot()) {
+        open->m_onClosed = nullptr;
+        open->close();
+    }
+}
 
 PregameScreen::PregameScreen(int32_t level, std::function<void()> onClosed, bool absolute)
     : JITScreen(NAME), m_level(level), m_onClosed(std::move(onClosed)), m_absolute(absolute) {}

@@ -61,6 +61,8 @@ public:
 
     // The pregame open now (loading or shown), or null.
     static PregameScreen* current();
+    // Closes the open screen at once without telling its opener: the end of a run, from the reset registry.
+    static void disposeOpen();
 
     // What each booster slot shows and sells.
     struct Slot {
