@@ -14,7 +14,11 @@ namespace zarrow::platform {
 
 std::shared_ptr<Sound> Sound::fromSamples(std::vector<float> interleaved) {
     if (interleaved.size() % 2) interleaved.pop_back();
-    return std::shared_ptr<Sound>(new Sound(std::move(interleaved)));
+    std::vector<int16_t> pcm(interleaved.size());
+    std::transform(interleaved.begin(), interleaved.end(), pcm.begin(), [](float v) {
+        return int16_t(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, -1.0f, 1.0f) * PCM_SCALE));
+    });
+    return std::shared_ptr<Sound>(new Sound(std::move(pcm)));
 }
 
 std::shared_ptr<Sound> Sound::fromBytes(const std::vector<uint8_t>& bytes, const std::string& source) {
@@ -46,16 +50,20 @@ std::vector<float> Sound::extract(double frames, double startFrame) const {
     size_t start = static_cast<size_t>(std::floor(startFrame));
     if (start >= this->frames()) return {};
     size_t n = std::min(this->frames() - start, static_cast<size_t>(std::min(std::floor(frames), double(MAX_FRAMES))));
+    const auto toFloat = [](int16_t v) { return float(v) * (1.0f / PCM_SCALE); }; // as the mixer scales them
+    std::vector<float> out;
     if (m_encoded) {
         auto stream = openStream();
         if (!stream->seek(start)) return {};
         std::vector<int16_t> pcm(n * 2);
         pcm.resize(stream->read(pcm.data(), n) * 2);
-        std::vector<float> out(pcm.size());
-        std::transform(pcm.begin(), pcm.end(), out.begin(), [](int16_t v) { return float(v) / 32768.0f; });
+        out.resize(pcm.size());
+        std::transform(pcm.begin(), pcm.end(), out.begin(), toFloat);
         return out;
     }
-    return std::vector<float>(m_samples.begin() + long(start * 2), m_samples.begin() + long((start + n) * 2));
+    out.resize(n * 2);
+    std::transform(m_samples.begin() + long(start * 2), m_samples.begin() + long((start + n) * 2), out.begin(), toFloat);
+    return out;
 }
 
 std::shared_ptr<SoundChannel> Sound::play(double startMs, int32_t loops, double volume) const {

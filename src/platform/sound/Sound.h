@@ -10,7 +10,7 @@ namespace zarrow::platform {
 class SoundChannel;
 class SoundStream;
 
-// A sound of stereo frames at 44.1 kHz, left then right: decoded whole into floats (WAV, OGG: the effects), or
+// A sound of stereo frames at 44.1 kHz, left then right: decoded whole into 16-bit samples (WAV, OGG: the effects), or
 // kept as its MP3 bytes and decoded while it plays (the musics), which costs the file's size instead of the
 // decoded length.
 class Sound : public std::enable_shared_from_this<Sound> {
@@ -18,8 +18,10 @@ public:
     static constexpr int32_t SAMPLE_RATE = 44100;
     // Longer sounds are refused when decoding (ten minutes).
     static constexpr size_t MAX_FRAMES = size_t(SAMPLE_RATE) * 600;
+    // A 16-bit sample over this is the float sample.
+    static constexpr float PCM_SCALE = 32767.0f;
 
-    // Interleaved left/right samples; an odd count loses its last sample.
+    // Interleaved left/right samples, kept at 16 bits (clamped to -1..1); an odd count loses its last sample.
     static std::shared_ptr<Sound> fromSamples(std::vector<float> interleaved);
     // WAV, OGG or MP3 bytes; throws SoundError naming the source.
     static std::shared_ptr<Sound> fromBytes(const std::vector<uint8_t>& bytes, const std::string& source);
@@ -33,7 +35,8 @@ public:
     double length() const { return double(frames()) * 1000.0 / SAMPLE_RATE; }
     // Decoded while it plays: samples() is empty and each voice reads its own stream.
     bool streamed() const { return m_encoded != nullptr; }
-    const std::vector<float>& samples() const { return m_samples; }
+    // The decoded samples, interleaved, over PCM_SCALE.
+    const std::vector<int16_t>& samples() const { return m_samples; }
     // A new decoder over a streamed sound's bytes, at its start; throws SoundError.
     std::unique_ptr<SoundStream> openStream() const;
 
@@ -45,11 +48,11 @@ public:
     std::shared_ptr<SoundChannel> play(double startMs = 0, int32_t loops = 0, double volume = 1.0) const;
 
 private:
-    explicit Sound(std::vector<float> samples) : m_samples(std::move(samples)) {}
+    explicit Sound(std::vector<int16_t> samples) : m_samples(std::move(samples)) {}
     Sound(std::shared_ptr<const std::vector<uint8_t>> encoded, size_t frames, std::string source)
         : m_encoded(std::move(encoded)), m_frames(frames), m_source(std::move(source)) {}
 
-    std::vector<float> m_samples;
+    std::vector<int16_t> m_samples;
     std::shared_ptr<const std::vector<uint8_t>> m_encoded;
     size_t m_frames = 0;
     std::string m_source;

@@ -148,9 +148,10 @@ void SoundMixer::mix(float* out, int32_t frames) {
 size_t SoundMixer::mixSound(Voice& v, float* out, size_t frames) {
     const float gain = float(v.volume);
     const size_t n0 = std::min(frames, v.sound->frames() - v.position);
+    const float scale = gain / Sound::PCM_SCALE;
     if (!v.decoder) {
-        const float* src = v.sound->samples().data() + v.position * 2;
-        for (size_t i = 0; i < n0 * 2; ++i) out[i] += src[i] * gain;
+        const int16_t* src = v.sound->samples().data() + v.position * 2;
+        for (size_t i = 0; i < n0 * 2; ++i) out[i] += float(src[i]) * scale;
         v.position += n0;
         return n0;
     }
@@ -162,7 +163,6 @@ size_t SoundMixer::mixSound(Voice& v, float* out, size_t frames) {
     }
     const size_t n = std::min(n0, v.decoded.size() / 2 - v.decodedAt);
     const int16_t* src = v.decoded.data() + v.decodedAt * 2;
-    const float scale = gain / 32768.0f;
     for (size_t i = 0; i < n * 2; ++i) out[i] += float(src[i]) * scale;
     v.decodedAt += n;
     v.position += n;
