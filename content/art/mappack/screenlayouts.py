@@ -424,7 +424,7 @@ def write_unlock_gates():
                                                                label("text2", 10, 34, "$", 22, 220, 30)]),
               pill_text("unlockGatesBtn", 230, 360, "green", [label("text", 10, 14, "Unlock Gates", 26, 220, 42)])]
     unlock = group("UnlockGates", 0, 0, clips)
-    bubble = group("SkitterbyText", 0, 0, [leaf("ug_bubble"), group("Skitterby", 20, 150, [leaf("scr_pad100")]),
+    bubble = group("SkitterbyText", 0, 0, [leaf("ug_bubble"), group("Skitterby", 175, 150, [leaf("scr_pad100")]),
                                            t("tooltipLeftText_efct", "text_efct", 24, 18, "", 18, 312, 96)])
     character = group("SkitterbyCharacter", 0, 0, [leaf("ug_companion"), group("key", 0, 120, [leaf("scr_pad100", 0, 0, 0.4, 0.4)])])
     key = group("SkitterbyKey", 0, 0, [leaf("ug_key")])
