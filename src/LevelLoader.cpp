@@ -37,7 +37,10 @@ LevelLoader::~LevelLoader() {
 }
 
 void LevelLoader::loadAndDisplay(std::function<void()> onDisplayed) {
-    m_onDisplayed = std::move(onDisplayed);
+    m_onDisplayed = [this, onDisplayed = std::move(onDisplayed)] {
+        m_displayed = true;
+        if (onDisplayed) onDisplayed();
+    };
     ReshufleHelper::WAITING_FOR_MATCH = false;
     platform::Scheduler::i().purge();
     if (!m_level) {
@@ -85,6 +88,8 @@ void LevelLoader::giveBackLife() {
 }
 
 void LevelLoader::dispose() {
+    // Whatever part of the level failed, its message leads here before the map: a level never shown is not paid.
+    if (!m_displayed) giveBackLife();
     if (auto level = std::move(m_level)) level->dispose();
     if (auto queue = std::move(m_queue)) {
         queue->empty();

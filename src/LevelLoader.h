@@ -44,6 +44,7 @@ private:
     std::shared_ptr<platform::LoaderQueue> m_queue;
     int32_t m_retries = 0;
     bool m_lifeReturned = false;
+    bool m_displayed = false;
     std::string m_levelFile;
     std::optional<LevelVO> m_definition;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/ResetRegistry.h"
 #include "platform/device/LoaderQueue.h"
 #include "platform/display/Container.h"
+#include "platform/display/DisplayEvent.h"
 #include "platform/display/Scheduler.h"
 #include "platform/display/Texture.h"
 #include "platform/display/Tween.h"
@@ -79,6 +80,12 @@ void NotificationAchivementScreen::onAssetsLoaded() {
     if (level) level->ingameUI().addChild(m_layout);
     else if (UILayers* layers = UILayers::current()) layers->addLives()->addChild(m_layout);
     else if (auto& holder = Zarrow::i().uiHolder()) holder->addChild(m_layout);
+    // The calls that would end the toast go with its host (the level or the map); the toast goes with it too.
+    if (m_layout->stage())
+        m_offStage = m_layout->addEventListener(platform::DisplayEvent::REMOVED_FROM_STAGE,
+                                                [this, alive = m_lifetime.token()](platform::Event&) {
+                                                    if (alive) remove();
+                                                });
     const Locale& locale = Locale::i();
     m_helper->setText("achievementUnlocked_label.text_efct", locale.getString("achievement.unlocked", "Achievement Unlocked"));
     m_helper->setText("achievementName_label.text_efct",
@@ -112,6 +119,7 @@ void NotificationAchivementScreen::remove() {
     if (slot().get() == this) slot().reset();
     PackLayout::stopFollowing(m_orientationListener);
     if (auto layout = std::move(m_layout)) {
+        if (m_offStage) layout->removeEventListener(platform::DisplayEvent::REMOVED_FROM_STAGE, m_offStage);
         platform::Scheduler::i().removeTweens(layout.get());
         layout->removeFromParent();
         layout->dispose();

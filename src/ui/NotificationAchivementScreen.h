@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/RotationManager.h"
+#include "platform/core/EventListener.h"
 #include "platform/core/Lifetime.h"
 #include "ui/JITScreen.h"
 
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<DualScreenHelper> m_helper;
     std::shared_ptr<platform::Texture> m_bigTexture;
     RotationManager::Listener m_orientationListener;
+    platform::EventListener m_offStage;
     bool m_disposed = false;
     std::shared_ptr<NotificationAchivementScreen> m_self;
     platform::Lifetime m_lifetime;

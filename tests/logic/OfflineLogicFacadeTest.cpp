@@ -184,6 +184,18 @@ TEST_F(Facade, ALevelStartsOnlyWithALifeLeft) {
     EXPECT_EQ(account().getCurrentLevelAttemps("Vellumar"), 1) << "only the next level counts attempts";
 }
 
+TEST_F(Facade, ALifeEarnedOnTheClockCanBeSpentBeforeTheMapCountsIt) {
+    setLives(0, now());
+    clock->advance(25 * MINUTE);
+    std::optional<bool> answer;
+    facade.startLevel("Vellumar", 1, [&](bool ok) { answer = ok; });
+    EXPECT_EQ(answer, true);
+    EXPECT_EQ(account().lives(), 0);
+    EXPECT_EQ(account().lastLiveTimestamp(), now() - 5 * MINUTE) << "the running life keeps its time";
+    clock->advance(16 * MINUTE);
+    EXPECT_EQ(stats().hearts(), 1);
+}
+
 TEST_F(Facade, ALifeTakenFromFullLivesStartsTheTimer) {
     setLives(5, now());
     stats(); // full lives: the timer start is now

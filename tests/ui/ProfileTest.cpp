@@ -258,6 +258,21 @@ TEST_F(ProfileTest, TheToastShowsThreeSecondsAndASecondRequestIsDropped) {
     EXPECT_NE(NotificationAchivementScreen::current(), nullptr) << "a request after the toast shows again";
 }
 
+TEST_F(ProfileTest, AToastWhoseHostGoesEndsWithItAndTheNextOneShows) {
+    NotificationAchivementScreen::display(false, "pellanland_achievement0");
+    runFor(1);
+    ASSERT_NE(NotificationAchivementScreen::current(), nullptr);
+    // Leaving the screen clears every scheduled call, the toast's end among them.
+    Zarrow::i().dispose();
+    EXPECT_EQ(NotificationAchivementScreen::current(), nullptr);
+    EXPECT_TRUE(StackScreens::i().stackScreens().empty());
+    NotificationAchivementScreen::display(false, "pellanland_achievement1");
+    runFor(1);
+    ASSERT_NE(NotificationAchivementScreen::current(), nullptr);
+    EXPECT_EQ(NotificationAchivementScreen::current()->achivementID(), "pellanland_achievement1");
+    EXPECT_EQ(NotificationAchivementScreen::current()->layout()->alpha(), 1);
+}
+
 TEST_F(ProfileTest, GoldenPicturesOfTheProfileItsPopupAndTheToast) {
     usePlayer({"pellanland_achievement0", "pellanland_achievement2"}, {"pellanland_achievement2"});
     open();

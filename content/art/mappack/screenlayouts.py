@@ -49,6 +49,7 @@ def common_art():
     button_art("scr_prev", 64, 64, "#e0a020", "#7a4a08", icon=arrow("M40 16 L20 32 L40 48 Z"))
     button_art("scr_next", 64, 64, "#e0a020", "#7a4a08", icon=arrow("M24 16 L44 32 L24 48 Z"))
     button_art("scr_arrow", 40, 40, "#8a6a3e", "#4a3010", icon=arrow("M20 10 L32 28 L8 28 Z"))
+    button_art("scr_arrowBottom", 40, 40, "#8a6a3e", "#4a3010", icon=arrow("M20 30 L32 12 L8 12 Z"))
     button_art("scr_knob", 40, 40, "#fff6dc", "#8a6a3e")
     art("scr_bar", 40, 400, '<rect x="14" y="0" width="12" height="400" rx="6" fill="#c8b090"/>')
     art("scr_star", 56, 56, star_path(28, 28, 25, "#ffd23a"))
@@ -109,7 +110,7 @@ def scroll_bar(x, y, length, rotation=0):
         leaf("scr_bar", 0, 0, 1, length / 400),
         small("arrowUpBtn", 0, 0, "scr_arrow", 40),
         small("sliderBtn", 0, 40, "scr_knob", 40),
-        small("arrowDownBtn", 0, length - 40, "scr_arrow", 40),
+        small("arrowDownBtn", 0, length - 40, "scr_arrowBottom", 40),
     ])
     node["rotation"] = rotation
     return node
@@ -423,7 +424,7 @@ def write_unlock_gates():
                                                                label("text2", 10, 34, "$", 22, 220, 30)]),
               pill_text("unlockGatesBtn", 230, 360, "green", [label("text", 10, 14, "Unlock Gates", 26, 220, 42)])]
     unlock = group("UnlockGates", 0, 0, clips)
-    bubble = group("SkitterbyText", 0, 0, [leaf("ug_bubble"), group("Skitterby", 20, 150, [leaf("scr_pad100")]),
+    bubble = group("SkitterbyText", 0, 0, [leaf("ug_bubble"), group("Skitterby", 175, 150, [leaf("scr_pad100")]),
                                            t("tooltipLeftText_efct", "text_efct", 24, 18, "", 18, 312, 96)])
     character = group("SkitterbyCharacter", 0, 0, [leaf("ug_companion"), group("key", 0, 120, [leaf("scr_pad100", 0, 0, 0.4, 0.4)])])
     key = group("SkitterbyKey", 0, 0, [leaf("ug_key")])

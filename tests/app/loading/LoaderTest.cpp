@@ -23,7 +23,12 @@ namespace {
 class ScriptedFacade : public LogicFacade {
 public:
     bool online = false;
+    int32_t livesGivenBack = 0;
     bool connected() const override { return online; }
+    void giveBackLife(Callback callback) override {
+        ++livesGivenBack;
+        if (callback) callback();
+    }
     void init(Callback onReady, ErrorHandler) override { onReady(); }
     void update() override {}
 };
@@ -208,6 +213,65 @@ TEST_F(LoaderTest, LevelFilesAreRetriedOnlyWhileConnectedThenLeadToTheMap) {
             EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_MAP);
         }
         Zarrow::i().dispose();
+    }
+    ZarrowLevel::setFactory(nullptr);
+}
+
+// Served over HTTP like the test above, the level file's answer is chosen per case.
+TEST_F(LoaderTest, ALevelThatNeverShowsGivesItsLifeBackOnceWhicheverFileFailed) {
+    auto facade = std::make_shared<ScriptedFacade>();
+    Zarrow::i().init(m_root, facade, nullptr);
+    auto progress = std::make_shared<Progress>();
+    progress->read("<progress><levels><level index=\"0\" file=\"content/v1.65/levels/l0.bin\"/></levels></progress>",
+                   "progress.xml");
+    struct Resolver : PathResolver {
+        std::string getPath(const std::string& path) override { return "http://127.0.0.1:9/" + path; }
+    };
+    PathResolver::install(std::make_unique<Resolver>());
+
+    enum class Outcome { LevelFileFails, OtherFileFails, Shown };
+    struct Case {
+        const char* what;
+        Outcome outcome;
+        int32_t givenBack;
+    };
+    for (const Case& c : {Case{"the level file fails", Outcome::LevelFileFails, 1},
+                          Case{"a file of the level's own fails", Outcome::OtherFileFails, 1},
+                          Case{"the level is shown, then left", Outcome::Shown, 0}}) {
+        m_http->setAutoAnswer([&](const platform::HttpRequest&) -> std::optional<platform::ScriptedHttpClient::Outcome> {
+            if (c.outcome == Outcome::LevelFileFails) return platform::HttpError{platform::HttpError::Kind::Network, "down", 0};
+            platform::HttpResponse r;
+            r.status = 200;
+            r.body = {7, 8};
+            return r;
+        });
+        struct Level : ZarrowLevel {
+            LevelVO vo;
+            bool fails;
+            Level(LevelVO v, bool f) : ZarrowLevel(v, Bare{}), vo(std::move(v)), fails(f) {}
+            const LevelVO& levelData() const override { return vo; }
+            bool alive() const override { return false; }
+            void update(double) override {}
+            void init(const std::vector<uint8_t>&, Loader& loader, std::function<void()> done) override {
+                if (fails) loader.cancelLoad("a picture of the level is missing");
+                else if (done) done();
+            }
+            void dispose() override {}
+        };
+        ZarrowLevel::setFactory([&](const LevelVO& level) {
+            return std::make_shared<Level>(level, c.outcome == Outcome::OtherFileFails);
+        });
+        facade->livesGivenBack = 0;
+        ZarrowTestAccess::setPlayerProgress(Zarrow::i(), progress);
+        Zarrow::i().playLevel(0, nullptr);
+        for (int i = 0; i < 6; ++i) {
+            m_http->poll();
+            platform::LoaderQueue::pollAll();
+        }
+        EXPECT_EQ(MessagePopup::openCount(), c.outcome == Outcome::Shown ? 0 : 1) << c.what;
+        closePopup();
+        Zarrow::i().dispose();
+        EXPECT_EQ(facade->livesGivenBack, c.givenBack) << c.what;
     }
     ZarrowLevel::setFactory(nullptr);
 }

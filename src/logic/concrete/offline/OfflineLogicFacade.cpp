@@ -130,28 +130,35 @@ void OfflineLogicFacade::getStats(const std::string& book, StatsCallback callbac
     statsNow(book, callback, options);
 }
 
-void OfflineLogicFacade::statsNow(const std::string& book, const StatsCallback& callback,
-                                  const LogicOptions& options) {
+OfflineLogicFacade::LifeClock OfflineLogicFacade::regenerateLives() {
     Account& account = *m_account;
     const double time = now();
     const double elapsed = time - account.lastLiveTimestamp();
-    int32_t nextLife = R::toInt32(elapsed / 1000);
-    const double interval = std::max(account.timerNewLife(), SHORTEST_LIFE_INTERVAL) * 60.0 * 1000.0;
-
-    int32_t lives = account.lives();
-    if (lives < MAX_LIVES) {
-        if (elapsed > interval) {
-            const double gained = std::floor(elapsed / interval);
-            const double remainder = elapsed - gained * interval;
-            lives = static_cast<int32_t>(std::min<double>(lives + gained, MAX_LIVES));
-            account.setLives(lives);
+    LifeClock clock{account.lives(), R::toInt32(elapsed / 1000),
+                    std::max(account.timerNewLife(), SHORTEST_LIFE_INTERVAL) * 60.0 * 1000.0};
+    if (clock.lives < MAX_LIVES) {
+        if (elapsed > clock.interval) {
+            const double gained = std::floor(elapsed / clock.interval);
+            const double remainder = elapsed - gained * clock.interval;
+            clock.lives = static_cast<int32_t>(std::min<double>(clock.lives + gained, MAX_LIVES));
+            account.setLives(clock.lives);
             // The running life keeps the time it has already served.
-            account.setLastLiveTimestamp(lives == MAX_LIVES ? -1 : time - remainder);
+            account.setLastLiveTimestamp(clock.lives == MAX_LIVES ? -1 : time - remainder);
         }
     } else {
         account.setLastLiveTimestamp(time);
-        nextLife = 0;
+        clock.nextLife = 0;
     }
+    return clock;
+}
+
+void OfflineLogicFacade::statsNow(const std::string& book, const StatsCallback& callback,
+                                  const LogicOptions& options) {
+    Account& account = *m_account;
+    const LifeClock clock = regenerateLives();
+    const int32_t lives = clock.lives;
+    const int32_t nextLife = clock.nextLife;
+    const double interval = clock.interval;
 
     std::vector<GateSummaryValueObject> gates = account.getGatesFormat(book);
     const int32_t currentLevel = account.calculateCurrentLevel(book, gates);
@@ -173,7 +180,8 @@ void OfflineLogicFacade::statsNow(const std::string& book, const StatsCallback& 
 
 void OfflineLogicFacade::startLevel(const std::string& book, int32_t level, BoolCallback callback) {
     Account& account = *m_account;
-    const int32_t lives = account.lives();
+    // Lives earned on the clock since the map last counted them are there to spend.
+    const int32_t lives = regenerateLives().lives;
     if (lives <= 0) {
         if (callback) callback(false);
         return;

@@ -142,6 +142,13 @@ public:
     void scheduleNoPlayedNotifications() override;
 
 private:
+    struct LifeClock {
+        int32_t lives;
+        int32_t nextLife; // seconds since the running life started
+        double interval;  // milliseconds a life takes
+    };
+    // Adds the lives earned on the clock to the account.
+    LifeClock regenerateLives();
     void statsNow(const std::string& book, const StatsCallback& callback, const LogicOptions& options);
     void powerupsNow(const PowerupsCallback& callback);
     void addPowerups(const std::string& boosterKey, int32_t amount);
