@@ -15,9 +15,14 @@
 #include "platform/device/ScriptedHttpClient.h"
 #include "platform/device/Settings.h"
 #include "platform/device/TempDataDirectory.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/display/SoftwareRenderer.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SilentAudioDevice.h"
 
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -78,5 +83,21 @@ private:
     ScopedLocalStores m_stores;
     std::unique_ptr<OffscreenRun> m_run;
 };
+
+// Each iteration one game frame and the software renderer's picture of the whole stage; the game's part is reported
+// as update_ms.
+inline void measureFrames(benchmark::State& state, PlayingLevel& level) {
+    platform::SoftwareRenderer renderer;
+    platform::DisplayEngine& engine = *platform::DisplayEngine::current();
+    double updating = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        level.run().runFor(OffscreenRun::FRAME);
+        updating += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        engine.render(renderer);
+        benchmark::DoNotOptimize(renderer.picture());
+    }
+    state.counters["update_ms"] = updating / static_cast<double>(state.iterations());
+}
 
 } // namespace zarrow::bench

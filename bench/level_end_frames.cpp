@@ -13,14 +13,11 @@
 #include "gameplay/core/View/Tutorial/Tutorial.h"
 #include "gameplay/core/View/Tutorial/TutorialManager.h"
 #include "level/LevelRunner.h"
-#include "platform/display/DisplayEngine.h"
 #include "platform/display/NativeStage.h"
-#include "platform/display/SoftwareRenderer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -28,20 +25,7 @@ namespace zarrow {
 namespace {
 
 using bench::PlayingLevel;
-
-void measureFrames(benchmark::State& state, PlayingLevel& level) {
-    platform::SoftwareRenderer renderer;
-    platform::DisplayEngine& engine = *platform::DisplayEngine::current();
-    double updating = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        level.run().runFor(OffscreenRun::FRAME);
-        updating += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        engine.render(renderer);
-        benchmark::DoNotOptimize(renderer.picture());
-    }
-    state.counters["update_ms"] = updating / static_cast<double>(state.iterations());
-}
+using bench::measureFrames;
 
 // Taps through level 1's first lessons until the swap lesson shows its arrows.
 void BM_CompanionWithArrowsFrame(benchmark::State& state) {

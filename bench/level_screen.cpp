@@ -49,17 +49,7 @@ using bench::residentKiB;
 // picture of the whole stage. Arg: the level (7 score, 9 on time, 41 pipes).
 void BM_LevelFrameWithHud(benchmark::State& state) {
     PlayingLevel level(static_cast<int32_t>(state.range(0)));
-    platform::SoftwareRenderer renderer;
-    platform::DisplayEngine& engine = *platform::DisplayEngine::current();
-    double updating = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        level.run().runFor(OffscreenRun::FRAME);
-        updating += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        engine.render(renderer);
-        benchmark::DoNotOptimize(renderer.picture());
-    }
-    state.counters["update_ms"] = updating / static_cast<double>(state.iterations());
+    bench::measureFrames(state, level);
     state.counters["resident_MiB"] = static_cast<double>(residentKiB()) / 1024;
     malloc_trim(0);
     state.counters["trimmed_MiB"] = static_cast<double>(residentKiB()) / 1024;
