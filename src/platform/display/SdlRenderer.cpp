@@ -22,19 +22,31 @@ SDL_Color straight(uint32_t c, bool premultiplied) {
     }
     return SDL_Color{r, g, b, a};
 }
+// The box round quads' corners; empty (x0 > x1) until a quad is added.
+struct QuadBox {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    void add(const DrawQuad& q) {
+        for (const Vertex& v : q.v) {
+            x0 = std::min(x0, v.x);
+            y0 = std::min(y0, v.y);
+            x1 = std::max(x1, v.x);
+            y1 = std::max(y1, v.y);
+        }
+    }
+    static QuadBox of(const DrawQuad& q) {
+        QuadBox box;
+        box.add(q);
+        return box;
+    }
+};
 // A quad that lies square on the screen, its corners ordered top-left, top-right, bottom-left, bottom-right on the
 // screen, each keeping its texture point. SDL's software renderer draws such a quad as a rectangle copy, and it
 // takes a quarter-turned image given with turned corners for a mirrored one; with the corners in screen order the
 // turn is in the texture points, which it follows. Any other quad keeps its order.
 std::array<const Vertex*, 4> screenOrder(const DrawQuad& q) {
     std::array<const Vertex*, 4> out{&q.v[0], &q.v[1], &q.v[2], &q.v[3]};
-    float minX = q.v[0].x, minY = q.v[0].y, maxX = minX, maxY = minY;
-    for (const Vertex& v : q.v) {
-        minX = std::min(minX, v.x);
-        minY = std::min(minY, v.y);
-        maxX = std::max(maxX, v.x);
-        maxY = std::max(maxY, v.y);
-    }
+    const QuadBox box = QuadBox::of(q);
+    const float minX = box.x0, minY = box.y0, maxX = box.x1, maxY = box.y1;
     std::array<const Vertex*, 4> slots{};
     for (const Vertex& v : q.v) {
         const bool left = v.x == minX, right = v.x == maxX, top = v.y == minY, bottom = v.y == maxY;
@@ -110,14 +122,8 @@ bool cropToTarget(Copy& copy, int32_t width, int32_t height) {
 }
 // True when the quad's box and the rectangle share no pixel.
 bool outside(const DrawQuad& q, const SDL_Rect& r) {
-    float x0 = q.v[0].x, y0 = q.v[0].y, x1 = x0, y1 = y0;
-    for (const Vertex& v : q.v) {
-        x0 = std::min(x0, v.x);
-        y0 = std::min(y0, v.y);
-        x1 = std::max(x1, v.x);
-        y1 = std::max(y1, v.y);
-    }
-    return x1 <= float(r.x) || y1 <= float(r.y) || x0 >= float(r.x + r.w) || y0 >= float(r.y + r.h);
+    const QuadBox b = QuadBox::of(q);
+    return b.x1 <= float(r.x) || b.y1 <= float(r.y) || b.x0 >= float(r.x + r.w) || b.y0 >= float(r.y + r.h);
 }
 } // namespace
 
@@ -203,19 +209,13 @@ bool SdlRenderer::damage(const RenderList& list, std::vector<Drawn>& now, PixelB
     while (tail < now.size() - head && tail < m_drawn.size() - head &&
            now[now.size() - 1 - tail] == m_drawn[m_drawn.size() - 1 - tail])
         ++tail;
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    QuadBox changed;
     auto cover = [&](const std::vector<Drawn>& quads) {
-        for (size_t i = head; i < quads.size() - tail; ++i) {
-            for (const Vertex& v : quads[i].quad.v) {
-                x0 = std::min(x0, v.x);
-                y0 = std::min(y0, v.y);
-                x1 = std::max(x1, v.x);
-                y1 = std::max(y1, v.y);
-            }
-        }
+        for (size_t i = head; i < quads.size() - tail; ++i) changed.add(quads[i].quad);
     };
     cover(m_drawn);
     cover(now);
+    const float x0 = changed.x0, y0 = changed.y0, x1 = changed.x1, y1 = changed.y1;
     if (!(x0 <= x1 && y0 <= y1)) return false;
     // A pixel of margin for smoothing, which reaches beyond a quad's edge.
     const int32_t left = std::max(0, int32_t(std::floor(x0)) - 2), top = std::max(0, int32_t(std::floor(y0)) - 2);
