@@ -148,6 +148,10 @@ void Container::collect(const std::string& type, std::vector<std::shared_ptr<Dis
 size_t Container::broadcastEvent(Event& event) {
     std::vector<std::shared_ptr<DisplayObject>> receivers;
     collect(event.type(), receivers);
+    return deliver(event, receivers);
+}
+
+size_t Container::deliver(Event& event, const std::vector<std::shared_ptr<DisplayObject>>& receivers) {
     size_t heard = 0;
     bool selfListed = !receivers.empty() && receivers.front().get() == this;
     // An object not held by a shared_ptr (a stage on the stack) still hears its own broadcast.

@@ -70,6 +70,9 @@ public:
 protected:
     // The children's bounds in the container's own space, so width and height measure the content.
     Rectangle localBounds() const override { return getBounds(this); }
+    // Dispatches the event to this container, when it listens and is not the first receiver, then to each receiver
+    // still listening, in order. Returns how many heard it.
+    size_t deliver(Event& event, const std::vector<std::shared_ptr<DisplayObject>>& receivers);
 
 private:
     void collect(const std::string& type, std::vector<std::shared_ptr<DisplayObject>>& out);

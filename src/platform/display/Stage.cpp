@@ -131,19 +131,7 @@ void Stage::cancelTouches() { m_touches.clear(); }
 void Stage::advanceTime(double passedSeconds) {
     EnterFrameEvent event(passedSeconds);
     // The listeners are known: the frame walks them, not the whole tree.
-    const auto receivers = FrameListeners::on(*this);
-    size_t heard = 0;
-    if (hasEventListener(event.type())) {
-        dispatchEvent(event);
-        ++heard;
-    }
-    for (const auto& receiver : receivers) {
-        if (receiver->hasEventListener(event.type())) {
-            receiver->dispatchEvent(event);
-            ++heard;
-        }
-    }
-    if (heard > 0) WakeRequests::within(0);
+    if (deliver(event, FrameListeners::on(*this)) > 0) WakeRequests::within(0);
 }
 
 } // namespace zarrow::platform
