@@ -2,7 +2,6 @@
 
 #include "Constants.h"
 #include "Zarrow.h"
-#include "foundation/Locale.h"
 #include "foundation/SfxMgr.h"
 #include "loading/Loader.h"
 #include "logic/LogicFacade.h"
@@ -14,6 +13,7 @@
 #include "ui/MessagePopup.h"
 #include "ui/ModeFonts.h"
 #include "ui/NewBooksScreen.h"
+#include "ui/NoConnectionPopup.h"
 #include "ui/PreMapMenuScreen.h"
 
 namespace zarrow {
@@ -61,21 +61,18 @@ void BooksUIFacade::onSyncSucceeded() {
 
 void BooksUIFacade::onSyncFailed() {
     if (m_disposed) return;
-    m_retryPopup = std::make_shared<MessagePopup>();
-    m_retryPopup->changeText(Locale::i().getString("connectionFail.message", "Connect Fail to Server."));
-    m_retryPopup->setCloseCallback([this] {
-        if (m_disposed) return;
-        m_retryPopup.reset();
-        Zarrow::i().playerIO()->performReconnection([this] { onSyncSucceeded(); }, [this] { onSyncFailed(); });
-    });
-    // Cancel would leave the player on the loading screen with nothing to do: the map of the book is shown.
-    m_retryPopup->setCancelCallback([this] {
-        if (m_disposed) return;
-        m_retryPopup.reset();
-        Zarrow::i().displayMap();
-    });
-    m_retryPopup->isDisconnected();
-    m_retryPopup->display();
+    m_retryPopup = NoConnectionPopup::showFail(
+        [this] {
+            if (m_disposed) return;
+            m_retryPopup.reset();
+            Zarrow::i().playerIO()->performReconnection([this] { onSyncSucceeded(); }, [this] { onSyncFailed(); });
+        },
+        // Cancel would leave the player on the loading screen with nothing to do: the map of the book is shown.
+        [this] {
+            if (m_disposed) return;
+            m_retryPopup.reset();
+            Zarrow::i().displayMap();
+        });
 }
 
 void BooksUIFacade::checkReady() {

@@ -106,7 +106,7 @@ void GetLivesScreen::showPriceConnectionPopup() {
         if (auto closed = std::move(shared().onClose)) closed();
         if (auto bought = std::move(shared().onBuy)) bought(false);
     };
-    s.priceConnection = NoConnectionPopup::show(
+    s.priceConnection = NoConnectionPopup::showFail(
         [endVisit] {
             LogicFacade* io = Zarrow::i().playerIO();
             if (!io) {
@@ -116,7 +116,7 @@ void GetLivesScreen::showPriceConnectionPopup() {
             shared().displaying = true;
             io->performReconnection([] { requestPrice(); }, [] { showPriceConnectionPopup(); });
         },
-        endVisit, "connectionFail.message", "Connect Fail to Server.");
+        endVisit);
 }
 
 GetLivesScreen::GetLivesScreen(std::string price) : JITScreen(NAME), m_price(std::move(price)) {}
@@ -243,7 +243,7 @@ void GetLivesScreen::showPurchaseConnectionPopup() {
     MessagePopup::dismissQuietly(purchaseConnectionPopup());
     // The screen stays open behind the notice, and so does its flag.
     auto weak = std::weak_ptr<GetLivesScreen>(shared_from_this());
-    m_purchaseConnection = NoConnectionPopup::show(
+    m_purchaseConnection = NoConnectionPopup::showFail(
         [weak] {
             LogicFacade* io = Zarrow::i().playerIO();
             if (!io || !weak.lock()) return;
@@ -255,7 +255,7 @@ void GetLivesScreen::showPurchaseConnectionPopup() {
                     if (auto self = weak.lock(); self && !self->m_disposed) self->showPurchaseConnectionPopup();
                 });
         },
-        nullptr, "connectionFail.message", "Connect Fail to Server.");
+        nullptr);
 }
 
 void GetLivesScreen::rereadStats() {
@@ -337,9 +337,7 @@ void GetLivesScreen::onRecipients(const std::vector<std::string>& recipients) {
 void GetLivesScreen::logIn() {
     if (m_disposed || m_closing) return;
     if (!URLMonitor::i().isConnected()) {
-        auto popup = std::make_shared<MessagePopup>();
-        popup->changeText(Locale::i().getString("connectionFail.message", "Connect Fail to Server."));
-        popup->display();
+        NoConnectionPopup::showFailNotice();
         return;
     }
     if (m_connecting) return;

@@ -1,7 +1,6 @@
 #include "ui/Leaderboard.h"
 
 #include "Zarrow.h"
-#include "foundation/Locale.h"
 #include "logic/LogicFacade.h"
 #include "logic/concrete/platform/PlatformFacade.h"
 #include "platform/display/Container.h"
@@ -10,6 +9,7 @@
 #include "ui/DualScreenHelper.h"
 #include "ui/LeaderboardEntry.h"
 #include "ui/MessagePopup.h"
+#include "ui/NoConnectionPopup.h"
 #include "ui/Scrollbar.h"
 #include "uiparser/ClipParser.h"
 #include "uiparser/FrameButton.h"
@@ -70,9 +70,7 @@ void Leaderboard::request() {
 void Leaderboard::onConnect() {
     if (m_disposed) return;
     if (!URLMonitor::i().isConnected()) {
-        auto popup = std::make_shared<MessagePopup>();
-        popup->changeText(Locale::i().getString("connectionFail.message", "Connect Fail to Server."));
-        popup->display();
+        NoConnectionPopup::showFailNotice();
         return;
     }
     if (m_connecting) return;

@@ -15,6 +15,7 @@
 #include "services/MobileUtils.h"
 #include "services/ZarrowAdsManager.h"
 #include "ui/MessagePopup.h"
+#include "ui/NoConnectionPopup.h"
 #include "ui/StackScreens.h"
 #include "uiparser/ClipParser.h"
 #include "uiparser/FrameButton.h"
@@ -129,9 +130,7 @@ void PreMapMenuScreen::onConnect() {
         },
         [this, alive = m_lifetime.token()] {
             if (!alive) return;
-            auto popup = std::make_shared<MessagePopup>();
-            popup->changeText(Locale::i().getString("connectionFail.message", "Connect Fail to Server."));
-            popup->display();
+            NoConnectionPopup::showFailNotice();
             endAttemptFailed();
         },
         CONNECT_TIMEOUT);

@@ -11,6 +11,7 @@
 #include "platform/display/Tween.h"
 #include "ui/DualScreenHelper.h"
 #include "ui/MessagePopup.h"
+#include "ui/NoConnectionPopup.h"
 #include "uiparser/FrameButton.h"
 
 namespace zarrow {
@@ -21,13 +22,7 @@ const std::string NAME_FIELD = PrepurchaseBoosters::POPUP + ".popupBoosterName_l
 const std::string DESCRIPTION =
     PrepurchaseBoosters::POPUP + ".pregamePopupBoosterDescription_Label.pregame_popup_buy_boosterDescription";
 
-std::shared_ptr<MessagePopup> connectionWarning() {
-    auto popup = std::make_shared<MessagePopup>();
-    popup->changeText(Locale::i().getString("connectionFail.message", "Connect Fail to Server."));
-    popup->isDisconnected();
-    popup->display();
-    return popup;
-}
+std::shared_ptr<MessagePopup> connectionWarning() { return NoConnectionPopup::showFail(nullptr, nullptr); }
 } // namespace
 
 const PrepurchaseBoosters::Look* PrepurchaseBoosters::lookOf(const BoosterType& type) {

@@ -78,6 +78,15 @@ protected:
         ASSERT_TRUE(run.runUntil([] { return level() && level()->alive(); }, 10));
         ASSERT_TRUE(run.runUntil([] { return controller().running(); }, 14));
     }
+    // Score enough for level 1's third star whatever the moves bring (its last mark is 24,500).
+    static constexpr double THREE_STARS_EXTRA = 30000;
+    // Level 1 from the map, played to its end with the score of three stars.
+    void winLevelOneWithThreeStars(OffscreenRun& run) {
+        ASSERT_NO_FATAL_FAILURE(startPlay(run, 1));
+        level()->model()->scoreManager().addScore(THREE_STARS_EXTRA);
+        ASSERT_NO_FATAL_FAILURE(playToTheEnd(run));
+        ASSERT_EQ(level()->model()->scoreManager().starsObtained(), 3);
+    }
     static bool still() {
         return controller().running() && controller().queuedInstructions() == 0 && level()->view()->allPiecesStatic();
     }
@@ -216,7 +225,7 @@ TEST_F(LevelEndTest, AWorseReplayKeepsTheBestResultAndOnlyAWinGivesTheLifeBack) 
         int32_t livesAfter;
     };
     const Round rounds[] = {
-        {"first win, three stars", 30000, true, 5},
+        {"first win, three stars", THREE_STARS_EXTRA, true, 5},
         {"worse win", 0, true, 5},
         {"loss", 0, false, 4},
     };
@@ -272,10 +281,7 @@ TEST_F(LevelEndTest, AWinTheAccountCannotStoreStillEndsOnTheWinScreen) {
 // The win screen with three stars, after the prize has landed and the stars have played.
 TEST_F(LevelEndTest, PictureOfTheWinScreenWithThreeStars) {
     OffscreenRun run;
-    startPlay(run, 1);
-    level()->model()->scoreManager().addScore(30000);
-    playToTheEnd(run);
-    ASSERT_EQ(level()->model()->scoreManager().starsObtained(), 3);
+    ASSERT_NO_FATAL_FAILURE(winLevelOneWithThreeStars(run));
     // The banner holds at full alpha before the flight.
     ASSERT_TRUE(run.runUntil([&] {
         LevelCompletedView* banner = endGame().visualPriceManager()->banner();
@@ -293,10 +299,7 @@ TEST_F(LevelEndTest, PictureOfTheWinScreenWithThreeStars) {
 // its stars come 0.45 s apart and it reaches full alpha as the prize lands.
 TEST_F(LevelEndTest, TheWinRoadsTimeline) {
     OffscreenRun run;
-    startPlay(run, 1);
-    level()->model()->scoreManager().addScore(30000);
-    playToTheEnd(run);
-    ASSERT_EQ(level()->model()->scoreManager().starsObtained(), 3);
+    ASSERT_NO_FATAL_FAILURE(winLevelOneWithThreeStars(run));
     VisualPriceManager& prize = *endGame().visualPriceManager();
     WinLevelView& win = *endGame().winLevelView();
     std::string soundAtClip;

@@ -7,6 +7,7 @@
 #include "platform/display/TextField.h"
 #include "uiparser/ClipParser.h"
 #include "ui/MessagePopup.h"
+#include "ui/NoConnectionPopup.h"
 #include "ui/StackScreens.h"
 #include "uiparser/FrameButton.h"
 
@@ -73,6 +74,33 @@ TEST_F(MessagePopupTest, EachButtonRunsOnlyItsOwnCallbackAfterTheFadeOut) {
     runFor(1);
     EXPECT_EQ(closes + cancels, 0);
     EXPECT_EQ(MessagePopup::openCount(), 0);
+}
+
+// The shared "Connect Fail to Server." popup: Retry and Cancel each run their own road; the notice offers only OK.
+TEST_F(MessagePopupTest, TheConnectionFailurePopupOffersRetryAndCancelOrOnlyOk) {
+    struct Case {
+        bool retryable;
+        const char* button;
+        int closes, cancels;
+    };
+    const Case cases[] = {{true, "Retry", 1, 0}, {true, "Cancel", 0, 1}, {false, "OK", 0, 0}};
+    for (const Case& c : cases) {
+        closes = cancels = 0;
+        auto popup = c.retryable ? NoConnectionPopup::showFail([this] { ++closes; }, [this] { ++cancels; })
+                                 : NoConnectionPopup::showFailNotice();
+        runFor(0.5);
+        ASSERT_DOUBLE_EQ(popup->popupAlpha(), 1) << c.button;
+        EXPECT_EQ(popup->text(), "Connect Fail to Server.");
+        EXPECT_EQ(popup->okBtn()->visible(), !c.retryable) << c.button;
+        EXPECT_EQ(popup->retryBtn()->visible(), c.retryable) << c.button;
+        EXPECT_EQ(popup->cancelBtn()->visible(), c.retryable) << c.button;
+        const auto& button = c.retryable ? (c.closes ? popup->retryBtn() : popup->cancelBtn()) : popup->okBtn();
+        ASSERT_TRUE(button);
+        tap(*button);
+        EXPECT_GT(framesUntilDisposed(*popup), 0) << c.button;
+        EXPECT_EQ(closes, c.closes) << c.button;
+        EXPECT_EQ(cancels, c.cancels) << c.button;
+    }
 }
 
 TEST_F(MessagePopupTest, OkPressedTwiceClosesOnceAtTheNormalSpeed) {

@@ -384,7 +384,8 @@ def write_unlock_gates():
         '<circle cx="50" cy="36" r="14" fill="none" stroke="#fff4d0" stroke-width="7"/>'
         '<rect x="46" y="48" width="8" height="34" fill="#fff4d0"/><rect x="54" y="66" width="12" height="7" fill="#fff4d0"/>')
     art("ug_greyPhoto", 100, 100, '<rect x="4" y="4" width="92" height="92" rx="14" fill="#d8d0c0" stroke="#8a7a6a" stroke-width="3"/>')
-    art("ug_bubble", 360, 150, '<path d="M20 10 H340 Q352 10 352 22 V110 Q352 122 340 122 H80 L50 146 L56 122 H20 Q8 122 8 110 V22 Q8 10 20 10 Z" '
+    # The tail points down right, at the companion's head (the "Skitterby" reference below).
+    art("ug_bubble", 360, 150, '<path d="M20 10 H340 Q352 10 352 22 V110 Q352 122 340 122 H322 L338 146 L294 122 H20 Q8 122 8 110 V22 Q8 10 20 10 Z" '
         'fill="#ffffff" stroke="#5a2f8a" stroke-width="4"/>')
     # The companion: a small round creature with big ears, holding out a paw for the key.
     art("ug_companion", 180, 220, '<ellipse cx="90" cy="150" rx="62" ry="64" fill="#7ab8e0" stroke="#1b4f80" stroke-width="5"/>'
@@ -424,7 +425,8 @@ def write_unlock_gates():
                                                                label("text2", 10, 34, "$", 22, 220, 30)]),
               pill_text("unlockGatesBtn", 230, 360, "green", [label("text", 10, 14, "Unlock Gates", 26, 220, 42)])]
     unlock = group("UnlockGates", 0, 0, clips)
-    bubble = group("SkitterbyText", 0, 0, [leaf("ug_bubble"), group("Skitterby", 175, 150, [leaf("scr_pad100")]),
+    # "Skitterby" is where the companion stops: right of the third slot, clear of its lock and of the buttons.
+    bubble = group("SkitterbyText", 0, 0, [leaf("ug_bubble"), group("Skitterby", 265, 150, [leaf("scr_pad100")]),
                                            t("tooltipLeftText_efct", "text_efct", 24, 18, "", 18, 312, 96)])
     character = group("SkitterbyCharacter", 0, 0, [leaf("ug_companion"), group("key", 0, 120, [leaf("scr_pad100", 0, 0, 0.4, 0.4)])])
     key = group("SkitterbyKey", 0, 0, [leaf("ug_key")])

@@ -34,6 +34,8 @@ svg("tick", 44, 44, f'<circle cx="22" cy="22" r="20" fill="{GREEN}" stroke="{INK
 svg("cross", 44, 44, f'<circle cx="22" cy="22" r="20" fill="{RED}" stroke="{INK}" stroke-width="3"/>'
     f'<path d="M14 14 L30 30 M30 14 L14 30" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>')
 svg("scrollTrack", 16, 200, f'<rect x="3" y="0" width="10" height="200" rx="5" fill="{INK}" opacity="0.7"/>')
+svg("scrollUp", 24, 24, f'<path d="M12 5 L20 17 H4 Z" fill="{W}"/>')
+svg("scrollDown", 24, 24, f'<path d="M12 19 L20 7 H4 Z" fill="{W}"/>')
 svg("scrollKnob", 24, 24, f'<circle cx="12" cy="12" r="10" fill="{GOLD}" stroke="{INK}" stroke-width="2"/>')
 svg("listWindow", 8, 8, '<rect width="8" height="8" fill="#000000" fill-opacity="0"/>')
 svg("bigStarGrey", 84, 84, f'<polygon points="{star_points(42, 44, 40, 17)}" fill="#4a4160" stroke="{INK}" stroke-width="3"/>')
@@ -72,9 +74,9 @@ def leaderboard_parts(x, y):
     window = node("scrollableArea", x, y, clips=[pic("listWindow", 0, 0, sx=380 / 8, sy=190 / 8)])
     bar = node("scrollBar", x + 388, y, clips=[
         pic("scrollTrack", 0, 12, sy=166 / 200),
-        button("arrowUpBtn", -4, -12, "smallBtn", (24, 24), [], pad=8),
+        button("arrowUpBtn", -4, -12, "smallBtn", (24, 24), [{"name": "scrollUp"}], {"scrollUp": (6, 6)}),
         button("sliderBtn", -4, 20, "smallBtn", (24, 24), [{"name": "scrollKnob"}], {"scrollKnob": (0, 0)}),
-        button("arrowDownBtn", -4, 178, "smallBtn", (24, 24), [], pad=8),
+        button("arrowDownBtn", -4, 178, "smallBtn", (24, 24), [{"name": "scrollDown"}], {"scrollDown": (6, 6)}),
     ])
     connect = node("facebookConnect", x + 60, y + 60, clips=[
         text_button("connectBtn", 0, 0, "greenBtn", "connect_label", "text_efct", "Connect")])

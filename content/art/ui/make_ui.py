@@ -254,8 +254,9 @@ top = [
     node("movesLeft", 496, 8, clips=[
         clip("movesLeft_effect", -4, 0, [{"name": "movesGlow"}],
              [[prop("movesGlow", 0, 0, 1, 1, a)] for a in (0.9, 0.7, 0.5, 0.3, 0.15, 0)]),
-        label("hud_movesLeft_label", "hud_movesLeft_efct", 6, 2, 100, 24, "MOVES", 22, 0xF2C14E),
-        label("movesAmount_label", "movesText_efct", 6, 26, 100, 44, "0", 40),
+        # The word and the count keep inside the 88 px clock face they sit on (it starts 6 px right of here).
+        label("hud_movesLeft_label", "hud_movesLeft_efct", 16, 14, 68, 18, "MOVES", 15, 0xF2C14E),
+        label("movesAmount_label", "movesText_efct", 10, 30, 80, 44, "0", 40),
     ]),
 ]
 for i, (sx_, sy_) in enumerate(stars, 1):

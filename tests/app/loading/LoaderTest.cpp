@@ -33,6 +33,21 @@ public:
     void update() override {}
 };
 
+// A level that only takes its file; `onInit` decides whether its own loading completes.
+struct StubLevel : ZarrowLevel {
+    using Init = std::function<void(const std::vector<uint8_t>&, Loader&, std::function<void()>)>;
+    LevelVO vo;
+    Init onInit;
+    StubLevel(LevelVO v, Init init) : ZarrowLevel(v, Bare{}), vo(std::move(v)), onInit(std::move(init)) {}
+    const LevelVO& levelData() const override { return vo; }
+    bool alive() const override { return false; }
+    void update(double) override {}
+    void init(const std::vector<uint8_t>& file, Loader& loader, std::function<void()> done) override {
+        onInit(file, loader, std::move(done));
+    }
+    void dispose() override {}
+};
+
 class LoaderTest : public AppFixture {
 protected:
     void SetUp() override {
@@ -74,8 +89,54 @@ protected:
         }
     }
 
+    // Level files over HTTP: a facade whose connection the test sets and a book of one level, "l0.bin", served from
+    // a server address, so that each transfer can be failed or answered.
+    std::shared_ptr<ScriptedFacade> serveLevelOverHttp() {
+        auto facade = std::make_shared<ScriptedFacade>();
+        Zarrow::i().init(m_root, facade, nullptr);
+        m_progress = std::make_shared<Progress>();
+        m_progress->read("<progress><levels><level index=\"0\" file=\"content/v1.65/levels/l0.bin\"/></levels></progress>",
+                         "progress.xml");
+        struct Resolver : PathResolver {
+            std::string getPath(const std::string& path) override { return "http://127.0.0.1:9/" + path; }
+        };
+        PathResolver::install(std::make_unique<Resolver>());
+        return facade;
+    }
+    // Every transfer fails on the network while `fails` says so, else brings the bytes {7, 8}.
+    void answerTransfers(std::function<bool()> fails) {
+        m_http->setAutoAnswer([fails = std::move(fails)](const platform::HttpRequest&)
+                                  -> std::optional<platform::ScriptedHttpClient::Outcome> {
+            if (fails()) return platform::HttpError{platform::HttpError::Kind::Network, "down", 0};
+            platform::HttpResponse r;
+            r.status = 200;
+            r.body = {7, 8};
+            return r;
+        });
+    }
+    // Plays the book's level 0 with a stub level whose own loading `onInit` runs.
+    void playStubLevel(StubLevel::Init onInit, std::function<void()> displayed = nullptr) {
+        ZarrowLevel::setFactory([onInit = std::move(onInit)](const LevelVO& level) {
+            return std::make_shared<StubLevel>(level, onInit);
+        });
+        // The map reached after a failure reads the book's progress again; each play starts from this one.
+        ZarrowTestAccess::setPlayerProgress(Zarrow::i(), m_progress);
+        Zarrow::i().playLevel(0, std::move(displayed));
+    }
+    void runTransfers(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            m_http->poll();
+            platform::LoaderQueue::pollAll();
+        }
+    }
+    void TearDown() override {
+        ZarrowLevel::setFactory(nullptr);
+        AppFixture::TearDown();
+    }
+
     TempDataDirectory m_app;
     std::shared_ptr<platform::Container> m_root;
+    std::shared_ptr<Progress> m_progress;
 };
 
 TEST_F(LoaderTest, ALayoutPackRegistersItsDescriptorAndCompletesAfterItsImages) {
@@ -152,16 +213,7 @@ TEST_F(LoaderTest, AnyItemErrorShowsOneMessageWhoseClosingShowsTheMap) {
 
 // Level files come over HTTP here, so each attempt can be failed or answered.
 TEST_F(LoaderTest, LevelFilesAreRetriedOnlyWhileConnectedThenLeadToTheMap) {
-    auto facade = std::make_shared<ScriptedFacade>();
-    Zarrow::i().init(m_root, facade, nullptr);
-    auto progress = std::make_shared<Progress>();
-    progress->read("<progress><levels><level index=\"0\" file=\"content/v1.65/levels/l0.bin\"/></levels></progress>",
-                   "progress.xml");
-    struct Resolver : PathResolver {
-        std::string getPath(const std::string& path) override { return "http://127.0.0.1:9/" + path; }
-    };
-    PathResolver::install(std::make_unique<Resolver>());
-
+    auto facade = serveLevelOverHttp();
     struct Case {
         bool online;
         int32_t failures;
@@ -170,38 +222,18 @@ TEST_F(LoaderTest, LevelFilesAreRetriedOnlyWhileConnectedThenLeadToTheMap) {
     };
     for (const Case& c : {Case{false, 1, 1, true}, Case{true, 2, 3, false}, Case{true, 10, 4, true}}) {
         int32_t attempts = 0;
-        m_http->setAutoAnswer([&](const platform::HttpRequest&) -> std::optional<platform::ScriptedHttpClient::Outcome> {
-            if (attempts++ < c.failures) return platform::HttpError{platform::HttpError::Kind::Network, "down", 0};
-            platform::HttpResponse r;
-            r.status = 200;
-            r.body = {7, 8};
-            return r;
-        });
+        answerTransfers([&] { return attempts++ < c.failures; });
         std::vector<uint8_t> fed;
-        struct Level : ZarrowLevel {
-            LevelVO vo;
-            std::vector<uint8_t>* fed;
-            Level(LevelVO v, std::vector<uint8_t>* f) : ZarrowLevel(v, Bare{}), vo(std::move(v)), fed(f) {}
-            const LevelVO& levelData() const override { return vo; }
-            bool alive() const override { return false; }
-            void update(double) override {}
-            void init(const std::vector<uint8_t>& file, Loader&, std::function<void()> done) override {
-                *fed = file;
-                if (done) done();
-            }
-            void dispose() override {}
-        };
-        ZarrowLevel::setFactory([&](const LevelVO& level) { return std::make_shared<Level>(level, &fed); });
         facade->online = c.online;
-        // The map reached after a failure reads the book's progress again; each case starts from this one.
-        ZarrowTestAccess::setPlayerProgress(Zarrow::i(), progress);
         bool displayed = false;
-        Zarrow::i().playLevel(0, [&] { displayed = true; });
+        playStubLevel(
+            [&](const std::vector<uint8_t>& file, Loader&, std::function<void()> done) {
+                fed = file;
+                if (done) done();
+            },
+            [&] { displayed = true; });
         EXPECT_FALSE(Zarrow::i().levelFinished());
-        for (int i = 0; i < 12; ++i) {
-            m_http->poll();
-            platform::LoaderQueue::pollAll();
-        }
+        runTransfers(12);
         EXPECT_EQ(attempts, c.attempts) << c.online << " " << c.failures;
         EXPECT_EQ(displayed, !c.popup);
         EXPECT_EQ(MessagePopup::openCount(), c.popup ? 1 : 0);
@@ -214,21 +246,10 @@ TEST_F(LoaderTest, LevelFilesAreRetriedOnlyWhileConnectedThenLeadToTheMap) {
         }
         Zarrow::i().dispose();
     }
-    ZarrowLevel::setFactory(nullptr);
 }
 
-// Served over HTTP like the test above, the level file's answer is chosen per case.
 TEST_F(LoaderTest, ALevelThatNeverShowsGivesItsLifeBackOnceWhicheverFileFailed) {
-    auto facade = std::make_shared<ScriptedFacade>();
-    Zarrow::i().init(m_root, facade, nullptr);
-    auto progress = std::make_shared<Progress>();
-    progress->read("<progress><levels><level index=\"0\" file=\"content/v1.65/levels/l0.bin\"/></levels></progress>",
-                   "progress.xml");
-    struct Resolver : PathResolver {
-        std::string getPath(const std::string& path) override { return "http://127.0.0.1:9/" + path; }
-    };
-    PathResolver::install(std::make_unique<Resolver>());
-
+    auto facade = serveLevelOverHttp();
     enum class Outcome { LevelFileFails, OtherFileFails, Shown };
     struct Case {
         const char* what;
@@ -238,42 +259,19 @@ TEST_F(LoaderTest, ALevelThatNeverShowsGivesItsLifeBackOnceWhicheverFileFailed) 
     for (const Case& c : {Case{"the level file fails", Outcome::LevelFileFails, 1},
                           Case{"a file of the level's own fails", Outcome::OtherFileFails, 1},
                           Case{"the level is shown, then left", Outcome::Shown, 0}}) {
-        m_http->setAutoAnswer([&](const platform::HttpRequest&) -> std::optional<platform::ScriptedHttpClient::Outcome> {
-            if (c.outcome == Outcome::LevelFileFails) return platform::HttpError{platform::HttpError::Kind::Network, "down", 0};
-            platform::HttpResponse r;
-            r.status = 200;
-            r.body = {7, 8};
-            return r;
-        });
-        struct Level : ZarrowLevel {
-            LevelVO vo;
-            bool fails;
-            Level(LevelVO v, bool f) : ZarrowLevel(v, Bare{}), vo(std::move(v)), fails(f) {}
-            const LevelVO& levelData() const override { return vo; }
-            bool alive() const override { return false; }
-            void update(double) override {}
-            void init(const std::vector<uint8_t>&, Loader& loader, std::function<void()> done) override {
-                if (fails) loader.cancelLoad("a picture of the level is missing");
-                else if (done) done();
-            }
-            void dispose() override {}
-        };
-        ZarrowLevel::setFactory([&](const LevelVO& level) {
-            return std::make_shared<Level>(level, c.outcome == Outcome::OtherFileFails);
-        });
+        answerTransfers([&] { return c.outcome == Outcome::LevelFileFails; });
         facade->livesGivenBack = 0;
-        ZarrowTestAccess::setPlayerProgress(Zarrow::i(), progress);
-        Zarrow::i().playLevel(0, nullptr);
-        for (int i = 0; i < 6; ++i) {
-            m_http->poll();
-            platform::LoaderQueue::pollAll();
-        }
+        playStubLevel(
+            [&](const std::vector<uint8_t>&, Loader& loader, std::function<void()> done) {
+                if (c.outcome == Outcome::OtherFileFails) loader.cancelLoad("a picture of the level is missing");
+                else if (done) done();
+            });
+        runTransfers(6);
         EXPECT_EQ(MessagePopup::openCount(), c.outcome == Outcome::Shown ? 0 : 1) << c.what;
         closePopup();
         Zarrow::i().dispose();
         EXPECT_EQ(facade->livesGivenBack, c.givenBack) << c.what;
     }
-    ZarrowLevel::setFactory(nullptr);
 }
 
 } // namespace

@@ -17,8 +17,8 @@
 #include "logic/LogicFacade.h"
 #include "platform/display/Scheduler.h"
 #include "services/ZarrowTracker.h"
-#include "foundation/Locale.h"
 #include "ui/MessagePopup.h"
+#include "ui/NoConnectionPopup.h"
 
 #include <iostream>
 #include <stdexcept>
@@ -92,23 +92,18 @@ void EndGameVisualizer::finishLevelOnModel() {
 
 void EndGameVisualizer::offerReportAgain() {
     if (auto old = std::move(m_disconnectedPopup)) old->disposeContents();
-    m_disconnectedPopup = std::make_shared<MessagePopup>();
-    m_disconnectedPopup->changeText(Locale::hasInstance()
-                                        ? Locale::i().getString("connectionFail.message", "Connect Fail to Server.")
-                                        : std::string("Connect Fail to Server."));
-    m_disconnectedPopup->isDisconnected();
     const auto alive = m_lifetime.token();
-    m_disconnectedPopup->setCloseCallback([this, alive] {
-        if (!alive) return;
-        LogicFacade* facade = Zarrow::i().playerIO();
-        if (!facade) return;
-        facade->performReconnection([this, alive] { if (alive) finishLevelOnModel(); },
-                                    [this, alive] { if (alive) offerReportAgain(); });
-    });
-    m_disconnectedPopup->setCancelCallback([alive] {
-        if (alive) Zarrow::i().displayMap();
-    });
-    m_disconnectedPopup->display();
+    m_disconnectedPopup = NoConnectionPopup::showFail(
+        [this, alive] {
+            if (!alive) return;
+            LogicFacade* facade = Zarrow::i().playerIO();
+            if (!facade) return;
+            facade->performReconnection([this, alive] { if (alive) finishLevelOnModel(); },
+                                        [this, alive] { if (alive) offerReportAgain(); });
+        },
+        [alive] {
+            if (alive) Zarrow::i().displayMap();
+        });
 }
 
 void EndGameVisualizer::onLevelDataSaved() {

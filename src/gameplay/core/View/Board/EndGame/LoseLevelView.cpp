@@ -19,6 +19,7 @@
 #include "ui/DualScreenHelper.h"
 #include "ui/GetLivesScreen.h"
 #include "ui/MessagePopup.h"
+#include "ui/NoConnectionPopup.h"
 #include "uiparser/FrameButton.h"
 
 #include <iostream>
@@ -132,17 +133,15 @@ void LoseLevelView::onKeepPlaying() {
 void LoseLevelView::showNoInternetWarning() {
     m_keepTouch = false;
     if (auto old = std::move(m_confirmationPopup)) old->disposeContents();
-    m_confirmationPopup = std::make_shared<MessagePopup>();
-    m_confirmationPopup->changeText(text("connectionFail.message", "Connect Fail to Server."));
-    m_confirmationPopup->isDisconnected();
-    m_confirmationPopup->setCloseCallback([this, alive = m_lifetime.token()] {
-        if (!alive) return;
-        LogicFacade* facade = Zarrow::i().playerIO();
-        if (!facade) return;
-        facade->performReconnection([this, alive] { if (alive && !m_closed) requestKeepPlayingMoves(); },
-                                    [this, alive] { if (alive && !m_closed) showNoInternetWarning(); });
-    });
-    m_confirmationPopup->display();
+    m_confirmationPopup = NoConnectionPopup::showFail(
+        [this, alive = m_lifetime.token()] {
+            if (!alive) return;
+            LogicFacade* facade = Zarrow::i().playerIO();
+            if (!facade) return;
+            facade->performReconnection([this, alive] { if (alive && !m_closed) requestKeepPlayingMoves(); },
+                                        [this, alive] { if (alive && !m_closed) showNoInternetWarning(); });
+        },
+        nullptr);
 }
 
 void LoseLevelView::requestKeepPlayingMoves() {

@@ -1,13 +1,13 @@
 #include "gameplay/core/View/UI/HUD/GUIView.h"
 
 #include "Zarrow.h"
-#include "foundation/Locale.h"
 #include "gameplay/core/View/UI/HUD/ExitToMapView.h"
 #include "gameplay/core/View/UI/HUD/HudView.h"
 #include "gameplay/core/View/UI/HUD/PurchasePopup.h"
 #include "gameplay/core/View/UI/HUD/RestartView.h"
 #include "logic/LogicFacade.h"
 #include "ui/MessagePopup.h"
+#include "ui/NoConnectionPopup.h"
 
 namespace zarrow {
 
@@ -38,17 +38,15 @@ void GUIView::openPurchase() {
 
 void GUIView::showConnectionFailure() {
     if (m_message) m_message->disposeContents();
-    m_message = std::make_shared<MessagePopup>();
-    m_message->changeText(Locale::i().getString("connectionFail.message", "Connect Fail to Server."));
-    m_message->setCloseCallback([this, alive = m_lifetime.token()] {
-        if (!alive) return;
-        LogicFacade* facade = Zarrow::i().playerIO();
-        if (!facade) return;
-        facade->performReconnection(m_lifetime.guard(std::function<void()>([this] { openPurchase(); })),
-                                    m_lifetime.guard(std::function<void()>([this] { showConnectionFailure(); })));
-    });
-    m_message->isDisconnected();
-    m_message->display();
+    m_message = NoConnectionPopup::showFail(
+        [this, alive = m_lifetime.token()] {
+            if (!alive) return;
+            LogicFacade* facade = Zarrow::i().playerIO();
+            if (!facade) return;
+            facade->performReconnection(m_lifetime.guard(std::function<void()>([this] { openPurchase(); })),
+                                        m_lifetime.guard(std::function<void()>([this] { showConnectionFailure(); })));
+        },
+        nullptr);
 }
 
 void GUIView::openRestartPopup() {

@@ -19,6 +19,7 @@
 #include "platform/display/Tween.h"
 #include "ui/DualScreenHelper.h"
 #include "ui/MessagePopup.h"
+#include "ui/NoConnectionPopup.h"
 #include "uiparser/ClipParser.h"
 #include "uiparser/FrameButton.h"
 #include "uiparser/FrameSprite.h"
@@ -149,16 +150,14 @@ void PurchasePopup::onResult(bool success) {
 void PurchasePopup::connectionWarning() {
     if (m_disposed) return;
     closeWait();
-    m_waitPopup = std::make_shared<MessagePopup>();
-    m_waitPopup->changeText(Locale::i().getString("connectionFail.message", "Connect Fail to Server."));
-    m_waitPopup->isDisconnected();
-    m_waitPopup->setCloseCallback([this, alive = m_lifetime.token()] {
-        if (!alive) return;
-        if (LogicFacade* facade = Zarrow::i().playerIO())
-            facade->performReconnection(m_lifetime.guard(std::function<void()>([this] { startPurchase(); })),
-                                        m_lifetime.guard(std::function<void()>([this] { connectionWarning(); })));
-    });
-    m_waitPopup->display();
+    m_waitPopup = NoConnectionPopup::showFail(
+        [this, alive = m_lifetime.token()] {
+            if (!alive) return;
+            if (LogicFacade* facade = Zarrow::i().playerIO())
+                facade->performReconnection(m_lifetime.guard(std::function<void()>([this] { startPurchase(); })),
+                                            m_lifetime.guard(std::function<void()>([this] { connectionWarning(); })));
+        },
+        nullptr);
 }
 
 void PurchasePopup::closeWait() {
