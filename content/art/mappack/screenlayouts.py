@@ -425,10 +425,13 @@ def write_unlock_gates():
                                                                label("text2", 10, 34, "$", 22, 220, 30)]),
               pill_text("unlockGatesBtn", 230, 360, "green", [label("text", 10, 14, "Unlock Gates", 26, 220, 42)])]
     unlock = group("UnlockGates", 0, 0, clips)
-    # "Skitterby" is where the companion stops: right of the third slot, clear of its lock and of the buttons.
-    bubble = group("SkitterbyText", 0, 0, [leaf("ug_bubble"), group("Skitterby", 265, 150, [leaf("scr_pad100")]),
+    # "Skitterby" is where the companion stops: right of the third slot, clear of its lock, of the buttons and of
+    # the close button; drawn at three quarters so that an upright window, which cuts the panel's sides, shows most
+    # of it.
+    bubble = group("SkitterbyText", 0, 0, [leaf("ug_bubble"), group("Skitterby", 262, 170, [leaf("scr_pad100")]),
                                            t("tooltipLeftText_efct", "text_efct", 24, 18, "", 18, 312, 96)])
-    character = group("SkitterbyCharacter", 0, 0, [leaf("ug_companion"), group("key", 0, 120, [leaf("scr_pad100", 0, 0, 0.4, 0.4)])])
+    character = group("SkitterbyCharacter", 0, 0, [leaf("ug_companion", 0, 0, 0.75, 0.75),
+                                                   group("key", 0, 90, [leaf("scr_pad100", 0, 0, 0.4, 0.4)])])
     key = group("SkitterbyKey", 0, 0, [leaf("ug_key")])
     fx = group("KeyFX", 0, 0, [sprite("sparkle", -60, -60, [[leaf(f"ug_spark{i}")] for i in range(6)])])
     pack = {"pos": {"UnlockGates": unlock, "SkitterbyText": bubble, "SkitterbyCharacter": character,
