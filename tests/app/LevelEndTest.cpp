@@ -87,6 +87,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(playToTheEnd(run));
         ASSERT_EQ(level()->model()->scoreManager().starsObtained(), 3);
     }
+    // The lose screen of a plain loss (the score short of the first star, no moves left) once it has faded in; null
+    // when it never does.
+    static LoseLevelView* plainLoss(OffscreenRun& run) {
+        level()->view()->displayLoseAnimation(21500, 0, 0, "Moves");
+        LoseLevelView* lose = nullptr;
+        const bool shown = run.runUntil([&] {
+            lose = endGame().loseLevelView();
+            return lose && lose->built() && lose->ui()->alpha() >= 1;
+        }, 3);
+        return shown ? lose : nullptr;
+    }
     static bool still() {
         return controller().running() && controller().queuedInstructions() == 0 && level()->view()->allPiecesStatic();
     }
@@ -240,11 +251,7 @@ TEST_F(LevelEndTest, AWorseReplayKeepsTheBestResultAndOnlyAWinGivesTheLifeBack) 
             if (HasFatalFailure()) return;
             ASSERT_TRUE(run.runUntil([] { return endGame().visualPriceManager()->landed(); }, 20));
         } else {
-            level()->view()->displayLoseAnimation(21500, 0, 0, "Moves");
-            ASSERT_TRUE(run.runUntil([] {
-                LoseLevelView* lose = endGame().loseLevelView();
-                return lose && lose->built() && lose->ui()->alpha() >= 1;
-            }, 3));
+            ASSERT_NE(plainLoss(run), nullptr);
         }
         const int32_t stars = level()->model()->scoreManager().starsObtained();
         const auto score = static_cast<int32_t>(level()->model()->scoreManager().totalScore());
@@ -411,12 +418,8 @@ TEST_F(LevelEndTest, TheLoseRoadsTimelines) {
 TEST_F(LevelEndTest, APlainLossOffersKeepPlayingAndEscapeActsAsContinue) {
     OffscreenRun run;
     startPlay(run, 1);
-    level()->view()->displayLoseAnimation(21500, 0, 0, "Moves");
-    LoseLevelView* lose = nullptr;
-    ASSERT_TRUE(run.runUntil([&] {
-        lose = endGame().loseLevelView();
-        return lose && lose->built() && lose->ui()->alpha() >= 1;
-    }, 3));
+    LoseLevelView* lose = plainLoss(run);
+    ASSERT_NE(lose, nullptr);
     EXPECT_FALSE(Zarrow::i().levelFinished()) << "no prize animation on a plain loss";
     EXPECT_TRUE(lose->keepPlayingOffered());
     EXPECT_EQ(lose->keepPlayingText(), "Keep playing with 10 Moves");
@@ -453,12 +456,8 @@ TEST_F(LevelEndTest, TheLoseScreensButtonsLeadOnAtOnce) {
         if (HasFatalFailure()) return;
         const int32_t left = controller().loseCondition()->getLeft();
         const int32_t lives = readStored(run).lives;
-        level()->view()->displayLoseAnimation(21500, 0, 0, "Moves");
-        LoseLevelView* lose = nullptr;
-        ASSERT_TRUE(run.runUntil([&] {
-            lose = endGame().loseLevelView();
-            return lose && lose->built() && lose->ui()->alpha() >= 1;
-        }, 3));
+        LoseLevelView* lose = plainLoss(run);
+        ASSERT_NE(lose, nullptr);
         (lose->*press.button)();
         // Leaving disposes the level and its screens: the back-key stack tells whether the screen went.
         const auto& stack = StackScreens::i().stackScreens();
