@@ -432,11 +432,26 @@ descriptor = {
 for name, (body, w, h) in svgs.items():
     with open(os.path.join(HERE, name + ".svg"), "w") as f:
         f.write(body)
+# Other scripts add their own symbols to this pack (between the screen-symbol markers of atlas.txt, and as nodes of
+# ZRWui.json): keep what they wrote.
+SCREEN_BEGIN, SCREEN_END = "# screen symbols: written by screenlayouts.py", "# end of screen symbols"
+kept_atlas_lines, kept_nodes = [], {}
+if os.path.exists(os.path.join(HERE, "atlas.txt")):
+    with open(os.path.join(HERE, "atlas.txt")) as f:
+        old_lines = f.read().split("\n")
+    if SCREEN_BEGIN in old_lines and SCREEN_END in old_lines:
+        kept_atlas_lines = old_lines[old_lines.index(SCREEN_BEGIN):old_lines.index(SCREEN_END) + 1]
+if os.path.exists(os.path.join(HERE, "ZRWui.json")):
+    with open(os.path.join(HERE, "ZRWui.json")) as f:
+        kept_nodes = {k: v for k, v in json.load(f).get("pos", {}).items() if k not in descriptor["pos"]}
+descriptor["pos"].update(kept_nodes)
 with open(os.path.join(HERE, "atlas.txt"), "w") as f:
     f.write("# The in-level UI pack's page (\"ZRWui_0\"), written by make_ui.py with ZRWui.json.\n")
     f.write("atlas xml=ZRWui_0.xml image=ZRWui_0.png\nmax-size 2048\npadding 2\n")
     for name, (_, w, h) in svgs.items():
         f.write(f"svg name={name} file={name}.svg width={w} height={h} trim=no\n")
+    for line in kept_atlas_lines:
+        f.write(line + "\n")
 with open(os.path.join(HERE, "ZRWui.json"), "w") as f:
     json.dump(descriptor, f, indent=1)
     f.write("\n")
