@@ -254,8 +254,9 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
         ASSERT_EQ(shown.width(), software.picture().width());
         ASSERT_EQ(shown.height(), software.picture().height());
         EXPECT_LT(unmatchedShare(shown, software.picture(), 2, 40), 0.001);
-        // The board's layers and the HUD, whose pictures and texts alternate between the pack and the font page.
-        EXPECT_LE(list.batches().size(), 20u);
+        // The board's layers and the HUD, whose pictures and texts alternate between the pack and the font page,
+        // and the region's four pictures of the top bar, each a picture of its own.
+        EXPECT_LE(list.batches().size(), 24u);
         Zarrow::i().dispose();
     }
 }

@@ -355,7 +355,9 @@ in_game = node("InGame", 0, 0, clips=[
         text("pleaseWait_efct", 90, 14, 350, 44, "Select a tile to clear!", 30)]),
     bar("bottomBarPortrait", True),
     bar("bottomBarLandscape", False),
-    node("cityName_Anim", 20, 100, clips=[]),
+    # The region's name sits in the top left corner, left of the top bar (in an upright window the bar moves right
+    # of it, or over it where the name is hidden).
+    node("cityName_Anim", 0, 8, clips=[]),
     node("monkLeft_holder", 243, 7, clips=[pic("monkLeft_Anim")]),
     node("monkRight_holder", 637, 3, clips=[pic("monkRight_Anim")]),
 ])
