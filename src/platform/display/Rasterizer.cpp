@@ -99,12 +99,14 @@ inline void overRow(uint32_t* __restrict dst, const uint32_t* __restrict src, in
 inline void overColorRow(uint32_t* dst, int32_t n, uint32_t color, bool plain) {
     int32_t i = 0;
     if (!plain) {
-        if ((color >> 24) == 255) {
-            std::fill(dst, dst + n, color);
-            return;
-        }
         if (color == 0) return;
 #if defined(__SSE2__)
+        if ((color >> 24) == 255) { // covers what lies below
+            const __m128i c = _mm_set1_epi32(int32_t(color));
+            for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), c);
+            std::fill(dst + i, dst + n, color);
+            return;
+        }
         const __m128i zero = _mm_setzero_si128();
         const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int32_t(color)), zero);
         for (; i + 4 <= n; i += 4) {
