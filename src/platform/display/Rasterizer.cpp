@@ -76,12 +76,11 @@ inline void overRow(uint32_t* __restrict dst, const uint32_t* __restrict src, in
     for (; !plain && i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         if constexpr (!Tinted) {
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue; // all clear
-            if ((_mm_movemask_epi8(s) & 0x8888) == 0x8888 &&
-                (_mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi8(-1))) & 0x8888) == 0x8888) { // all opaque
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi8(-1))) & 0x8888) == 0x8888) { // all opaque
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
                 continue;
             }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue; // all clear
         }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
