@@ -168,25 +168,38 @@ struct Sampler {
 // Paints the pixels [xs, xe] of one row, with u, v stepping linearly from (u, v) by (du, dv) per pixel.
 template <bool Textured, bool Smooth, bool Tinted>
 inline void span(uint32_t* row, int32_t xs, int32_t xe, float u, float v, float du, float dv, const Sampler* s,
-                 uint32_t color) {
+                 uint32_t color, bool plain) {
     if constexpr (!Textured) {
-        if (xe >= xs) overColorRow(row + xs, xe - xs + 1, color, false);
+        if (xe >= xs) overColorRow(row + xs, xe - xs + 1, color, plain);
     } else {
         // The texels first, then blended as one row.
         thread_local std::vector<uint32_t> texels;
         const int32_t n = xe - xs + 1;
         if (n <= 0) return;
         if (texels.size() < size_t(n)) texels.resize(size_t(n));
-        for (int32_t i = 0; i < n; ++i) {
-            texels[size_t(i)] = Smooth ? s->bilinear(u, v) : s->nearest(u, v);
-            u += du;
-            v += dv;
+        uint32_t* out = texels.data();
+        if (!Smooth && !plain && (du == 0 || dv == 0)) {
+            // A quarter-turned quad walks one texel column or row: adding 0 leaves that coordinate as it was, so its
+            // texel index is found once.
+            if (du == 0) {
+                const uint32_t* column = s->pixels + s->fixX(floorInt(u * s->w));
+                for (int32_t i = 0; i < n; ++i, v += dv) out[i] = column[size_t(s->fixY(floorInt(v * s->h))) * s->w];
+            } else {
+                const uint32_t* line = s->pixels + size_t(s->fixY(floorInt(v * s->h))) * s->w;
+                for (int32_t i = 0; i < n; ++i, u += du) out[i] = line[s->fixX(floorInt(u * s->w))];
+            }
+        } else {
+            for (int32_t i = 0; i < n; ++i) {
+                out[i] = Smooth ? s->bilinear(u, v) : s->nearest(u, v);
+                u += du;
+                v += dv;
+            }
         }
-        overRow<Tinted>(row + xs, texels.data(), n, color);
+        overRow<Tinted>(row + xs, out, n, color, plain);
     }
 }
 
-using SpanFn = void (*)(uint32_t*, int32_t, int32_t, float, float, float, float, const Sampler*, uint32_t);
+using SpanFn = void (*)(uint32_t*, int32_t, int32_t, float, float, float, float, const Sampler*, uint32_t, bool);
 
 SpanFn chooseSpan(bool textured, bool smooth, bool tinted) {
     if (!textured) return span<false, false, false>;
@@ -462,7 +475,8 @@ struct P {
     float x, y, u, v;
 };
 
-void drawTriangle(Bitmap& target, const PixelBox& box, P a, P b, P c, const Sampler* sampler, SpanFn fn, uint32_t color) {
+void drawTriangle(Bitmap& target, const PixelBox& box, P a, P b, P c, const Sampler* sampler, SpanFn fn, uint32_t color,
+                  bool plain) {
     float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (area == 0 || !std::isfinite(area)) return;
     if (area < 0) {
@@ -514,7 +528,7 @@ void drawTriangle(Bitmap& target, const PixelBox& box, P a, P b, P c, const Samp
         float xc = xs + 0.5f;
         float u = a.u + ux * (xc - a.x) + uy * (yc - a.y);
         float v = a.v + vx * (xc - a.x) + vy * (yc - a.y);
-        fn(target.row(y), xs, xe, u, v, ux, vx, sampler, color);
+        fn(target.row(y), xs, xe, u, v, ux, vx, sampler, color, plain);
     }
 }
 
@@ -539,8 +553,8 @@ void drawQuadIn(Bitmap& target, const PixelBox& box, const DrawBatch& batch, con
     }
     SpanFn fn = chooseSpan(tex != nullptr, batch.smoothing, color != 0xffffffffu);
     auto p = [&](int i) { return P{q.v[i].x, q.v[i].y, q.v[i].u, q.v[i].v}; };
-    drawTriangle(target, box, p(0), p(1), p(2), s, fn, color);
-    drawTriangle(target, box, p(1), p(3), p(2), s, fn, color);
+    drawTriangle(target, box, p(0), p(1), p(2), s, fn, color, plain);
+    drawTriangle(target, box, p(1), p(3), p(2), s, fn, color, plain);
 }
 
 PixelBox whole(const Bitmap& target) { return {0, 0, target.width() - 1, target.height() - 1}; }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <random>
 #include <string>
 
@@ -37,16 +39,24 @@ struct Placement {
     const char* name;
     float x0, y0, x1, y1; // target pixels; x0 > x1 mirrors
     float s0 = 0, t0 = 0, s1 = 1, t1 = 1; // the share of the region it shows (beyond 1 repeats or clamps)
+    float turn = 0; // quarter turns about the box's centre
 };
 
 DrawQuad quad(const Placement& p, const Region& r, uint32_t color) {
     auto u = [&](float s) { return (r.x0 + s * (r.x1 - r.x0)) / 64.f; };
     auto v = [&](float t) { return (r.y0 + t * (r.y1 - r.y0)) / 64.f; };
+    const float cx = (p.x0 + p.x1) / 2, cy = (p.y0 + p.y1) / 2;
+    const double angle = p.turn * std::numbers::pi / 2;
+    // Whole quarter turns land exactly, as a laid board tile does.
+    const float c = float(std::round(std::cos(angle) * 1e6) / 1e6), sn = float(std::round(std::sin(angle) * 1e6) / 1e6);
+    auto at = [&](float x, float y, float s, float t) {
+        return Vertex{cx + (x - cx) * c - (y - cy) * sn, cy + (x - cx) * sn + (y - cy) * c, u(s), v(t), color};
+    };
     DrawQuad q{};
-    q.v[0] = {p.x0, p.y0, u(p.s0), v(p.t0), color};
-    q.v[1] = {p.x1, p.y0, u(p.s1), v(p.t0), color};
-    q.v[2] = {p.x0, p.y1, u(p.s0), v(p.t1), color};
-    q.v[3] = {p.x1, p.y1, u(p.s1), v(p.t1), color};
+    q.v[0] = at(p.x0, p.y0, p.s0, p.t0);
+    q.v[1] = at(p.x1, p.y0, p.s1, p.t0);
+    q.v[2] = at(p.x0, p.y1, p.s0, p.t1);
+    q.v[3] = at(p.x1, p.y1, p.s1, p.t1);
     q.clampU0 = r.x0 / 64.f, q.clampV0 = r.y0 / 64.f, q.clampU1 = r.x1 / 64.f, q.clampV1 = r.y1 / 64.f;
     return q;
 }
@@ -65,6 +75,10 @@ TEST(Rasterizer, FastPathsDrawWhatThePlainLoopsDraw) {
         {"beyond the region", 2, 2, 50, 40, -0.5f, -0.25f, 1.5f, 1.75f},
         {"thinner than a pixel", 10.2f, 3, 10.9f, 40},
         {"clipped unscaled", -3, -5, 29, 59},
+        {"a quarter turn", 8, 6, 40, 38, 0, 0, 1, 0.5f, 1},
+        {"three quarter turns, mirrored", 40.5f, 6, 8.5f, 38, 0, 0, 1, 0.5f, 3},
+        {"a quarter turn over the edge", -6, 20, 30, 56, 0, 0, 1, 0.5f, 1},
+        {"turned a little", 10, 8, 50, 40, 0, 0, 1, 1, 0.2f},
     };
     // Premultiplied: white, tinted, half white, a faint black blocker, a translucent grey.
     const uint32_t colors[] = {0xffffffffu, 0xff40c080u, 0x80808080u, 0x03000000u, 0xcc202020u};
@@ -103,7 +117,7 @@ TEST(Rasterizer, FastPathsDrawWhatThePlainLoopsDraw) {
             }
         }
     }
-    EXPECT_GT(cases, 400);
+    EXPECT_GT(cases, 600);
 }
 
 // The dim's stretched texture of one colour and a faint blocker still change what lies below exactly as blending says.
