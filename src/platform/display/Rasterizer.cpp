@@ -40,28 +40,47 @@ inline uint32_t over(uint32_t s, uint32_t d) {
     return rb | ag << 8;
 }
 
+// The pixels a quad may change, ends inclusive: the whole target, or the part of it a caller redraws.
+struct PixelBox {
+    int32_t x0, y0, x1, y1;
+};
+
+#if defined(__SSE2__)
+// Source over destination for two pixels in 16-bit lanes: min(255, d * (256 - sa) / 256 + s) once packed, as `over`.
+inline __m128i over16(__m128i s16, __m128i d16) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xff), 0xff);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(_mm_set1_epi16(256), a)), 8), s16);
+}
+// Channels mixed by weights of 0 to 256 (towards b) in 16-bit lanes: a * (256 - w) + b * w stays below 65536, so
+// these are lerp's bytes.
+inline __m128i lerp16(__m128i a16, __m128i b16, __m128i w16) {
+    const __m128i iw = _mm_sub_epi16(_mm_set1_epi16(256), w16);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a16, iw), _mm_mullo_epi16(b16, w16)), 8);
+}
+#endif
+
 // A row of sources over a row of the target, optionally tinted first. Per channel `over` is min(255, d * (256 - sa)
-// / 256 + s), opaque and clear sources included, so four pixels at a time give the very same bytes.
+// / 256 + s), opaque and clear sources included, so four pixels at a time give the very same bytes. Plain takes one
+// pixel at a time, the reference the vector loop is held to.
 template <bool Tinted>
-inline void overRow(uint32_t* __restrict dst, const uint32_t* __restrict src, int32_t n, uint32_t color) {
+inline void overRow(uint32_t* __restrict dst, const uint32_t* __restrict src, int32_t n, uint32_t color,
+                    bool plain = false) {
     int32_t i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), k256 = _mm_set1_epi16(256);
+    const __m128i zero = _mm_setzero_si128();
     const __m128i tint = _mm_add_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(int32_t(color)), zero), _mm_set1_epi16(1));
     auto half = [&](__m128i s16, __m128i d16) {
         if constexpr (Tinted) s16 = _mm_srli_epi16(_mm_mullo_epi16(s16, tint), 8);
-        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xff), 0xff);
-        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(k256, a)), 8), s16);
+        return over16(s16, d16);
     };
-    for (; i + 4 <= n; i += 4) {
+    for (; !plain && i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         if constexpr (!Tinted) {
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue; // all clear
-            if ((_mm_movemask_epi8(s) & 0x8888) == 0x8888 &&
-                (_mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi8(-1))) & 0x8888) == 0x8888) { // all opaque
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi8(-1))) & 0x8888) == 0x8888) { // all opaque
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
                 continue;
             }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue; // all clear
         }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
@@ -73,6 +92,30 @@ inline void overRow(uint32_t* __restrict dst, const uint32_t* __restrict src, in
         if constexpr (Tinted) dst[i] = over(modulate(src[i], color), dst[i]);
         else dst[i] = over(src[i], dst[i]);
     }
+}
+
+// One colour over a row of the target: a full-screen dim or a faint touch blocker is a few hundred of these a frame.
+inline void overColorRow(uint32_t* dst, int32_t n, uint32_t color, bool plain) {
+    int32_t i = 0;
+    if (!plain) {
+        if (color == 0) return;
+#if defined(__SSE2__)
+        if ((color >> 24) == 255) { // covers what lies below
+            const __m128i c = _mm_set1_epi32(int32_t(color));
+            for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), c);
+            std::fill(dst + i, dst + n, color);
+            return;
+        }
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int32_t(color)), zero);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            const __m128i lo = over16(s16, _mm_unpacklo_epi8(d, zero)), hi = over16(s16, _mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+        }
+#endif
+    }
+    for (; i < n; ++i) dst[i] = over(color, dst[i]);
 }
 
 inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t w) { // w in 0..256, towards b
@@ -125,25 +168,38 @@ struct Sampler {
 // Paints the pixels [xs, xe] of one row, with u, v stepping linearly from (u, v) by (du, dv) per pixel.
 template <bool Textured, bool Smooth, bool Tinted>
 inline void span(uint32_t* row, int32_t xs, int32_t xe, float u, float v, float du, float dv, const Sampler* s,
-                 uint32_t color) {
+                 uint32_t color, bool plain) {
     if constexpr (!Textured) {
-        for (int32_t x = xs; x <= xe; ++x) row[x] = over(color, row[x]);
+        if (xe >= xs) overColorRow(row + xs, xe - xs + 1, color, plain);
     } else {
         // The texels first, then blended as one row.
         thread_local std::vector<uint32_t> texels;
         const int32_t n = xe - xs + 1;
         if (n <= 0) return;
         if (texels.size() < size_t(n)) texels.resize(size_t(n));
-        for (int32_t i = 0; i < n; ++i) {
-            texels[size_t(i)] = Smooth ? s->bilinear(u, v) : s->nearest(u, v);
-            u += du;
-            v += dv;
+        uint32_t* out = texels.data();
+        if (!Smooth && !plain && (du == 0 || dv == 0)) {
+            // A quarter-turned quad walks one texel column or row: adding 0 leaves that coordinate as it was, so its
+            // texel index is found once.
+            if (du == 0) {
+                const uint32_t* column = s->pixels + s->fixX(floorInt(u * s->w));
+                for (int32_t i = 0; i < n; ++i, v += dv) out[i] = column[size_t(s->fixY(floorInt(v * s->h))) * s->w];
+            } else {
+                const uint32_t* line = s->pixels + size_t(s->fixY(floorInt(v * s->h))) * s->w;
+                for (int32_t i = 0; i < n; ++i, u += du) out[i] = line[s->fixX(floorInt(u * s->w))];
+            }
+        } else {
+            for (int32_t i = 0; i < n; ++i) {
+                out[i] = Smooth ? s->bilinear(u, v) : s->nearest(u, v);
+                u += du;
+                v += dv;
+            }
         }
-        overRow<Tinted>(row + xs, texels.data(), n, color);
+        overRow<Tinted>(row + xs, out, n, color, plain);
     }
 }
 
-using SpanFn = void (*)(uint32_t*, int32_t, int32_t, float, float, float, float, const Sampler*, uint32_t);
+using SpanFn = void (*)(uint32_t*, int32_t, int32_t, float, float, float, float, const Sampler*, uint32_t, bool);
 
 SpanFn chooseSpan(bool textured, bool smooth, bool tinted) {
     if (!textured) return span<false, false, false>;
@@ -153,26 +209,50 @@ SpanFn chooseSpan(bool textured, bool smooth, bool tinted) {
 
 bool nearlyEqual(float a, float b) { return std::fabs(a - b) < 1e-4f; }
 
-// Two rows mixed by w (0 to 256, towards b): a plain loop, vectorised.
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("tree-vectorize")))
+// Two rows mixed by w (0 to 256, towards b).
+void mix(uint32_t* __restrict out, const uint32_t* __restrict a, const uint32_t* __restrict b, uint32_t w, int32_t n,
+         bool plain) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), w16 = _mm_set1_epi16(int16_t(w));
+    for (; !plain && i + 4 <= n; i += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i lo = lerp16(_mm_unpacklo_epi8(va, zero), _mm_unpacklo_epi8(vb, zero), w16);
+        const __m128i hi = lerp16(_mm_unpackhi_epi8(va, zero), _mm_unpackhi_epi8(vb, zero), w16);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
 #endif
-void mix(uint32_t* __restrict out, const uint32_t* __restrict a, const uint32_t* __restrict b, uint32_t w, int32_t n) {
-    for (int32_t i = 0; i < n; ++i) out[i] = lerp(a[i], b[i], w);
+    for (; i < n; ++i) out[i] = lerp(a[i], b[i], w);
 }
 
-// Neighbouring texels mixed by a weight each, the texels of a run of columns that step by one.
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("tree-vectorize")))
-#endif
-// Returns the texels' common bits, whose top byte is 255 when all are opaque.
-uint32_t mixAcross(uint32_t* __restrict out, const uint32_t* __restrict texels, const uint32_t* __restrict w, int32_t n) {
+// Neighbouring texels mixed by a weight each (0 to 255), the texels of a run of columns that step by one. Returns the
+// results' common bits, whose top byte is 255 when all are opaque.
+uint32_t mixAcross(uint32_t* __restrict out, const uint32_t* __restrict texels, const uint32_t* __restrict w, int32_t n,
+                   bool plain) {
     uint32_t common = ~0u;
-    for (int32_t i = 0; i < n; ++i) {
-        const uint32_t a = texels[i], b = texels[i + 1], iw = 256 - w[i];
-        const uint32_t rb = (((a & 0x00ff00ff) * iw + (b & 0x00ff00ff) * w[i]) >> 8) & 0x00ff00ff;
-        const uint32_t ag = ((((a >> 8) & 0x00ff00ff) * iw + ((b >> 8) & 0x00ff00ff) * w[i]) >> 8) & 0x00ff00ff;
-        out[i] = rb | ag << 8;
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i all = _mm_set1_epi32(-1);
+    for (; !plain && i + 4 <= n; i += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i + 1));
+        // Each pixel's weight in its four channels' lanes.
+        const __m128i w16 = _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i)), zero);
+        const __m128i pairs = _mm_unpacklo_epi16(w16, w16);
+        const __m128i lo = lerp16(_mm_unpacklo_epi8(va, zero), _mm_unpacklo_epi8(vb, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i hi = lerp16(_mm_unpackhi_epi8(va, zero), _mm_unpackhi_epi8(vb, zero), _mm_unpackhi_epi32(pairs, pairs));
+        const __m128i mixed = _mm_packus_epi16(lo, hi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mixed);
+        all = _mm_and_si128(all, mixed);
+    }
+    alignas(16) uint32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), all);
+    common = lanes[0] & lanes[1] & lanes[2] & lanes[3];
+#endif
+    for (; i < n; ++i) {
+        out[i] = lerp(texels[i], texels[i + 1], w[i]);
         common &= out[i];
     }
     return common;
@@ -183,8 +263,9 @@ uint32_t mixAcross(uint32_t* __restrict out, const uint32_t* __restrict texels, 
 // blended, it is computed once instead of twice, and the columns' clamping once per rectangle.
 class BlendedRows {
 public:
-    void prepare(const Sampler& s, int64_t fx0, int64_t dfx, int32_t n) {
+    void prepare(const Sampler& s, int64_t fx0, int64_t dfx, int32_t n, bool plain) {
         m_sampler = &s;
+        m_plain = plain;
         m_n = n;
         m_columns.resize(size_t(n) * 2);
         m_weights.resize(size_t(n));
@@ -232,7 +313,7 @@ public:
     // Two blended rows mixed by w, in a row of its own.
     const uint32_t* down(const uint32_t* a, const uint32_t* b, uint32_t w) {
         m_mixed.resize(size_t(m_n));
-        mix(m_mixed.data(), a, b, w, m_n);
+        mix(m_mixed.data(), a, b, w, m_n, m_plain);
         return m_mixed.data();
     }
 
@@ -247,7 +328,7 @@ private:
         for (const Run& run : m_runs) {
             if (run.length > 0) {
                 common &= mixAcross(out + run.start, src + m_columns[size_t(run.start) * 2], m_weights.data() + run.start,
-                                    run.length);
+                                    run.length, m_plain);
                 continue;
             }
             for (int32_t i = run.start; i < run.start - run.length; ++i) {
@@ -270,6 +351,7 @@ private:
         std::vector<uint32_t> pixels;
     };
     const Sampler* m_sampler = nullptr;
+    bool m_plain = false;
     int32_t m_n = 0;
     uint64_t m_clock = 0;
     std::vector<int32_t> m_columns;
@@ -283,7 +365,7 @@ private:
 // region is skipped for rows that stay inside it.
 template <bool Smooth, bool Tinted>
 void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, int32_t py0, int32_t py1, float ua,
-                  float xa, float du, float va, float ya, float dv, uint32_t color) {
+                  float xa, float du, float va, float ya, float dv, uint32_t color, bool plain) {
     const int32_t n = px1 - px0 + 1;
     const double texU0 = (ua + (px0 + 0.5f - xa) * du) * s.w - (Smooth ? 0.5 : 0.0);
     const int64_t fx0 = static_cast<int64_t>(std::floor(texU0 * 65536.0));
@@ -293,7 +375,7 @@ void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, in
     const bool inside = !s.repeat && lo >= s.x0 && hi < s.x1;
     thread_local BlendedRows rows;
     thread_local std::vector<uint32_t> picked;
-    if constexpr (Smooth) rows.prepare(s, fx0, dfx, n);
+    if constexpr (Smooth) rows.prepare(s, fx0, dfx, n, plain);
     else if (picked.size() < size_t(n)) picked.resize(size_t(n));
     for (int32_t y = py0; y <= py1; ++y) {
         uint32_t* dst = target.row(y) + px0;
@@ -303,31 +385,46 @@ void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, in
             const uint32_t* src = s.pixels + size_t(s.fixY(floorInt(v * s.h))) * s.w;
             if (inside && dfx == 65536) {
                 // One texel per pixel, left to right (most board art): a straight run of the row.
-                overRow<Tinted>(dst, src + (fx0 >> 16), n, color);
+                overRow<Tinted>(dst, src + (fx0 >> 16), n, color, plain);
                 continue;
             }
             uint32_t* texels = picked.data();
             for (int32_t i = 0; i < n; ++i, fx += dfx)
                 texels[i] = src[inside ? int32_t(fx >> 16) : s.fixX(int32_t(fx >> 16))];
-            overRow<Tinted>(dst, texels, n, color);
+            overRow<Tinted>(dst, texels, n, color, plain);
         } else {
             float fy = v * s.h - 0.5f;
             int32_t iy = floorInt(fy);
             uint32_t wy = static_cast<uint32_t>((fy - iy) * 256.0f);
             const uint32_t* a = rows.blended(s.fixY(iy));
             const uint32_t* b = rows.blended(s.fixY(iy + 1));
-            if (!Tinted && rows.opaque(a) && (wy == 0 || rows.opaque(b))) {
+            if (!plain && !Tinted && rows.opaque(a) && (wy == 0 || rows.opaque(b))) {
                 // An opaque texel covers what lies below.
                 if (wy == 0) std::copy(a, a + n, dst);
-                else mix(dst, a, b, wy, n);
+                else mix(dst, a, b, wy, n, false);
                 continue;
             }
-            overRow<Tinted>(dst, wy == 0 ? a : rows.down(a, b, wy), n, color);
+            overRow<Tinted>(dst, wy == 0 ? a : rows.down(a, b, wy), n, color, plain);
         }
     }
 }
 
-void drawRect(Bitmap& target, const DrawQuad& q, const Sampler* sampler, SpanFn fn, bool smooth, uint32_t color) {
+// The one texel a region holds wherever it is sampled, when every texel in it is the same: a dim or a panel's flat
+// middle stretched over the screen. Only regions far smaller than the pixels they would paint are looked through.
+std::optional<uint32_t> uniformTexel(const Sampler& s, int64_t pixels) {
+    const int64_t texels = int64_t(s.x1 - s.x0) * (s.y1 - s.y0);
+    if (texels * 16 > pixels) return std::nullopt;
+    const uint32_t first = s.pixels[size_t(s.y0) * s.w + s.x0];
+    for (int32_t y = s.y0; y < s.y1; ++y) {
+        const uint32_t* row = s.pixels + size_t(y) * s.w;
+        for (int32_t x = s.x0; x < s.x1; ++x)
+            if (row[x] != first) return std::nullopt;
+    }
+    return first;
+}
+
+void drawRect(Bitmap& target, const PixelBox& box, const DrawQuad& q, const Sampler* sampler, bool smooth,
+              uint32_t color, bool plain) {
     float xa = q.v[0].x, xb = q.v[1].x, ya = q.v[0].y, yb = q.v[2].y;
     float ua = q.v[0].u, ub = q.v[1].u, va = q.v[0].v, vb = q.v[2].v;
     if (xa > xb) {
@@ -338,11 +435,21 @@ void drawRect(Bitmap& target, const DrawQuad& q, const Sampler* sampler, SpanFn 
         std::swap(ya, yb);
         std::swap(va, vb);
     }
-    int32_t px0 = std::max(0, static_cast<int32_t>(std::ceil(xa - 0.5f)));
-    int32_t px1 = std::min(target.width() - 1, static_cast<int32_t>(std::ceil(xb - 0.5f)) - 1);
-    int32_t py0 = std::max(0, static_cast<int32_t>(std::ceil(ya - 0.5f)));
-    int32_t py1 = std::min(target.height() - 1, static_cast<int32_t>(std::ceil(yb - 0.5f)) - 1);
+    int32_t px0 = std::max(box.x0, static_cast<int32_t>(std::ceil(xa - 0.5f)));
+    int32_t px1 = std::min(box.x1, static_cast<int32_t>(std::ceil(xb - 0.5f)) - 1);
+    int32_t py0 = std::max(box.y0, static_cast<int32_t>(std::ceil(ya - 0.5f)));
+    int32_t py1 = std::min(box.y1, static_cast<int32_t>(std::ceil(yb - 0.5f)) - 1);
     if (px0 > px1 || py0 > py1) return;
+    const int32_t n = px1 - px0 + 1;
+    if (sampler && !plain) {
+        // A region of one texel value samples to that value everywhere (mixing equal texels gives them back), so
+        // the quad is that colour.
+        if (std::optional<uint32_t> texel = uniformTexel(*sampler, int64_t(n) * (py1 - py0 + 1))) {
+            color = color == 0xffffffffu ? *texel : modulate(*texel, color);
+            sampler = nullptr;
+            if (color == 0) return;
+        }
+    }
     float du = (ub - ua) / (xb - xa), dv = (vb - va) / (yb - ya);
     if (sampler) {
         const bool tinted = color != 0xffffffffu;
@@ -354,30 +461,22 @@ void drawRect(Bitmap& target, const DrawQuad& q, const Sampler* sampler, SpanFn 
         }
         if (smooth) {
             (tinted ? texturedRect<true, true> : texturedRect<true, false>)(target, *sampler, px0, px1, py0, py1, ua, xa,
-                                                                           du, va, ya, dv, color);
+                                                                           du, va, ya, dv, color, plain);
         } else {
             (tinted ? texturedRect<false, true> : texturedRect<false, false>)(target, *sampler, px0, px1, py0, py1, ua,
-                                                                             xa, du, va, ya, dv, color);
+                                                                             xa, du, va, ya, dv, color, plain);
         }
         return;
     }
-    if (!sampler && (color >> 24) == 255) {
-        // An opaque colour covers what lies below.
-        for (int32_t y = py0; y <= py1; ++y) std::fill(target.row(y) + px0, target.row(y) + px1 + 1, color);
-        return;
-    }
-    float u0 = ua + (px0 + 0.5f - xa) * du;
-    for (int32_t y = py0; y <= py1; ++y) {
-        float v = va + (y + 0.5f - ya) * dv;
-        fn(target.row(y), px0, px1, u0, v, du, 0, sampler, color);
-    }
+    for (int32_t y = py0; y <= py1; ++y) overColorRow(target.row(y) + px0, n, color, plain);
 }
 
 struct P {
     float x, y, u, v;
 };
 
-void drawTriangle(Bitmap& target, P a, P b, P c, const Sampler* sampler, SpanFn fn, uint32_t color) {
+void drawTriangle(Bitmap& target, const PixelBox& box, P a, P b, P c, const Sampler* sampler, SpanFn fn, uint32_t color,
+                  bool plain) {
     float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (area == 0 || !std::isfinite(area)) return;
     if (area < 0) {
@@ -402,10 +501,10 @@ void drawTriangle(Bitmap& target, P a, P b, P c, const Sampler* sampler, SpanFn 
     float vy = ((c.v - a.v) * (b.x - a.x) - (b.v - a.v) * (c.x - a.x)) / area;
     float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
     float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-    int32_t py0 = std::max(0, static_cast<int32_t>(std::ceil(minY - 0.5f)));
-    int32_t py1 = std::min(target.height() - 1, static_cast<int32_t>(std::ceil(maxY - 0.5f)));
-    int32_t clipX0 = std::max(0, static_cast<int32_t>(std::floor(minX - 0.5f)));
-    int32_t clipX1 = std::min(target.width() - 1, static_cast<int32_t>(std::ceil(maxX)));
+    int32_t py0 = std::max(box.y0, static_cast<int32_t>(std::ceil(minY - 0.5f)));
+    int32_t py1 = std::min(box.y1, static_cast<int32_t>(std::ceil(maxY - 0.5f)));
+    int32_t clipX0 = std::max(box.x0, static_cast<int32_t>(std::floor(minX - 0.5f)));
+    int32_t clipX1 = std::min(box.x1, static_cast<int32_t>(std::ceil(maxX)));
     for (int32_t y = py0; y <= py1; ++y) {
         float yc = y + 0.5f;
         int32_t xs = clipX0, xe = clipX1;
@@ -429,7 +528,7 @@ void drawTriangle(Bitmap& target, P a, P b, P c, const Sampler* sampler, SpanFn 
         float xc = xs + 0.5f;
         float u = a.u + ux * (xc - a.x) + uy * (yc - a.y);
         float v = a.v + vx * (xc - a.x) + vy * (yc - a.y);
-        fn(target.row(y), xs, xe, u, v, ux, vx, sampler, color);
+        fn(target.row(y), xs, xe, u, v, ux, vx, sampler, color, plain);
     }
 }
 
@@ -440,24 +539,34 @@ bool isAxisAligned(const DrawQuad& q) {
            nearlyEqual(v[0].u, v[2].u) && nearlyEqual(v[1].u, v[3].u);
 }
 
-} // namespace
-
-void Rasterizer::drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad& q) {
+void drawQuadIn(Bitmap& target, const PixelBox& box, const DrawBatch& batch, const DrawQuad& q, bool plain) {
     uint32_t color = q.v[0].color;
-    if ((color >> 24) == 0 || target.empty()) return;
+    if ((color >> 24) == 0 || box.x0 > box.x1 || box.y0 > box.y1) return;
     const Bitmap* tex = batch.texture ? batch.texture->bitmap() : nullptr;
     if (batch.texture && (!tex || tex->empty())) return;
     std::optional<Sampler> sampler;
     if (tex) sampler.emplace(*tex, q, batch.repeat);
-    SpanFn fn = chooseSpan(tex != nullptr, batch.smoothing, color != 0xffffffffu);
     const Sampler* s = sampler ? &*sampler : nullptr;
     if (isAxisAligned(q)) {
-        drawRect(target, q, s, fn, batch.smoothing, color);
+        drawRect(target, box, q, s, batch.smoothing, color, plain);
         return;
     }
+    SpanFn fn = chooseSpan(tex != nullptr, batch.smoothing, color != 0xffffffffu);
     auto p = [&](int i) { return P{q.v[i].x, q.v[i].y, q.v[i].u, q.v[i].v}; };
-    drawTriangle(target, p(0), p(1), p(2), s, fn, color);
-    drawTriangle(target, p(1), p(3), p(2), s, fn, color);
+    drawTriangle(target, box, p(0), p(1), p(2), s, fn, color, plain);
+    drawTriangle(target, box, p(1), p(3), p(2), s, fn, color, plain);
+}
+
+PixelBox whole(const Bitmap& target) { return {0, 0, target.width() - 1, target.height() - 1}; }
+
+} // namespace
+
+void Rasterizer::drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad& q) {
+    drawQuadIn(target, whole(target), batch, q, false);
+}
+
+void Rasterizer::drawQuadPlainly(Bitmap& target, const DrawBatch& batch, const DrawQuad& q) {
+    drawQuadIn(target, whole(target), batch, q, true);
 }
 
 void Rasterizer::drawBatch(Bitmap& target, const DrawBatch& batch) {

@@ -14,6 +14,8 @@ public:
     static void draw(Bitmap& target, const RenderList& list);
     static void drawBatch(Bitmap& target, const DrawBatch& batch);
     static void drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad& quad);
+    // The same pixels one at a time, without the shortcuts and vector loops drawQuad takes: what those must match.
+    static void drawQuadPlainly(Bitmap& target, const DrawBatch& batch, const DrawQuad& quad);
 };
 
 } // namespace zarrow::platform
