@@ -160,11 +160,12 @@ void Main::frame(platform::NativeStage& stage, double seconds) {
     stage.enterFrame(seconds);
     if (auto* engine = platform::DisplayEngine::current()) engine->advanceTime(seconds);
     platform::AudioDevice::i().update();
-    // Requests in flight, loads waiting for their turn and playing sounds are served frame by frame.
-    if (platform::HttpClient::i().activeCount() > 0 || platform::LoaderQueue::anyWaiting() ||
-        platform::AudioDevice::i().playingCount() > 0) {
+    // Requests in flight and loads waiting for their turn are served frame by frame; playing sounds only need the
+    // frame that reports an end or feeds a stream.
+    if (platform::HttpClient::i().activeCount() > 0 || platform::LoaderQueue::anyWaiting()) {
         platform::WakeRequests::within(0);
     }
+    platform::WakeRequests::within(platform::AudioDevice::i().secondsToUpdate());
 }
 
 } // namespace zarrow

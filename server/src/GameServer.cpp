@@ -201,8 +201,11 @@ struct GameServer::Impl {
         }
         httplib::Server& http = *httpServer;
         http.set_payload_max_length(kMaxBody);
-        // Idle connections end soon, so stopping the server never waits long for them.
+        // A connection waits at most a second for its request, so stopping the server never waits long for it.
         http.set_keep_alive_timeout(1);
+        // One request a connection: the library waits for a further request by waking every 10 ms, which a game
+        // at rest, pinging its own server every second, would do all the time.
+        http.set_keep_alive_max_count(1);
         // What the game's connection monitor samples.
         http.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
         http.Post("/register", [this](const httplib::Request& req, httplib::Response& res) { logIn(req, res, true); });

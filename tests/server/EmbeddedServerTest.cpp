@@ -2,7 +2,14 @@
 #include "ClientFixture.h"
 
 #include "EmbeddedServer.h"
+#include "GameServer.h"
 #include "platform/device/HttpClient.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 using namespace zarrow;
 using server::EmbeddedServer;
@@ -88,4 +95,34 @@ TEST_F(Embedded, OfflineBeatsEveryConfiguredServer) {
     facade->synchronizeData([&] { outcome = "ok"; }, [&] { outcome = "error"; });
     ASSERT_TRUE(runUntil([&] { return !outcome.empty(); }));
     EXPECT_EQ(outcome, "error");
+}
+
+// The game pings its server every second: each ping is answered and its connection ends with the answer, so no
+// server thread stays awake waiting for a next request on it.
+TEST(EmbeddedHttp, APingIsAnsweredAndItsConnectionClosed) {
+    server::GameServer peer{server::GameServer::Options{}};
+    peer.start();
+    for (const char* version : {"HTTP/1.1", "HTTP/1.0"}) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        timeval limit{10, 0}; // a server that never closes fails the case instead of hanging it
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(peer.httpPort()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const std::string request = std::string("GET /ping ") + version + "\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n";
+        ASSERT_EQ(::send(fd, request.data(), request.size(), 0), ssize_t(request.size()));
+        std::string answer;
+        char buffer[512];
+        ssize_t got = 0;
+        while ((got = ::recv(fd, buffer, sizeof buffer, 0)) > 0) answer.append(buffer, size_t(got));
+        ::close(fd);
+        EXPECT_EQ(got, 0) << version << ": the server closes the connection (not a receive time-out)";
+        EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+        EXPECT_NE(answer.find("Connection: close"), std::string::npos) << answer;
+        EXPECT_EQ(answer.substr(answer.size() - 2), "ok");
+    }
+    peer.stop();
 }

@@ -37,7 +37,7 @@ std::shared_ptr<DisplayObject> Container::addChildAt(std::shared_ptr<DisplayObje
     index = std::min(index, numChildren()); // a listener of the removal may have changed this container
     m_children.insert(m_children.begin() + index, child);
     child->m_parent = this;
-    DisplayChanges::mark();
+    changed();
     child->dispatchEventWith(DisplayEvent::ADDED, true);
     if (stage() && child->parent() == this) {
         if (Container* c = child->asContainer()) {
@@ -70,7 +70,7 @@ std::shared_ptr<DisplayObject> Container::removeChildAt(int32_t index, bool disp
     if (it != m_children.end()) {
         m_children.erase(it);
         child->m_parent = nullptr;
-        DisplayChanges::mark();
+        changed();
     }
     if (dispose) child->dispose();
     return child;
@@ -109,7 +109,7 @@ void Container::setChildIndex(DisplayObject* child, int32_t index) {
     auto held = m_children[old];
     m_children.erase(m_children.begin() + old);
     m_children.insert(m_children.begin() + index, std::move(held));
-    DisplayChanges::mark();
+    changed();
 }
 
 void Container::swapChildren(DisplayObject* a, DisplayObject* b) {
@@ -122,7 +122,7 @@ void Container::swapChildrenAt(int32_t a, int32_t b) {
     if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) throw std::out_of_range("child index out of range");
     if (a == b) return;
     std::swap(m_children[a], m_children[b]);
-    DisplayChanges::mark();
+    changed();
 }
 
 bool Container::contains(const DisplayObject* object) const {
@@ -209,7 +209,7 @@ void Container::dispose() {
     if (isDisposed()) return;
     auto children = std::move(m_children);
     m_children.clear();
-    if (!children.empty()) DisplayChanges::mark();
+    if (!children.empty()) changed();
     for (auto& c : children) {
         c->m_parent = nullptr;
         c->dispose();

@@ -61,6 +61,7 @@ public:
     bool isFlattened() const { return m_flattened; }
 
     Container* asContainer() override { return this; }
+    bool keepsDrawing() const override { return true; }
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     DisplayObject* hitTest(const Point& local) override;
     // Disposes every child, then the container.

@@ -11,14 +11,25 @@ namespace zarrow::platform {
 // Changes made while animations step (a clip's next frame, a tween's values) are timed: the animations tell when
 // they are next due, so such a change needs no frame sooner. Any other change (input, game code, the callbacks of
 // animations) is untimed: what made it may go on frame by frame without saying so.
+//
+// A change made through a display object (DisplayObject::changed) also flags the object's branch of the tree, so the
+// unchanged branches draw from what they drew last; any other change (mark) may alter any drawing.
 class DisplayChanges {
 public:
+    // A change whose reach is not known: any drawing may differ.
     static void mark() {
+        ++s_wholesale;
+        markFlagged();
+    }
+    // A change that its display object has flagged on its branch.
+    static void markFlagged() {
         ++s_count;
         if (s_timedDepth == 0) ++s_untimed;
     }
     // Rises at every change; only a reset brings it back to 0.
     static uint64_t count() { return s_count; }
+    // Rises at every change marked with mark(); a reset leaves it.
+    static uint64_t wholesale() { return s_wholesale; }
     // Rises at every untimed change.
     static uint64_t untimed() { return s_untimed; }
 
@@ -44,6 +55,7 @@ public:
 
 private:
     static uint64_t s_count;
+    static uint64_t s_wholesale;
     static uint64_t s_untimed;
     static int s_timedDepth;
     static const bool s_registered;

@@ -4,6 +4,7 @@
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/FrameListeners.h"
 #include "platform/display/FragmentFilter.h"
+#include "platform/display/RenderContext.h"
 #include "platform/display/Stage.h"
 
 #include <cmath>
@@ -110,6 +111,8 @@ void DisplayObject::removeFromParent(bool dispose) {
 void DisplayObject::dispose() {
     if (m_disposed) return;
     m_disposed = true;
+    changed(); // it is drawn no more
+    m_drawing.reset();
     removeEventListeners();
     if (m_filter) {
         m_filter->dispose();
@@ -117,16 +120,21 @@ void DisplayObject::dispose() {
     }
 }
 
+void DisplayObject::changed() {
+    for (DisplayObject* o = this; o; o = o->m_parent) o->m_drawingStale = true;
+    DisplayChanges::markFlagged();
+}
+
 void DisplayObject::setAlpha(double v) {
     v = v < 0 ? 0 : (v > 1 ? 1 : v);
     if (v == m_alpha) return;
     m_alpha = v;
-    DisplayChanges::mark();
+    changed();
 }
 
 void DisplayObject::setFilter(std::shared_ptr<FragmentFilter> filter) {
     m_filter = std::move(filter);
-    DisplayChanges::mark();
+    changed();
 }
 
 bool DisplayObject::dispatchEvent(Event& event) {

@@ -14,6 +14,7 @@ namespace zarrow::platform {
 class Container;
 class FragmentFilter;
 class RenderContext;
+struct RenderCache;
 class Stage;
 
 // A node of the display tree. Objects are held by std::shared_ptr and owned by their parent; the parent link is a
@@ -50,7 +51,7 @@ public:
     void setVisible(bool v) {
         if (v == m_visible) return;
         m_visible = v;
-        DisplayChanges::mark();
+        changed();
     }
     // An untouchable object (and, for a container, its whole subtree) lets touches through to what lies below.
     bool touchable() const { return m_touchable; }
@@ -103,6 +104,8 @@ public:
 
     // Draws the object's own content in its own space (the context holds the transform). Containers draw children.
     virtual void render(RenderContext& context) const;
+    // True for objects whose drawing is worth keeping between frames: containers, and anything filtered.
+    virtual bool keepsDrawing() const { return m_filter != nullptr; }
 
 protected:
     EventDispatcher* bubbleParent() const override;
@@ -110,16 +113,20 @@ protected:
     // The bounds of the object's own content in its own space.
     virtual Rectangle localBounds() const { return {}; }
     void markAsStage() { m_isStage = true; }
+    // Whatever the object draws changed: a display change, and the object and its ancestors draw anew next time
+    // (DisplayChanges::mark where the change may reach beyond one branch).
+    void changed();
     // Sets the scale along one axis so that the size in the parent's space becomes `size`.
     void scaleToSize(bool horizontal, double size);
 
 private:
     friend class Container;
+    friend class RenderContext;
 
     // Marks the transform for recomputing and the display as changed.
     void transformed() {
         m_matrixDirty = true;
-        DisplayChanges::mark();
+        changed();
     }
 
     std::string m_name;
@@ -132,6 +139,10 @@ private:
     std::shared_ptr<FragmentFilter> m_filter;
     mutable Matrix m_matrix;
     mutable bool m_matrixDirty = true;
+    // Set by a change of the object or below it; cleared when it is drawn.
+    mutable bool m_drawingStale = true;
+    // What the object drew last, with what it was drawn under (RenderContext).
+    mutable std::unique_ptr<RenderCache> m_drawing;
 };
 
 } // namespace zarrow::platform

@@ -1,6 +1,5 @@
 #include "platform/display/Image.h"
 
-#include "platform/display/DisplayChanges.h"
 #include "platform/display/RenderContext.h"
 
 #include <stdexcept>
@@ -23,20 +22,20 @@ void Image::setTexture(std::shared_ptr<Texture> texture) {
     if (texture == m_texture) return;
     m_texture = std::move(texture);
     resetGeometry(!m_customPositions, false);
-    DisplayChanges::mark();
+    changed();
 }
 
 void Image::setColor(uint32_t rgb) {
     rgb &= 0xffffff;
     if (rgb == m_color) return;
     m_color = rgb;
-    DisplayChanges::mark();
+    changed();
 }
 
 void Image::setSmoothing(bool on) {
     if (on == m_smoothing) return;
     m_smoothing = on;
-    DisplayChanges::mark();
+    changed();
 }
 
 void Image::resetGeometry(bool positions, bool coordinates) {
@@ -63,7 +62,7 @@ void Image::resetGeometry(bool positions, bool coordinates) {
 void Image::readjustSize() {
     m_customPositions = false;
     resetGeometry(true, true);
-    DisplayChanges::mark();
+    changed();
 }
 
 Point Image::texCoords(int32_t corner) const {
@@ -74,7 +73,7 @@ Point Image::texCoords(int32_t corner) const {
 void Image::setTexCoords(int32_t corner, double u, double v) {
     checkCorner(corner);
     m_uv[corner] = {u, v};
-    DisplayChanges::mark();
+    changed();
 }
 
 Point Image::vertexPosition(int32_t corner) const {
@@ -86,7 +85,7 @@ void Image::setVertexPosition(int32_t corner, double x, double y) {
     checkCorner(corner);
     m_pos[corner] = {x, y};
     m_customPositions = true;
-    DisplayChanges::mark();
+    changed();
 }
 
 Rectangle Image::localBounds() const {

@@ -1,6 +1,5 @@
 #include "platform/display/NineSliceImage.h"
 
-#include "platform/display/DisplayChanges.h"
 #include "platform/display/RenderContext.h"
 
 #include <algorithm>
@@ -40,13 +39,13 @@ NineSliceImage::NineSliceImage(std::shared_ptr<Texture> texture, const Rectangle
 void NineSliceImage::setWidth(double w) {
     double s = std::fabs(scaleX());
     m_width = s > 0 ? w / s : w;
-    DisplayChanges::mark();
+    changed();
 }
 
 void NineSliceImage::setHeight(double h) {
     double s = std::fabs(scaleY());
     m_height = s > 0 ? h / s : h;
-    DisplayChanges::mark();
+    changed();
 }
 
 void NineSliceImage::render(RenderContext& context) const {

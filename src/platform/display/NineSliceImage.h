@@ -22,13 +22,13 @@ public:
         rgb &= 0xffffff;
         if (rgb == m_color) return;
         m_color = rgb;
-        DisplayChanges::mark();
+        changed();
     }
     bool smoothing() const { return m_smoothing; }
     void setSmoothing(bool on) {
         if (on == m_smoothing) return;
         m_smoothing = on;
-        DisplayChanges::mark();
+        changed();
     }
 
     void setWidth(double w) override;

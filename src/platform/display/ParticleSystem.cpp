@@ -1,6 +1,5 @@
 #include "platform/display/ParticleSystem.h"
 
-#include "platform/display/DisplayChanges.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/ResourceError.h"
 #include "platform/display/XmlReader.h"
@@ -117,7 +116,7 @@ void ParticleSystem::stop(bool clear) {
     m_frameTime = 0;
     if (clear && !m_particles.empty()) {
         m_particles.clear();
-        DisplayChanges::mark();
+        changed();
     }
 }
 
@@ -168,7 +167,7 @@ void ParticleSystem::emit() {
 void ParticleSystem::advanceTime(double dt) {
     if (dt <= 0 || isDisposed()) return;
     const ParticleConfig& c = m_config;
-    if (!m_particles.empty() || m_emissionTime > 0) DisplayChanges::mark();
+    if (!m_particles.empty() || m_emissionTime > 0) changed();
     for (size_t i = 0; i < m_particles.size();) {
         Particle& p = m_particles[i];
         p.life -= dt;

@@ -14,7 +14,7 @@ public:
         rgb &= 0xffffff;
         if (rgb == m_color) return;
         m_color = rgb;
-        DisplayChanges::mark();
+        changed();
     }
 
     void render(RenderContext& context) const override;

@@ -1,5 +1,6 @@
 #include "platform/display/RenderContext.h"
 
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/Rasterizer.h"
@@ -23,21 +24,71 @@ void RenderContext::renderObject(const DisplayObject& object) {
     double savedAlpha = m_alpha;
     m_matrix = object.transformationMatrix().then(saved);
     m_alpha = savedAlpha * object.alpha();
-    if (object.filter()) {
-        renderFiltered(object);
+    if (m_caching && object.keepsDrawing()) {
+        renderKept(object);
     } else {
-        object.render(*this);
+        draw(object);
     }
     m_matrix = saved;
     m_alpha = savedAlpha;
 }
 
-void RenderContext::renderContent(const DisplayObject& object) {
+void RenderContext::renderContent(const DisplayObject& object) { draw(object); }
+
+void RenderContext::draw(const DisplayObject& object) {
     if (object.filter()) {
         renderFiltered(object);
     } else {
         object.render(*this);
     }
+}
+
+void RenderContext::renderKept(const DisplayObject& object) {
+    if (!object.m_drawing) object.m_drawing = std::make_unique<RenderCache>();
+    RenderCache& kept = *object.m_drawing;
+    const uint64_t wholesale = DisplayChanges::wholesale();
+    const bool same = kept.drawn && kept.matrix == m_matrix && kept.alpha == m_alpha && kept.width == m_out.width() &&
+                      kept.height == m_out.height() && kept.wholesale == wholesale;
+    const bool changed = object.m_drawingStale || !same;
+    if (!changed && kept.kept) {
+        for (const DrawBatch& b : kept.batches) {
+            for (const DrawQuad& q : b.quads) m_out.add(b.texture, b.smoothing, b.repeat, q);
+        }
+        return;
+    }
+    // Cleared first: a change made while drawing shows the next time.
+    object.m_drawingStale = false;
+    kept.matrix = m_matrix;
+    kept.alpha = m_alpha;
+    kept.width = m_out.width();
+    kept.height = m_out.height();
+    kept.wholesale = wholesale;
+    kept.drawn = true;
+    const bool keep = !(changed && kept.changing);
+    kept.changing = changed;
+    kept.kept = false;
+    kept.batches.clear();
+    if (!keep) {
+        draw(object);
+        return;
+    }
+    // What the subtree adds: the rest of the last batch (which its first quads may have joined) and the batches after.
+    const auto& batches = m_out.batches();
+    const size_t firstBatch = batches.empty() ? 0 : batches.size() - 1;
+    const size_t firstQuad = batches.empty() ? 0 : batches.back().quads.size();
+    draw(object);
+    for (size_t i = firstBatch; i < batches.size(); ++i) {
+        const DrawBatch& b = batches[i];
+        const size_t from = i == firstBatch ? firstQuad : 0;
+        if (from >= b.quads.size()) continue;
+        DrawBatch copy;
+        copy.texture = b.texture;
+        copy.smoothing = b.smoothing;
+        copy.repeat = b.repeat;
+        copy.quads.assign(b.quads.begin() + long(from), b.quads.end());
+        kept.batches.push_back(std::move(copy));
+    }
+    kept.kept = true;
 }
 
 void RenderContext::renderFiltered(const DisplayObject& object) {
@@ -61,6 +112,7 @@ void RenderContext::renderFiltered(const DisplayObject& object) {
 
     RenderList sub(w, h, 0);
     RenderContext inner(sub, m_matrix.then(Matrix::translation(-x0, -y0)), 1.0);
+    inner.setCaching(m_caching);
     object.render(inner);
     Bitmap picture(w, h);
     Rasterizer::draw(picture, sub);

@@ -32,7 +32,7 @@ public:
         rgb &= 0xffffff;
         if (rgb == m_color) return;
         m_color = rgb;
-        DisplayChanges::mark();
+        changed();
     }
     bool bold() const { return m_bold; }
     void setBold(bool on);
@@ -40,7 +40,7 @@ public:
     void setItalic(bool on) {
         if (on == m_italic) return;
         m_italic = on;
-        DisplayChanges::mark();
+        changed();
     }
     bool kerning() const { return m_kerning; }
     void setKerning(bool on);
@@ -49,7 +49,7 @@ public:
     void setBorder(bool on) {
         if (on == m_border) return;
         m_border = on;
-        DisplayChanges::mark();
+        changed();
     }
     HAlign hAlign() const { return m_hAlign; }
     void setHAlign(HAlign a);
@@ -83,7 +83,7 @@ private:
     void layout() const;
     void invalidate() {
         m_laidOut = false;
-        DisplayChanges::mark();
+        changed();
     }
 
     std::string m_text;

@@ -30,7 +30,10 @@ Texture::Texture(std::shared_ptr<Texture> parent, const Rectangle& region, std::
     m_region = Rectangle(pr.x + region.x, pr.y + region.y, region.width, region.height);
 }
 
-Texture::~Texture() { release(); }
+// Nothing draws a texture that is gone (what draws one holds it), so its end changes no picture.
+Texture::~Texture() {
+    if (m_bitmap) liveRoots().erase(this);
+}
 
 std::shared_ptr<Texture> Texture::fromBitmap(Bitmap bitmap, bool mipMaps) {
     return std::shared_ptr<Texture>(new Texture(std::make_unique<Bitmap>(std::move(bitmap)), mipMaps));

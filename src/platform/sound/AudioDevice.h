@@ -31,6 +31,8 @@ public:
     virtual void update();
     virtual bool silent() const = 0;
     int32_t playingCount() const { return m_mixer->voiceCount(); }
+    // Seconds until update() next has work (SoundMixer::secondsToUpdate): sounds play on by themselves meanwhile.
+    double secondsToUpdate() const { return m_mixer->secondsToUpdate(); }
 
 protected:
     AudioDevice();

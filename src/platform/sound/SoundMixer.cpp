@@ -4,6 +4,7 @@
 #include "platform/sound/SoundStream.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zarrow::platform {
 
@@ -167,6 +168,26 @@ size_t SoundMixer::mixSound(Voice& v, float* out, size_t frames) {
     v.decodedAt += n;
     v.position += n;
     return n;
+}
+
+double SoundMixer::secondsToUpdate() const {
+    std::lock_guard lock(m_mutex);
+    if (!m_finished.empty()) return 0;
+    double frames = std::numeric_limits<double>::infinity();
+    for (const Voice& v : m_voices) {
+        if (v.finished) return 0;
+        if (v.stream) {
+            // Fed again while half of what it keeps ahead is left, so a late frame does not starve it.
+            const double ready = double((v.ready.size() - v.readAt) / 2);
+            frames = std::min(frames, std::max(0.0, ready - STREAM_AHEAD / 2.0));
+        } else {
+            const size_t total = v.sound->frames();
+            const double left = double(total - std::min(v.position, total)) +
+                                double(v.loopsLeft) * double(total - std::min(v.start, total));
+            frames = std::min(frames, left);
+        }
+    }
+    return frames / Sound::SAMPLE_RATE;
 }
 
 std::vector<uint64_t> SoundMixer::update() {

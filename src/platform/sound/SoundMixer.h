@@ -41,6 +41,9 @@ public:
     void mix(float* out, int32_t frames);
     // Runtime thread: tops up the streams; returns the ids of voices that ended by themselves since the last call.
     std::vector<uint64_t> update();
+    // Seconds of playing until update() next has work: a stream about to run short of what it keeps ahead, or a
+    // sound's end to report. Infinity when no voice plays; 0 when an end waits to be reported.
+    double secondsToUpdate() const;
 
 private:
     struct Voice {

@@ -260,10 +260,11 @@ void MapHudButtons::onPhotoLoaded() {
         holder->addChild(image);
         return;
     }
-    // Not there yet (no social log-in, or still loading): ask again while the map lives.
-    Time::i().deferredProcesses().addProcess(PHOTO_RETRY, [this, alive = m_lifetime.token()] {
+    // Not there yet (no social log-in, or still loading): ask again while the map lives. On the display's clock,
+    // which wakes a resting map once for it, where the frame clock would keep it awake to count the second.
+    platform::Scheduler::i().delayCall([this, alive = m_lifetime.token()] {
         if (alive) askPhoto();
-    });
+    }, PHOTO_RETRY);
 }
 
 // ---- sync ----

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace zarrow::platform {
 namespace {
@@ -123,6 +124,29 @@ TEST_F(SoundTest, StreamsAreFed2048FramesAtATime) {
     size_t before = requests.size();
     m_device->advance(500);
     EXPECT_EQ(requests.size(), before);
+}
+
+// Between frames the sounds play by themselves: the runtime's thread is needed only to report an end or feed a stream.
+TEST_F(SoundTest, TellsHowLongTheSoundsPlayOnWithoutAnUpdate) {
+    EXPECT_EQ(m_device->secondsToUpdate(), std::numeric_limits<double>::infinity()) << "nothing plays";
+    auto sound = ramp(100);
+    auto once = sound->play();
+    EXPECT_NEAR(m_device->secondsToUpdate(), 0.1, 0.001);
+    m_device->advance(40);
+    EXPECT_NEAR(m_device->secondsToUpdate(), 0.06, 0.001);
+    auto looping = sound->play(50, 2); // 50 ms, then twice from 50 ms again
+    EXPECT_NEAR(m_device->secondsToUpdate(), 0.06, 0.001) << "the soonest end counts";
+    m_device->advance(70);
+    EXPECT_FALSE(once->isPlaying());
+    EXPECT_NEAR(m_device->secondsToUpdate(), 0.08, 0.001) << "the looping one's two further plays";
+    looping->stop();
+
+    auto stream = AudioDevice::i().playStream([](std::vector<float>&) {});
+    m_device->update();
+    const double ahead = double(SoundMixer::STREAM_AHEAD) / Sound::SAMPLE_RATE;
+    EXPECT_NEAR(m_device->secondsToUpdate(), ahead / 2, 0.001) << "fed while half of what it keeps ahead is left";
+    stream->stop();
+    EXPECT_EQ(m_device->secondsToUpdate(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(SoundTest, TimeComesFromTheRuntimeClock) {
