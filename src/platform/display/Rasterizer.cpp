@@ -151,6 +151,11 @@ SpanFn chooseSpan(bool textured, bool smooth, bool tinted) {
     return tinted ? span<true, false, true> : span<true, false, false>;
 }
 
+// The pixels a draw may touch, inclusive: the target's, within the clip box.
+struct Bounds {
+    int32_t x0, y0, x1, y1;
+};
+
 bool nearlyEqual(float a, float b) { return std::fabs(a - b) < 1e-4f; }
 
 // Two rows mixed by w (0 to 256, towards b): a plain loop, vectorised.
@@ -282,12 +287,13 @@ private:
 // Axis-aligned textured rectangles (most draws): texel positions step in 16.16 fixed point, and the clamping to the
 // region is skipped for rows that stay inside it.
 template <bool Smooth, bool Tinted>
-void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, int32_t py0, int32_t py1, float ua,
-                  float xa, float du, float va, float ya, float dv, uint32_t color) {
+void texturedRect(Bitmap& target, const Sampler& s, int32_t startX, int32_t px0, int32_t px1, int32_t py0, int32_t py1,
+                  float ua, float xa, float du, float va, float ya, float dv, uint32_t color) {
     const int32_t n = px1 - px0 + 1;
-    const double texU0 = (ua + (px0 + 0.5f - xa) * du) * s.w - (Smooth ? 0.5 : 0.0);
-    const int64_t fx0 = static_cast<int64_t>(std::floor(texU0 * 65536.0));
+    // Texel positions step from the rectangle's first column, clipped or not, so that a clipped draw picks the same.
+    const double texU0 = (ua + (startX + 0.5f - xa) * du) * s.w - (Smooth ? 0.5 : 0.0);
     const int64_t dfx = static_cast<int64_t>(std::llround(double(du) * s.w * 65536.0));
+    const int64_t fx0 = static_cast<int64_t>(std::floor(texU0 * 65536.0)) + dfx * (px0 - startX);
     const int64_t fxLast = fx0 + dfx * (n - 1);
     const int64_t lo = std::min(fx0, fxLast) >> 16, hi = (std::max(fx0, fxLast) >> 16) + (Smooth ? 1 : 0);
     const bool inside = !s.repeat && lo >= s.x0 && hi < s.x1;
@@ -327,7 +333,8 @@ void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, in
     }
 }
 
-void drawRect(Bitmap& target, const DrawQuad& q, const Sampler* sampler, SpanFn fn, bool smooth, uint32_t color) {
+void drawRect(Bitmap& target, const Bounds& bounds, const DrawQuad& q, const Sampler* sampler, SpanFn fn, bool smooth,
+              uint32_t color) {
     float xa = q.v[0].x, xb = q.v[1].x, ya = q.v[0].y, yb = q.v[2].y;
     float ua = q.v[0].u, ub = q.v[1].u, va = q.v[0].v, vb = q.v[2].v;
     if (xa > xb) {
@@ -344,32 +351,38 @@ void drawRect(Bitmap& target, const DrawQuad& q, const Sampler* sampler, SpanFn 
     int32_t py1 = std::min(target.height() - 1, static_cast<int32_t>(std::ceil(yb - 0.5f)) - 1);
     if (px0 > px1 || py0 > py1) return;
     float du = (ub - ua) / (xb - xa), dv = (vb - va) / (yb - ya);
+    // The sampling is chosen from the whole rectangle; the clip only bounds what is drawn.
+    const int32_t startX = px0, startY = py0;
+    const int32_t cx0 = std::max(px0, bounds.x0), cx1 = std::min(px1, bounds.x1);
+    const int32_t cy0 = std::max(py0, bounds.y0), cy1 = std::min(py1, bounds.y1);
+    if (cx0 > cx1 || cy0 > cy1) return;
     if (sampler) {
         const bool tinted = color != 0xffffffffu;
         // One texel per pixel on the pixel grid: bilinear sampling would give the texels themselves.
         if (smooth) {
-            double tu = (ua + (px0 + 0.5f - xa) * du) * sampler->w - 0.5, tv = (va + (py0 + 0.5f - ya) * dv) * sampler->h - 0.5;
+            double tu = (ua + (startX + 0.5f - xa) * du) * sampler->w - 0.5,
+                   tv = (va + (startY + 0.5f - ya) * dv) * sampler->h - 0.5;
             smooth = !(std::fabs(du * sampler->w - 1) < 1e-5 && std::fabs(dv * sampler->h - 1) < 1e-5 &&
                        std::fabs(tu - std::round(tu)) < 1e-3 && std::fabs(tv - std::round(tv)) < 1e-3);
         }
         if (smooth) {
-            (tinted ? texturedRect<true, true> : texturedRect<true, false>)(target, *sampler, px0, px1, py0, py1, ua, xa,
-                                                                           du, va, ya, dv, color);
+            (tinted ? texturedRect<true, true> : texturedRect<true, false>)(target, *sampler, startX, cx0, cx1, cy0, cy1,
+                                                                           ua, xa, du, va, ya, dv, color);
         } else {
-            (tinted ? texturedRect<false, true> : texturedRect<false, false>)(target, *sampler, px0, px1, py0, py1, ua,
-                                                                             xa, du, va, ya, dv, color);
+            (tinted ? texturedRect<false, true> : texturedRect<false, false>)(target, *sampler, startX, cx0, cx1, cy0,
+                                                                             cy1, ua, xa, du, va, ya, dv, color);
         }
         return;
     }
     if (!sampler && (color >> 24) == 255) {
         // An opaque colour covers what lies below.
-        for (int32_t y = py0; y <= py1; ++y) std::fill(target.row(y) + px0, target.row(y) + px1 + 1, color);
+        for (int32_t y = cy0; y <= cy1; ++y) std::fill(target.row(y) + cx0, target.row(y) + cx1 + 1, color);
         return;
     }
-    float u0 = ua + (px0 + 0.5f - xa) * du;
-    for (int32_t y = py0; y <= py1; ++y) {
+    float u0 = ua + (cx0 + 0.5f - xa) * du;
+    for (int32_t y = cy0; y <= cy1; ++y) {
         float v = va + (y + 0.5f - ya) * dv;
-        fn(target.row(y), px0, px1, u0, v, du, 0, sampler, color);
+        fn(target.row(y), cx0, cx1, u0, v, du, 0, sampler, color);
     }
 }
 
@@ -377,7 +390,8 @@ struct P {
     float x, y, u, v;
 };
 
-void drawTriangle(Bitmap& target, P a, P b, P c, const Sampler* sampler, SpanFn fn, uint32_t color) {
+void drawTriangle(Bitmap& target, const Bounds& bounds, P a, P b, P c, const Sampler* sampler, SpanFn fn,
+                  uint32_t color) {
     float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (area == 0 || !std::isfinite(area)) return;
     if (area < 0) {
@@ -402,8 +416,8 @@ void drawTriangle(Bitmap& target, P a, P b, P c, const Sampler* sampler, SpanFn 
     float vy = ((c.v - a.v) * (b.x - a.x) - (b.v - a.v) * (c.x - a.x)) / area;
     float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
     float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-    int32_t py0 = std::max(0, static_cast<int32_t>(std::ceil(minY - 0.5f)));
-    int32_t py1 = std::min(target.height() - 1, static_cast<int32_t>(std::ceil(maxY - 0.5f)));
+    int32_t py0 = std::max(bounds.y0, static_cast<int32_t>(std::ceil(minY - 0.5f)));
+    int32_t py1 = std::min(bounds.y1, static_cast<int32_t>(std::ceil(maxY - 0.5f)));
     int32_t clipX0 = std::max(0, static_cast<int32_t>(std::floor(minX - 0.5f)));
     int32_t clipX1 = std::min(target.width() - 1, static_cast<int32_t>(std::ceil(maxX)));
     for (int32_t y = py0; y <= py1; ++y) {
@@ -429,7 +443,16 @@ void drawTriangle(Bitmap& target, P a, P b, P c, const Sampler* sampler, SpanFn 
         float xc = xs + 0.5f;
         float u = a.u + ux * (xc - a.x) + uy * (yc - a.y);
         float v = a.v + vx * (xc - a.x) + vy * (yc - a.y);
-        fn(target.row(y), xs, xe, u, v, ux, vx, sampler, color);
+        // Left of the clip the texture point steps on as the span would step it, so a clipped row samples the same.
+        const int32_t from = std::max(xs, bounds.x0), to = std::min(xe, bounds.x1);
+        if (from > to) continue;
+        if (sampler) {
+            for (int32_t x = xs; x < from; ++x) {
+                u += ux;
+                v += vx;
+            }
+        }
+        fn(target.row(y), from, to, u, v, ux, vx, sampler, color);
     }
 }
 
@@ -442,9 +465,15 @@ bool isAxisAligned(const DrawQuad& q) {
 
 } // namespace
 
-void Rasterizer::drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad& q) {
+void Rasterizer::drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad& q, const PixelBox* clip) {
     uint32_t color = q.v[0].color;
     if ((color >> 24) == 0 || target.empty()) return;
+    Bounds bounds{0, 0, target.width() - 1, target.height() - 1};
+    if (clip) {
+        bounds = Bounds{std::max(bounds.x0, clip->x), std::max(bounds.y0, clip->y),
+                        std::min(bounds.x1, clip->x + clip->w - 1), std::min(bounds.y1, clip->y + clip->h - 1)};
+        if (bounds.x0 > bounds.x1 || bounds.y0 > bounds.y1) return;
+    }
     const Bitmap* tex = batch.texture ? batch.texture->bitmap() : nullptr;
     if (batch.texture && (!tex || tex->empty())) return;
     std::optional<Sampler> sampler;
@@ -452,20 +481,20 @@ void Rasterizer::drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad
     SpanFn fn = chooseSpan(tex != nullptr, batch.smoothing, color != 0xffffffffu);
     const Sampler* s = sampler ? &*sampler : nullptr;
     if (isAxisAligned(q)) {
-        drawRect(target, q, s, fn, batch.smoothing, color);
+        drawRect(target, bounds, q, s, fn, batch.smoothing, color);
         return;
     }
     auto p = [&](int i) { return P{q.v[i].x, q.v[i].y, q.v[i].u, q.v[i].v}; };
-    drawTriangle(target, p(0), p(1), p(2), s, fn, color);
-    drawTriangle(target, p(1), p(3), p(2), s, fn, color);
+    drawTriangle(target, bounds, p(0), p(1), p(2), s, fn, color);
+    drawTriangle(target, bounds, p(1), p(3), p(2), s, fn, color);
 }
 
-void Rasterizer::drawBatch(Bitmap& target, const DrawBatch& batch) {
-    for (const DrawQuad& q : batch.quads) drawQuad(target, batch, q);
+void Rasterizer::drawBatch(Bitmap& target, const DrawBatch& batch, const PixelBox* clip) {
+    for (const DrawQuad& q : batch.quads) drawQuad(target, batch, q, clip);
 }
 
-void Rasterizer::draw(Bitmap& target, const RenderList& list) {
-    for (const DrawBatch& b : list.batches()) drawBatch(target, b);
+void Rasterizer::draw(Bitmap& target, const RenderList& list, const PixelBox* clip) {
+    for (const DrawBatch& b : list.batches()) drawBatch(target, b, clip);
 }
 
 } // namespace zarrow::platform
