@@ -15,18 +15,20 @@ PixelBox FrameDamage::next(const RenderList& list, bool partial) {
     if (!partial) {
         // Nothing to compare with next time.
         m_drawn.clear();
+        m_before.clear();
         m_whole = true;
         return whole;
     }
-    std::vector<Drawn> now;
-    now.reserve(m_drawn.size());
+    // The last frame's quads move aside, and the storage of the frame before them takes this one's.
+    std::swap(m_drawn, m_before);
+    std::vector<Drawn>& now = m_drawn;
+    now.clear();
     for (const DrawBatch& batch : list.batches()) {
         const uint64_t id = batch.texture ? batch.texture->id() : 0, version = batch.texture ? batch.texture->version() : 0;
         for (const DrawQuad& q : batch.quads) now.push_back(Drawn{id, version, batch.smoothing, batch.repeat, q});
     }
     const bool redrawAll = m_whole || list.width() != m_width || list.height() != m_height || list.clearColor() != m_clear;
-    std::vector<Drawn> before = std::move(m_drawn);
-    m_drawn = std::move(now);
+    const std::vector<Drawn>& before = m_before;
     m_width = list.width();
     m_height = list.height();
     m_clear = list.clearColor();

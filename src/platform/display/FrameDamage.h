@@ -45,7 +45,8 @@ private:
         DrawQuad quad;
         bool operator==(const Drawn& other) const;
     };
-    std::vector<Drawn> m_drawn;
+    // This frame's quads and the last frame's.
+    std::vector<Drawn> m_drawn, m_before;
     int32_t m_width = 0, m_height = 0;
     uint32_t m_clear = 0;
     bool m_whole = true;
