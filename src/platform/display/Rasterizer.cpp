@@ -473,6 +473,15 @@ void Rasterizer::drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad
         bounds = Bounds{std::max(bounds.x0, clip->x), std::max(bounds.y0, clip->y),
                         std::min(bounds.x1, clip->x + clip->w - 1), std::min(bounds.y1, clip->y + clip->h - 1)};
         if (bounds.x0 > bounds.x1 || bounds.y0 > bounds.y1) return;
+        // A quad wholly outside the box costs no more than this look at its corners.
+        float x0 = q.v[0].x, x1 = x0, y0 = q.v[0].y, y1 = y0;
+        for (int i = 1; i < 4; ++i) {
+            x0 = std::min(x0, q.v[i].x);
+            x1 = std::max(x1, q.v[i].x);
+            y0 = std::min(y0, q.v[i].y);
+            y1 = std::max(y1, q.v[i].y);
+        }
+        if (x1 < float(bounds.x0) || x0 > float(bounds.x1 + 1) || y1 < float(bounds.y0) || y0 > float(bounds.y1 + 1)) return;
     }
     const Bitmap* tex = batch.texture ? batch.texture->bitmap() : nullptr;
     if (batch.texture && (!tex || tex->empty())) return;
