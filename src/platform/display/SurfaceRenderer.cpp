@@ -29,7 +29,7 @@ void SurfaceRenderer::render(const RenderList& list) {
     m_unshown = m_unshown.united(box);
 }
 
-void SurfaceRenderer::copyToSurface(SDL_Surface* surface, const PixelBox& box) const {
+void SurfaceRenderer::copyToSurface(const Bitmap& frame, SDL_Surface* surface, const PixelBox& box) {
     const bool locked = SDL_MUSTLOCK(surface);
     if (locked && SDL_LockSurface(surface) != 0) return;
     const uint32_t format = surface->format->format;
@@ -37,7 +37,7 @@ void SurfaceRenderer::copyToSurface(SDL_Surface* surface, const PixelBox& box) c
     if (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) {
         // Premultiplied colours over black are the colours themselves: red and blue trade places, alpha is full.
         for (int32_t y = box.y; y < box.y + box.h; ++y) {
-            const uint32_t* from = m_frame.row(y) + box.x;
+            const uint32_t* from = frame.row(y) + box.x;
             auto* to = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(surface->pitch)) + box.x;
             for (int32_t x = 0; x < box.w; ++x) {
                 const uint32_t p = from[x];
@@ -49,7 +49,7 @@ void SurfaceRenderer::copyToSurface(SDL_Surface* surface, const PixelBox& box) c
         std::vector<uint32_t> row(size_t(box.w));
         const int bytes = surface->format->BytesPerPixel;
         for (int32_t y = box.y; y < box.y + box.h; ++y) {
-            const uint32_t* from = m_frame.row(y) + box.x;
+            const uint32_t* from = frame.row(y) + box.x;
             for (int32_t x = 0; x < box.w; ++x) row[size_t(x)] = from[x] | 0xff000000u;
             SDL_ConvertPixels(box.w, 1, SDL_PIXELFORMAT_RGBA32, row.data(), box.w * 4, format,
                               base + size_t(y) * size_t(surface->pitch) + size_t(box.x) * size_t(bytes),
@@ -72,7 +72,7 @@ void SurfaceRenderer::present() {
     const PixelBox box = m_unshown.intersected(PixelBox{0, 0, surface->w, surface->h}).intersected(all);
     m_unshown = PixelBox{};
     if (box.empty()) return;
-    copyToSurface(surface, box);
+    copyToSurface(m_frame, surface, box);
     const SDL_Rect rect{box.x, box.y, box.w, box.h};
     if (box.whole(surface->w, surface->h)) SDL_UpdateWindowSurface(m_window);
     else SDL_UpdateWindowSurfaceRects(m_window, &rect, 1);

@@ -22,10 +22,11 @@ public:
     void releaseTextures() override { invalidate(); }
     bool premultiplied() const override { return true; }
     const Bitmap& frame() const { return m_frame; }
+    // Copies a box of a frame, made opaque over black, into a surface in the surface's pixel format; the box must
+    // lie inside both.
+    static void copyToSurface(const Bitmap& frame, SDL_Surface* surface, const PixelBox& box);
 
 private:
-    // Copies a box of the frame into the surface in its pixel format.
-    void copyToSurface(SDL_Surface* surface, const PixelBox& box) const;
 
     SDL_Window* m_window;
     Bitmap m_frame;

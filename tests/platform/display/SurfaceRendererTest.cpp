@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -111,6 +112,47 @@ TEST(SurfaceRenderer, AClippedDrawGivesInsideItsBoxThePixelsOfTheWholeDraw) {
             }
             EXPECT_EQ(wrong, 0);
         }
+    }
+}
+
+// A box of a frame reaches a surface of each pixel format with the frame's colours over black, and nothing else
+// of the surface changes.
+TEST(SurfaceRenderer, ABoxOfTheFrameLandsInASurfaceOfAnyFormat) {
+    constexpr int32_t W = 9, H = 7;
+    Bitmap frame(W, H, 0xff102030);
+    frame.fillRect(Rectangle(2, 1, 4, 3), 0xffc08040);
+    frame.fillRect(Rectangle(4, 3, 3, 3), 0x80ff0000); // translucent: shown over black
+    const PixelBox box{1, 1, 6, 5};
+    struct Case {
+        const char* what;
+        uint32_t format;
+        int32_t tolerance; // the format's rounding of a channel
+    };
+    const Case cases[] = {
+        {"32-bit XRGB", SDL_PIXELFORMAT_XRGB8888, 0}, {"32-bit ARGB", SDL_PIXELFORMAT_ARGB8888, 0},
+        {"32-bit RGBA in memory order", SDL_PIXELFORMAT_RGBA32, 0}, {"24-bit BGR", SDL_PIXELFORMAT_BGR24, 0},
+        {"16-bit 565", SDL_PIXELFORMAT_RGB565, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, SDL_BITSPERPIXEL(c.format), c.format);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 255, 0));
+        SurfaceRenderer::copyToSurface(frame, surface, box);
+        std::vector<uint8_t> rgba(size_t(W) * H * 4);
+        SDL_ConvertPixels(W, H, c.format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32, rgba.data(), W * 4);
+        SDL_FreeSurface(surface);
+        int32_t wrong = 0;
+        for (int32_t y = 0; y < H; ++y) {
+            for (int32_t x = 0; x < W; ++x) {
+                const bool inside = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+                const uint32_t p = frame.row(y)[x];
+                const int32_t want[3] = {inside ? int32_t(p & 0xff) : 0, inside ? int32_t(p >> 8 & 0xff) : 255,
+                                         inside ? int32_t(p >> 16 & 0xff) : 0};
+                for (int i = 0; i < 3; ++i) wrong += std::abs(rgba[(size_t(y) * W + x) * 4 + i] - want[i]) > c.tolerance;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
     }
 }
 
