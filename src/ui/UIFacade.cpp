@@ -33,6 +33,7 @@
 #include "ui/intro/IntroView.h"
 #include "ui/ModeFonts.h"
 #include "ui/PreMapMenuScreen.h"
+#include "ui/PregameModeWidget.h"
 #include "ui/UILayers.h"
 #include "util/PlatformUtils.h"
 #include "util/URLMonitor.h"
@@ -44,6 +45,8 @@
 namespace zarrow {
 
 namespace {
+// The loader item and texture of the prizes' picture.
+const std::string PRIZE_IMAGE = "magicObjectsImg";
 bool& preMapMenuShown() {
     static bool shown = false;
     return shown;
@@ -276,7 +279,7 @@ void UIFacade::checkSecondGate() {
                     "magicObjectsXML");
     m_queue->append(platform::LoaderKind::Image,
                     PlatformUtils::expand(version + "/progress/winObjects/[HRES]winObjects.png", true),
-                    "magicObjectsImg");
+                    PRIZE_IMAGE);
     MapAtlasPack::i().queueAssets(*m_queue);
     if (Jukebox* jukebox = Zarrow::i().jukebox()) jukebox->queueMapSounds(*m_queue);
     IntermediateLoading::QueueInitializationAssets(*m_queue);
@@ -299,8 +302,8 @@ void UIFacade::registerStep(int step) {
     switch (step) {
     case 0:
         try {
-            Assets::registerTextureFromLoader("magicObjectsImg", "magicObjectsImg", true);
-            Assets::registerAtlasFromLoader("magicObjects", "magicObjectsImg", "magicObjectsXML", true);
+            Assets::registerTextureFromLoader(PRIZE_IMAGE, PRIZE_IMAGE, true);
+            Assets::registerAtlasFromLoader(PregameModeWidget::PRIZE_ATLAS, PRIZE_IMAGE, "magicObjectsXML", true);
         } catch (const std::exception& e) {
             std::cerr << "zarrow: map prizes: " << e.what() << "\n";
         }
@@ -408,6 +411,9 @@ void UIFacade::dispose() {
     if (auto screen = std::move(m_mapScreen)) screen->dispose();
     if (auto intro = std::move(m_intro)) intro->dispose();
     MapAtlasPack::i().dispose();
+    // The prizes' atlas is the map's alone: a level decodes the same picture for itself.
+    if (Assets::atlasIsRegister(PregameModeWidget::PRIZE_ATLAS)) Assets::disposeAtlas(PregameModeWidget::PRIZE_ATLAS);
+    if (Assets::textureIsRegister(PRIZE_IMAGE)) Assets::disposeTexture(PRIZE_IMAGE);
     if (Jukebox* jukebox = Zarrow::i().jukebox()) jukebox->unloadMapSounds();
     if (auto menu = std::move(m_preMapMenu)) menu->disposeContents();
     BareScreen::disposeAll();

@@ -24,7 +24,9 @@
 #include "ui/Map/MapScreen.h"
 #include "ui/UIFacade.h"
 #include "uiparser/FrameSprite.h"
+#include "foundation/Assets.h"
 #include "ui/MessagePopup.h"
+#include "ui/PregameModeWidget.h"
 #include "ui/NotificationAchivementScreen.h"
 
 namespace zarrow::test {
@@ -214,6 +216,8 @@ TEST_F(AroundTheLevelTest, AnAchievementToastShowsOverTheLevelAndGoes) {
 TEST_F(AroundTheLevelTest, AWinReturnsToTheMapWithItsStarsAndTheNextLevelOpen) {
     OffscreenRun run;
     startPlay(run, 1);
+    // The level decodes the prizes' picture for itself: the map's copy goes with the map, and comes back with it.
+    EXPECT_FALSE(Assets::atlasIsRegister(PregameModeWidget::PRIZE_ATLAS));
     ScoreManager& score = Zarrow::i().zarrowLevel()->model()->scoreManager();
     score.addScore(30000);
     ASSERT_EQ(score.starsObtained(), 3);
@@ -229,6 +233,7 @@ TEST_F(AroundTheLevelTest, AWinReturnsToTheMapWithItsStarsAndTheNextLevelOpen) {
     EXPECT_TRUE(levels.getMapLevel(2)->enabled()) << "the next level is open";
     EXPECT_FALSE(levels.getMapLevel(3)->enabled());
     EXPECT_EQ(Zarrow::i().currentLevel(), 2);
+    EXPECT_TRUE(Assets::atlasIsRegister(PregameModeWidget::PRIZE_ATLAS));
 }
 
 // Lives spent come back on the clock while the map is up, one an interval: the player leaves a lost level for the

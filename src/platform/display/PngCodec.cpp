@@ -218,7 +218,7 @@ bool readPicture(const uint8_t* data, size_t size, Bitmap& out, Fault& fault) {
 }
 } // namespace
 
-Bitmap PngCodec::decode(const uint8_t* data, size_t size, const std::string& source) {
+PngCodec::Size PngCodec::size(const uint8_t* data, size_t size, const std::string& source) {
     if (size < 8 || std::memcmp(data, SIGNATURE, 8) != 0) throw ResourceError(source, "not a PNG file");
     // The header's size is checked before anything is decoded, so a forged header cannot ask for a huge picture.
     if (size < 33 || std::memcmp(data + 12, "IHDR", 4) != 0) throw ResourceError(source, "truncated PNG header");
@@ -227,6 +227,12 @@ Bitmap PngCodec::decode(const uint8_t* data, size_t size, const std::string& sou
         int64_t(w) * h > Bitmap::MAX_PIXELS) {
         throw ResourceError(source, "PNG size " + std::to_string(w) + "x" + std::to_string(h) + " is out of range");
     }
+    return Size{int32_t(w), int32_t(h)};
+}
+
+Bitmap PngCodec::decode(const uint8_t* data, size_t size, const std::string& source) {
+    const Size header = PngCodec::size(data, size, source);
+    const uint32_t w = uint32_t(header.width), h = uint32_t(header.height);
     if (auto common = readCommon(data, size, w, h)) return std::move(*common);
     Bitmap picture{int32_t(w), int32_t(h)};
     Fault fault;

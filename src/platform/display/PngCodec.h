@@ -12,6 +12,11 @@ namespace zarrow::platform {
 // caller gives the bytes).
 class PngCodec {
 public:
+    struct Size {
+        int32_t width, height;
+    };
+    // The picture's size from its header, checked as decode() checks it, without decoding.
+    static Size size(const uint8_t* data, size_t size, const std::string& source);
     static Bitmap decode(const uint8_t* data, size_t size, const std::string& source);
     static Bitmap decode(const std::vector<uint8_t>& bytes, const std::string& source) {
         return decode(bytes.data(), bytes.size(), source);

@@ -41,7 +41,7 @@ inline uint32_t over(uint32_t s, uint32_t d) {
 }
 
 // The pixels a quad may change, ends inclusive: the whole target, or the part of it a caller redraws.
-struct PixelBox {
+struct Bounds {
     int32_t x0, y0, x1, y1;
 };
 
@@ -364,12 +364,13 @@ private:
 // Axis-aligned textured rectangles (most draws): texel positions step in 16.16 fixed point, and the clamping to the
 // region is skipped for rows that stay inside it.
 template <bool Smooth, bool Tinted>
-void texturedRect(Bitmap& target, const Sampler& s, int32_t px0, int32_t px1, int32_t py0, int32_t py1, float ua,
-                  float xa, float du, float va, float ya, float dv, uint32_t color, bool plain) {
+void texturedRect(Bitmap& target, const Sampler& s, int32_t startX, int32_t px0, int32_t px1, int32_t py0, int32_t py1,
+                  float ua, float xa, float du, float va, float ya, float dv, uint32_t color, bool plain) {
     const int32_t n = px1 - px0 + 1;
-    const double texU0 = (ua + (px0 + 0.5f - xa) * du) * s.w - (Smooth ? 0.5 : 0.0);
-    const int64_t fx0 = static_cast<int64_t>(std::floor(texU0 * 65536.0));
+    // Texel positions step from the rectangle's first column, clipped or not, so that a clipped draw picks the same.
+    const double texU0 = (ua + (startX + 0.5f - xa) * du) * s.w - (Smooth ? 0.5 : 0.0);
     const int64_t dfx = static_cast<int64_t>(std::llround(double(du) * s.w * 65536.0));
+    const int64_t fx0 = static_cast<int64_t>(std::floor(texU0 * 65536.0)) + dfx * (px0 - startX);
     const int64_t fxLast = fx0 + dfx * (n - 1);
     const int64_t lo = std::min(fx0, fxLast) >> 16, hi = (std::max(fx0, fxLast) >> 16) + (Smooth ? 1 : 0);
     const bool inside = !s.repeat && lo >= s.x0 && hi < s.x1;
@@ -423,7 +424,7 @@ std::optional<uint32_t> uniformTexel(const Sampler& s, int64_t pixels) {
     return first;
 }
 
-void drawRect(Bitmap& target, const PixelBox& box, const DrawQuad& q, const Sampler* sampler, bool smooth,
+void drawRect(Bitmap& target, const Bounds& box, const DrawQuad& q, const Sampler* sampler, bool smooth,
               uint32_t color, bool plain) {
     float xa = q.v[0].x, xb = q.v[1].x, ya = q.v[0].y, yb = q.v[2].y;
     float ua = q.v[0].u, ub = q.v[1].u, va = q.v[0].v, vb = q.v[2].v;
@@ -435,16 +436,21 @@ void drawRect(Bitmap& target, const PixelBox& box, const DrawQuad& q, const Samp
         std::swap(ya, yb);
         std::swap(va, vb);
     }
-    int32_t px0 = std::max(box.x0, static_cast<int32_t>(std::ceil(xa - 0.5f)));
-    int32_t px1 = std::min(box.x1, static_cast<int32_t>(std::ceil(xb - 0.5f)) - 1);
-    int32_t py0 = std::max(box.y0, static_cast<int32_t>(std::ceil(ya - 0.5f)));
-    int32_t py1 = std::min(box.y1, static_cast<int32_t>(std::ceil(yb - 0.5f)) - 1);
+    // The rectangle's pixels on the target choose the sampling; the box only bounds what is drawn, so that a draw
+    // inside a box gives the pixels a whole draw gives there.
+    const int32_t px0 = std::max(0, static_cast<int32_t>(std::ceil(xa - 0.5f)));
+    const int32_t px1 = std::min(target.width() - 1, static_cast<int32_t>(std::ceil(xb - 0.5f)) - 1);
+    const int32_t py0 = std::max(0, static_cast<int32_t>(std::ceil(ya - 0.5f)));
+    const int32_t py1 = std::min(target.height() - 1, static_cast<int32_t>(std::ceil(yb - 0.5f)) - 1);
     if (px0 > px1 || py0 > py1) return;
-    const int32_t n = px1 - px0 + 1;
+    const int32_t cx0 = std::max(px0, box.x0), cx1 = std::min(px1, box.x1);
+    const int32_t cy0 = std::max(py0, box.y0), cy1 = std::min(py1, box.y1);
+    if (cx0 > cx1 || cy0 > cy1) return;
+    const int32_t n = cx1 - cx0 + 1;
     if (sampler && !plain) {
         // A region of one texel value samples to that value everywhere (mixing equal texels gives them back), so
         // the quad is that colour.
-        if (std::optional<uint32_t> texel = uniformTexel(*sampler, int64_t(n) * (py1 - py0 + 1))) {
+        if (std::optional<uint32_t> texel = uniformTexel(*sampler, int64_t(px1 - px0 + 1) * (py1 - py0 + 1))) {
             color = color == 0xffffffffu ? *texel : modulate(*texel, color);
             sampler = nullptr;
             if (color == 0) return;
@@ -460,22 +466,22 @@ void drawRect(Bitmap& target, const PixelBox& box, const DrawQuad& q, const Samp
                        std::fabs(tu - std::round(tu)) < 1e-3 && std::fabs(tv - std::round(tv)) < 1e-3);
         }
         if (smooth) {
-            (tinted ? texturedRect<true, true> : texturedRect<true, false>)(target, *sampler, px0, px1, py0, py1, ua, xa,
-                                                                           du, va, ya, dv, color, plain);
+            (tinted ? texturedRect<true, true> : texturedRect<true, false>)(target, *sampler, px0, cx0, cx1, cy0, cy1, ua,
+                                                                           xa, du, va, ya, dv, color, plain);
         } else {
-            (tinted ? texturedRect<false, true> : texturedRect<false, false>)(target, *sampler, px0, px1, py0, py1, ua,
-                                                                             xa, du, va, ya, dv, color, plain);
+            (tinted ? texturedRect<false, true> : texturedRect<false, false>)(target, *sampler, px0, cx0, cx1, cy0, cy1,
+                                                                             ua, xa, du, va, ya, dv, color, plain);
         }
         return;
     }
-    for (int32_t y = py0; y <= py1; ++y) overColorRow(target.row(y) + px0, n, color, plain);
+    for (int32_t y = cy0; y <= cy1; ++y) overColorRow(target.row(y) + cx0, n, color, plain);
 }
 
 struct P {
     float x, y, u, v;
 };
 
-void drawTriangle(Bitmap& target, const PixelBox& box, P a, P b, P c, const Sampler* sampler, SpanFn fn, uint32_t color,
+void drawTriangle(Bitmap& target, const Bounds& box, P a, P b, P c, const Sampler* sampler, SpanFn fn, uint32_t color,
                   bool plain) {
     float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (area == 0 || !std::isfinite(area)) return;
@@ -503,8 +509,8 @@ void drawTriangle(Bitmap& target, const PixelBox& box, P a, P b, P c, const Samp
     float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
     int32_t py0 = std::max(box.y0, static_cast<int32_t>(std::ceil(minY - 0.5f)));
     int32_t py1 = std::min(box.y1, static_cast<int32_t>(std::ceil(maxY - 0.5f)));
-    int32_t clipX0 = std::max(box.x0, static_cast<int32_t>(std::floor(minX - 0.5f)));
-    int32_t clipX1 = std::min(box.x1, static_cast<int32_t>(std::ceil(maxX)));
+    int32_t clipX0 = std::max(0, static_cast<int32_t>(std::floor(minX - 0.5f)));
+    int32_t clipX1 = std::min(target.width() - 1, static_cast<int32_t>(std::ceil(maxX)));
     for (int32_t y = py0; y <= py1; ++y) {
         float yc = y + 0.5f;
         int32_t xs = clipX0, xe = clipX1;
@@ -528,7 +534,17 @@ void drawTriangle(Bitmap& target, const PixelBox& box, P a, P b, P c, const Samp
         float xc = xs + 0.5f;
         float u = a.u + ux * (xc - a.x) + uy * (yc - a.y);
         float v = a.v + vx * (xc - a.x) + vy * (yc - a.y);
-        fn(target.row(y), xs, xe, u, v, ux, vx, sampler, color, plain);
+        // Left of the box the texture point steps on as the span would step it, so a row inside a box samples the
+        // same as the whole row.
+        const int32_t from = std::max(xs, box.x0), to = std::min(xe, box.x1);
+        if (from > to) continue;
+        if (sampler) {
+            for (int32_t x = xs; x < from; ++x) {
+                u += ux;
+                v += vx;
+            }
+        }
+        fn(target.row(y), from, to, u, v, ux, vx, sampler, color, plain);
     }
 }
 
@@ -539,9 +555,18 @@ bool isAxisAligned(const DrawQuad& q) {
            nearlyEqual(v[0].u, v[2].u) && nearlyEqual(v[1].u, v[3].u);
 }
 
-void drawQuadIn(Bitmap& target, const PixelBox& box, const DrawBatch& batch, const DrawQuad& q, bool plain) {
+void drawQuadIn(Bitmap& target, const Bounds& box, const DrawBatch& batch, const DrawQuad& q, bool plain) {
     uint32_t color = q.v[0].color;
     if ((color >> 24) == 0 || box.x0 > box.x1 || box.y0 > box.y1) return;
+    // A quad wholly outside the box costs no more than this look at its corners.
+    float x0 = q.v[0].x, x1 = x0, y0 = q.v[0].y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, q.v[i].x);
+        x1 = std::max(x1, q.v[i].x);
+        y0 = std::min(y0, q.v[i].y);
+        y1 = std::max(y1, q.v[i].y);
+    }
+    if (x1 < float(box.x0) || x0 > float(box.x1 + 1) || y1 < float(box.y0) || y0 > float(box.y1 + 1)) return;
     const Bitmap* tex = batch.texture ? batch.texture->bitmap() : nullptr;
     if (batch.texture && (!tex || tex->empty())) return;
     std::optional<Sampler> sampler;
@@ -557,24 +582,32 @@ void drawQuadIn(Bitmap& target, const PixelBox& box, const DrawBatch& batch, con
     drawTriangle(target, box, p(1), p(3), p(2), s, fn, color, plain);
 }
 
-PixelBox whole(const Bitmap& target) { return {0, 0, target.width() - 1, target.height() - 1}; }
+// The target's pixels, within the clip box when there is one.
+Bounds within(const Bitmap& target, const PixelBox* clip) {
+    Bounds b{0, 0, target.width() - 1, target.height() - 1};
+    if (clip) {
+        b = Bounds{std::max(b.x0, clip->x), std::max(b.y0, clip->y), std::min(b.x1, clip->x + clip->w - 1),
+                   std::min(b.y1, clip->y + clip->h - 1)};
+    }
+    return b;
+}
 
 } // namespace
 
-void Rasterizer::drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad& q) {
-    drawQuadIn(target, whole(target), batch, q, false);
+void Rasterizer::drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad& q, const PixelBox* clip) {
+    if (!target.empty()) drawQuadIn(target, within(target, clip), batch, q, false);
 }
 
-void Rasterizer::drawQuadPlainly(Bitmap& target, const DrawBatch& batch, const DrawQuad& q) {
-    drawQuadIn(target, whole(target), batch, q, true);
+void Rasterizer::drawQuadPlainly(Bitmap& target, const DrawBatch& batch, const DrawQuad& q, const PixelBox* clip) {
+    if (!target.empty()) drawQuadIn(target, within(target, clip), batch, q, true);
 }
 
-void Rasterizer::drawBatch(Bitmap& target, const DrawBatch& batch) {
-    for (const DrawQuad& q : batch.quads) drawQuad(target, batch, q);
+void Rasterizer::drawBatch(Bitmap& target, const DrawBatch& batch, const PixelBox* clip) {
+    for (const DrawQuad& q : batch.quads) drawQuad(target, batch, q, clip);
 }
 
-void Rasterizer::draw(Bitmap& target, const RenderList& list) {
-    for (const DrawBatch& b : list.batches()) drawBatch(target, b);
+void Rasterizer::draw(Bitmap& target, const RenderList& list, const PixelBox* clip) {
+    for (const DrawBatch& b : list.batches()) drawBatch(target, b, clip);
 }
 
 } // namespace zarrow::platform

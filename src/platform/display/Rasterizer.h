@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/PixelBox.h"
 #include "platform/display/RenderList.h"
 
 namespace zarrow::platform {
@@ -10,12 +11,14 @@ namespace zarrow::platform {
 // vertex colour multiplied in, source-over blending with premultiplied alpha.
 class Rasterizer {
 public:
-    // Draws every batch over what the bitmap holds (no clearing).
-    static void draw(Bitmap& target, const RenderList& list);
-    static void drawBatch(Bitmap& target, const DrawBatch& batch);
-    static void drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad& quad);
+    // Draws every batch over what the bitmap holds (no clearing). With a clip box only the pixels inside it are
+    // drawn, each the same as a draw without it gives.
+    static void draw(Bitmap& target, const RenderList& list, const PixelBox* clip = nullptr);
+    static void drawBatch(Bitmap& target, const DrawBatch& batch, const PixelBox* clip = nullptr);
+    static void drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad& quad, const PixelBox* clip = nullptr);
     // The same pixels one at a time, without the shortcuts and vector loops drawQuad takes: what those must match.
-    static void drawQuadPlainly(Bitmap& target, const DrawBatch& batch, const DrawQuad& quad);
+    static void drawQuadPlainly(Bitmap& target, const DrawBatch& batch, const DrawQuad& quad,
+                                const PixelBox* clip = nullptr);
 };
 
 } // namespace zarrow::platform

@@ -1,11 +1,12 @@
 #include "platform/display/SdlRenderer.h"
 
+#include "platform/display/FrameDamage.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -22,23 +23,6 @@ SDL_Color straight(uint32_t c, bool premultiplied) {
     }
     return SDL_Color{r, g, b, a};
 }
-// The box round quads' corners; empty (x0 > x1) until a quad is added.
-struct QuadBox {
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    void add(const DrawQuad& q) {
-        for (const Vertex& v : q.v) {
-            x0 = std::min(x0, v.x);
-            y0 = std::min(y0, v.y);
-            x1 = std::max(x1, v.x);
-            y1 = std::max(y1, v.y);
-        }
-    }
-    static QuadBox of(const DrawQuad& q) {
-        QuadBox box;
-        box.add(q);
-        return box;
-    }
-};
 // A quad that lies square on the screen, its corners ordered top-left, top-right, bottom-left, bottom-right on the
 // screen, each keeping its texture point. SDL's software renderer draws such a quad as a rectangle copy, and it
 // takes a quarter-turned image given with turned corners for a mirrored one; with the corners in screen order the
@@ -153,7 +137,7 @@ void SdlRenderer::releaseTextures() {
         if (piece.texture) SDL_DestroyTexture(piece.texture);
     }
     m_scaled.clear();
-    m_whole = true;
+    invalidate();
 }
 
 SDL_Texture* SdlRenderer::upload(const Texture& texture) {
@@ -184,45 +168,6 @@ SDL_Texture* SdlRenderer::upload(const Texture& texture) {
     e.version = texture.version();
     e.source = texture.weak_from_this();
     return e.texture;
-}
-
-bool SdlRenderer::Drawn::operator==(const Drawn& other) const {
-    return texture == other.texture && version == other.version && smoothing == other.smoothing &&
-           repeat == other.repeat && std::memcmp(&quad, &other.quad, sizeof(DrawQuad)) == 0;
-}
-
-bool SdlRenderer::damage(const RenderList& list, std::vector<Drawn>& now, PixelBox& box) const {
-    for (const DrawBatch& batch : list.batches()) {
-        const uint64_t id = batch.texture ? batch.texture->id() : 0, version = batch.texture ? batch.texture->version() : 0;
-        for (const DrawQuad& q : batch.quads) now.push_back(Drawn{id, version, batch.smoothing, batch.repeat, q});
-    }
-    const PixelBox whole{0, 0, list.width(), list.height()};
-    if (!m_software || m_whole || list.width() != m_drawnWidth || list.height() != m_drawnHeight ||
-        list.clearColor() != m_drawnClear) {
-        box = whole;
-        return true;
-    }
-    // The quads alike at both ends stay as drawn; what lies between changed, in the last frame or in this one.
-    size_t head = 0;
-    while (head < now.size() && head < m_drawn.size() && now[head] == m_drawn[head]) ++head;
-    size_t tail = 0;
-    while (tail < now.size() - head && tail < m_drawn.size() - head &&
-           now[now.size() - 1 - tail] == m_drawn[m_drawn.size() - 1 - tail])
-        ++tail;
-    QuadBox changed;
-    auto cover = [&](const std::vector<Drawn>& quads) {
-        for (size_t i = head; i < quads.size() - tail; ++i) changed.add(quads[i].quad);
-    };
-    cover(m_drawn);
-    cover(now);
-    const float x0 = changed.x0, y0 = changed.y0, x1 = changed.x1, y1 = changed.y1;
-    if (!(x0 <= x1 && y0 <= y1)) return false;
-    // A pixel of margin for smoothing, which reaches beyond a quad's edge.
-    const int32_t left = std::max(0, int32_t(std::floor(x0)) - 2), top = std::max(0, int32_t(std::floor(y0)) - 2);
-    const int32_t right = std::min(whole.w, int32_t(std::ceil(x1)) + 2), bottom = std::min(whole.h, int32_t(std::ceil(y1)) + 2);
-    if (left >= right || top >= bottom) return false;
-    box = PixelBox{left, top, right - left, bottom - top};
-    return true;
 }
 
 size_t SdlRenderer::ScaledHash::operator()(const ScaledKey& k) const {
@@ -294,23 +239,16 @@ void SdlRenderer::dropSpareScaled(bool whole) {
 
 void SdlRenderer::render(const RenderList& list) {
     ++m_renders;
-    count(list);
-    std::vector<Drawn> now;
-    now.reserve(m_drawn.size());
-    PixelBox box;
-    const bool changed = damage(list, now, box);
-    m_drawn = std::move(now);
-    m_drawnWidth = list.width();
-    m_drawnHeight = list.height();
-    m_drawnClear = list.clearColor();
-    m_whole = false;
-    m_lastDrawn = changed ? box : PixelBox{};
-    if (!changed) return;
+    // Only SDL's software renderer keeps its picture between frames.
+    const PixelBox box = damaged(list, m_software);
+    m_drewPart = false;
+    if (box.empty()) return;
     for (auto& [id, e] : m_cache) e.used = false;
     uint32_t c = list.clearColor();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff, c >> 24);
-    const bool part = box.x != 0 || box.y != 0 || box.w != list.width() || box.h != list.height();
+    const bool part = !box.whole(list.width(), list.height());
+    m_drewPart = part;
     const SDL_Rect clip{box.x, box.y, box.w, box.h};
     if (part) {
         SDL_RenderSetClipRect(m_renderer, &clip);
@@ -396,12 +334,11 @@ void SdlRenderer::render(const RenderList& list) {
 }
 
 void SdlRenderer::present() {
-    if (m_lastDrawn.w <= 0 || m_lastDrawn.h <= 0) return;
+    if (lastDrawn().empty()) return;
     // The software renderer draws straight into the window's picture: only the box drawn again goes to the screen.
     SDL_Window* window = m_software ? SDL_RenderGetWindow(m_renderer) : nullptr;
-    const bool part = m_lastDrawn.x != 0 || m_lastDrawn.y != 0 || m_lastDrawn.w != m_drawnWidth || m_lastDrawn.h != m_drawnHeight;
-    if (window && part && SDL_RenderFlush(m_renderer) == 0) {
-        const SDL_Rect box{m_lastDrawn.x, m_lastDrawn.y, m_lastDrawn.w, m_lastDrawn.h};
+    if (window && m_drewPart && SDL_RenderFlush(m_renderer) == 0) {
+        const SDL_Rect box{lastDrawn().x, lastDrawn().y, lastDrawn().w, lastDrawn().h};
         if (SDL_UpdateWindowSurfaceRects(window, &box, 1) == 0) return;
     }
     SDL_RenderPresent(m_renderer);

@@ -4,6 +4,8 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/FrameLoop.h"
 #include "platform/display/RenderContext.h"
+#include "platform/display/SdlRenderer.h"
+#include "platform/display/SurfaceRenderer.h"
 
 #include <SDL.h>
 
@@ -62,23 +64,21 @@ SdlWindow::SdlWindow(const std::string& title, int32_t width, int32_t height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + error);
     }
-    if (gpuAvailable()) {
-        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    } else {
-        // Without a GPU a GL driver rasterises on the CPU with a thread per core and a compiler of some 80 MB;
-        // SDL's own renderer draws the same lists, straight into the window's shared-memory picture.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
-    if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_sdlRenderer) {
-        std::string error = SDL_GetError();
+    // Without a GPU a GL driver rasterises on the CPU with a thread per core and a compiler of some 80 MB, and
+    // SDL's own software renderer keeps a copy of every texture; our rasterizer draws from the decoded pixels
+    // themselves, straight into the window's shared-memory picture.
+    if (gpuAvailable()) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    try {
+        if (m_sdlRenderer) m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer);
+        else m_renderer = std::make_unique<SurfaceRenderer>(m_window);
+    } catch (const std::exception& e) {
+        if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
         SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot make a renderer: " + error);
+        throw std::runtime_error(std::string("cannot make a renderer: ") + e.what());
     }
-    m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer);
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h);
+    pixelSize(w, h);
     m_native = std::make_unique<NativeStage>(w, h);
     // Typed text is wanted only while a text field has the focus.
     SDL_StopTextInput();
@@ -90,6 +90,11 @@ SdlWindow::~SdlWindow() {
     if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::pixelSize(int& w, int& h) const {
+    if (m_sdlRenderer) SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h);
+    else SDL_GetWindowSizeInPixels(m_window, &w, &h);
 }
 
 void SdlWindow::pollEvents() {
@@ -109,7 +114,7 @@ void SdlWindow::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             int w = 0, h = 0;
-            SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h);
+            pixelSize(w, h);
             m_native->setFullScreenSize(w, h);
             m_damaged = true;
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/NativeStage.h"
-#include "platform/display/SdlRenderer.h"
+#include "platform/display/WindowRenderer.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,7 +15,8 @@ union SDL_Event;
 
 namespace zarrow::platform {
 
-// A resizable desktop window with its renderer and native stage. pollEvents() turns window events into native
+// A resizable desktop window with its renderer and native stage. With a GPU, SDL's accelerated renderer draws the
+// frames (SdlRenderer); without one our own rasterizer draws them into the window's surface (SurfaceRenderer). pollEvents() turns window events into native
 // stage events: size changes, the mouse as touch 0 (a move with no button held is a hover), touch-screen fingers,
 // focus, keys (Escape and a device back key as BACK) and close requests (EXITING). A device reset re-uploads the
 // textures and tells the engine running on this window. run() drives frames that rest while nothing changes.
@@ -32,7 +33,7 @@ public:
     static bool displayAvailable();
 
     NativeStage& nativeStage() { return *m_native; }
-    SdlRenderer& renderer() { return *m_renderer; }
+    WindowRenderer& renderer() { return *m_renderer; }
     void pollEvents();
     // Waits up to `seconds` for an event and handles the one that arrives first.
     void waitForEvents(double seconds);
@@ -46,10 +47,12 @@ public:
 
 private:
     void handle(const SDL_Event& e);
+    // The drawable size in pixels.
+    void pixelSize(int& w, int& h) const;
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
-    std::unique_ptr<SdlRenderer> m_renderer;
+    std::unique_ptr<WindowRenderer> m_renderer;
     std::unique_ptr<NativeStage> m_native;
     std::string m_shownCursor;
     SDL_Cursor* m_cursor = nullptr;

@@ -28,8 +28,15 @@ void SoftwareRenderer::render(const RenderList& list) {
     if (m_picture.width() != list.width() || m_picture.height() != list.height()) {
         m_picture = Bitmap(list.width(), list.height());
     }
-    if (!coveredByFirstQuad(list)) m_picture.fillRect(Rectangle(0, 0, list.width(), list.height()), list.clearColor());
-    Rasterizer::draw(m_picture, list);
+    drawFrame(m_picture, list);
+}
+
+void SoftwareRenderer::drawFrame(Bitmap& picture, const RenderList& list, const PixelBox* box) {
+    const PixelBox all{0, 0, list.width(), list.height()};
+    const PixelBox part = box ? box->intersected(all) : all;
+    if (part.empty()) return;
+    if (!coveredByFirstQuad(list)) picture.fillRect(Rectangle(part.x, part.y, part.w, part.h), list.clearColor());
+    Rasterizer::draw(picture, list, box ? &part : nullptr);
 }
 
 void SoftwareRenderer::writePng(const std::string& path) const { PngCodec::writeFile(m_picture, path); }

@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/PixelBox.h"
 #include "platform/display/Renderer.h"
 
 #include <string>
@@ -18,6 +19,10 @@ public:
     void render(const RenderList& list) override;
     const Bitmap& picture() const { return m_picture; }
     void writePng(const std::string& path) const;
+
+    // Clears a box of a picture at the list's size (the whole picture without one) to the list's colour and draws
+    // the list's part inside it: the same pixels there as a whole frame.
+    static void drawFrame(Bitmap& picture, const RenderList& list, const PixelBox* box = nullptr);
 
     // Draws a tree (the object with its own transform) into a picture of the given size.
     static Bitmap renderTree(const DisplayObject& object, int32_t width, int32_t height,

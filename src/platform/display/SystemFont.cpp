@@ -87,8 +87,8 @@ std::shared_ptr<BitmapFont> bake(int32_t pixels, bool bold) {
         x += b.w + 1;
         shelf = std::max(shelf, b.h);
     }
-    int32_t sheetH = 1;
-    while (sheetH < y + shelf + 1) sheetH *= 2;
+    // As tall as the glyphs need: a sheet rounded up to a power of two leaves up to half of it empty.
+    const int32_t sheetH = y + shelf + 1;
     if (sheetH > Bitmap::MAX_SIDE) return nullptr;
     Bitmap sheet(sheetW, sheetH);
     for (size_t i = 0; i < glyphs.size(); ++i) {

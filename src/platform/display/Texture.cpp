@@ -1,7 +1,9 @@
 #include "platform/display/Texture.h"
 
 #include "platform/display/PngCodec.h"
+#include "platform/display/ResourceError.h"
 
+#include <iostream>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -24,6 +26,32 @@ Texture::Texture(std::unique_ptr<Bitmap> bitmap, bool mipMaps)
     liveRoots().insert(this);
 }
 
+Texture::Texture(std::vector<uint8_t> png, std::string source, int32_t width, int32_t height, bool mipMaps)
+    : m_png(std::make_unique<const std::vector<uint8_t>>(std::move(png))), m_source(std::move(source)), m_id(nextId()),
+      m_mipMaps(mipMaps) {
+    m_region = Rectangle(0, 0, width, height);
+    liveRoots().insert(this);
+}
+
+Bitmap* Texture::pixels() const {
+    if (!m_bitmap && m_png) {
+        std::unique_ptr<const std::vector<uint8_t>> png = std::move(m_png);
+        try {
+            Bitmap decoded = PngCodec::decode(*png, m_source);
+            if (decoded.width() == int32_t(m_region.width) && decoded.height() == int32_t(m_region.height)) {
+                m_bitmap = std::make_unique<Bitmap>(std::move(decoded));
+            } else {
+                std::cerr << "zarrow: " << m_source << ": the picture's size changed while it waited\n";
+            }
+        } catch (const std::exception& e) {
+            std::cerr << "zarrow: " << e.what() << "\n";
+        }
+        // Pixels that cannot be had leave the texture as a disposed one.
+        if (!m_bitmap) liveRoots().erase(const_cast<Texture*>(this));
+    }
+    return m_bitmap.get();
+}
+
 Texture::Texture(std::shared_ptr<Texture> parent, const Rectangle& region, std::optional<Rectangle> frame)
     : m_parent(std::move(parent)), m_frame(frame), m_repeat(false) {
     const Rectangle& pr = m_parent->m_region;
@@ -41,7 +69,8 @@ std::shared_ptr<Texture> Texture::fromBitmap(Bitmap bitmap, bool mipMaps) {
 
 std::shared_ptr<Texture> Texture::fromPngBytes(const std::vector<uint8_t>& bytes, const std::string& source,
                                                bool mipMaps) {
-    return fromBitmap(PngCodec::decode(bytes, source), mipMaps);
+    const PngCodec::Size size = PngCodec::size(bytes.data(), bytes.size(), source);
+    return std::shared_ptr<Texture>(new Texture(bytes, source, size.width, size.height, mipMaps));
 }
 
 std::shared_ptr<Texture> Texture::fromPngFile(const std::string& path, bool mipMaps) {
@@ -59,6 +88,7 @@ std::shared_ptr<Texture> Texture::fromTexture(std::shared_ptr<Texture> parent, c
 }
 
 void Texture::replaceBitmap(std::unique_ptr<Bitmap> bitmap) {
+    m_png.reset();
     m_bitmap = std::move(bitmap);
     m_region = Rectangle(0, 0, m_bitmap->width(), m_bitmap->height());
     ++m_version;
@@ -66,8 +96,9 @@ void Texture::replaceBitmap(std::unique_ptr<Bitmap> bitmap) {
 }
 
 void Texture::release() {
-    if (m_bitmap) {
+    if (m_bitmap || m_png) {
         m_bitmap.reset();
+        m_png.reset();
         liveRoots().erase(this);
         // Whatever showed it now draws nothing.
         DisplayChanges::mark();
@@ -83,7 +114,9 @@ int32_t Texture::liveCount() { return static_cast<int32_t>(liveRoots().size()); 
 
 size_t Texture::liveBytes() {
     size_t bytes = 0;
-    for (const Texture* t : liveRoots()) bytes += size_t(t->m_bitmap->width()) * size_t(t->m_bitmap->height()) * 4;
+    for (const Texture* t : liveRoots()) {
+        if (t->m_bitmap) bytes += size_t(t->m_bitmap->width()) * size_t(t->m_bitmap->height()) * 4;
+    }
     return bytes;
 }
 

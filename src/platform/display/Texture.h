@@ -16,11 +16,16 @@ namespace zarrow::platform {
 // need); a region texture is a rectangle of another texture, optionally with a trim frame: `frame` places the
 // region inside a larger logical picture (x and y are zero or negative, as atlas descriptions write them).
 //
+// A root made from PNG bytes keeps the bytes and decodes them when its pixels are first asked for: a mode's atlas
+// pages that none of its screens shows never take their decoded size.
+//
 // Every root texture holding pixels is counted; dispose() frees them, and disposeAll() frees every texture still
 // held anywhere (the teardown of a display mode).
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     static std::shared_ptr<Texture> fromBitmap(Bitmap bitmap, bool mipMaps = false);
+    // Checks the header now (throwing ResourceError as PngCodec does) and decodes on first use; data that then
+    // proves corrupt is reported once and leaves the texture without pixels, drawing nothing.
     static std::shared_ptr<Texture> fromPngBytes(const std::vector<uint8_t>& bytes, const std::string& source,
                                                  bool mipMaps = false);
     static std::shared_ptr<Texture> fromPngFile(const std::string& path, bool mipMaps = false);
@@ -46,9 +51,11 @@ public:
     Texture& root() { return m_parent ? m_parent->root() : *this; }
     bool isRoot() const { return !m_parent; }
 
-    // The root's pixels; null once the root is disposed.
-    const Bitmap* bitmap() const { return root().m_bitmap.get(); }
-    Bitmap* bitmap() { return root().m_bitmap.get(); }
+    // The root's pixels, decoded now when they wait as PNG bytes; null once the root is disposed.
+    const Bitmap* bitmap() const { return root().pixels(); }
+    Bitmap* bitmap() { return root().pixels(); }
+    // Whether the root's pixels are decoded (or were given as such).
+    bool decoded() const { return root().m_bitmap != nullptr; }
     // Identity and content version of the root, for the renderers' caches.
     uint64_t id() const { return root().m_id; }
     uint64_t version() const { return root().m_version; }
@@ -69,23 +76,28 @@ public:
 
     // A root frees its pixels; a region only marks itself (its parent is disposed by its owner). Idempotent.
     virtual void dispose();
-    bool disposed() const { return m_disposed || !bitmap(); }
+    bool disposed() const { return m_disposed || (!root().m_bitmap && !root().m_png); }
 
     static int32_t liveCount();
-    // The bytes of pixels the live root textures hold (pixels that textures share counted for each).
+    // The bytes of pixels the live root textures hold decoded (pixels that textures share counted for each).
     static size_t liveBytes();
     static void disposeAll();
 
 protected:
     Texture(std::unique_ptr<Bitmap> bitmap, bool mipMaps);
+    Texture(std::vector<uint8_t> png, std::string source, int32_t width, int32_t height, bool mipMaps);
     Texture(std::shared_ptr<Texture> parent, const Rectangle& region, std::optional<Rectangle> frame);
     // Replaces a root's pixels (render textures).
     void replaceBitmap(std::unique_ptr<Bitmap> bitmap);
 
 private:
     void release();
+    Bitmap* pixels() const;
 
-    std::unique_ptr<Bitmap> m_bitmap;
+    mutable std::unique_ptr<Bitmap> m_bitmap;
+    // PNG bytes not decoded yet, and the name they came by.
+    mutable std::unique_ptr<const std::vector<uint8_t>> m_png;
+    std::string m_source;
     std::shared_ptr<Texture> m_parent;
     Rectangle m_region;
     std::optional<Rectangle> m_frame;

@@ -61,7 +61,7 @@ DrawQuad quad(const Placement& p, const Region& r, uint32_t color) {
     return q;
 }
 
-TEST(Rasterizer, FastPathsDrawWhatThePlainLoopsDraw) {
+TEST(Rasterizer, FastPathsAndClippedDrawsDrawWhatThePlainLoopsDraw) {
     const Region regions[] = {
         {"translucent", 0, 0, 32, 64}, {"opaque", 32, 32, 64, 64}, {"one colour", 44, 2, 48, 6}, {"part", 5, 9, 25, 27},
         {"one colour but its left column", 39, 2, 43, 6}, {"small", 10, 10, 13, 13}};
@@ -99,12 +99,19 @@ TEST(Rasterizer, FastPathsDrawWhatThePlainLoopsDraw) {
             for (const Placement& placement : placements) {
                 for (uint32_t color : colors) {
                     const DrawQuad q = quad(placement, region, color);
-                    Bitmap fast = background, plain = background;
+                    Bitmap fast = background, plain = background, boxed = background;
                     Rasterizer::drawQuad(fast, batch, q);
                     Rasterizer::drawQuadPlainly(plain, batch, q);
+                    // A redraw of a part of the target gives there what the whole draw gives, and nothing beyond.
+                    const PixelBox box{13, 9, 23, 17};
+                    Rasterizer::drawQuad(boxed, batch, q, &box);
                     int32_t wrong = 0, first = -1;
                     for (int32_t i = 0; i < 64 * 48; ++i) {
-                        if (fast.data()[i] == plain.data()[i]) continue;
+                        const int32_t x = i % 64, y = i / 64;
+                        const bool inside = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+                        if (fast.data()[i] == plain.data()[i] &&
+                            boxed.data()[i] == (inside ? plain : background).data()[i])
+                            continue;
                         if (first < 0) first = i;
                         ++wrong;
                     }

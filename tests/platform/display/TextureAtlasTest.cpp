@@ -106,6 +106,45 @@ TEST(TextureAtlas, BrokenPngFilesGiveErrorsNotCrashes) {
     EXPECT_THROW(PngCodec::readFile("/nonexistent/x.png"), ResourceError);
 }
 
+// A texture of PNG bytes decodes when its pixels are first wanted, drawing then what the picture holds. A header
+// fault is refused at once; a fault further in leaves a texture that draws nothing, and the draw goes on.
+TEST(TextureAtlas, APngTextureDecodesOnFirstUseAndAFaultyBodyDrawsNothing) {
+    Bitmap picture(6, 4, 0xff2040c0);
+    picture.fillRect(Rectangle(3, 0, 3, 4), 0x80ff0000);
+    const std::vector<uint8_t> good = PngCodec::encode(picture);
+    const auto texture = Texture::fromPngBytes(good, "page.etc");
+    EXPECT_FALSE(texture->decoded());
+    EXPECT_EQ(texture->width(), 6);
+    EXPECT_EQ(texture->height(), 4);
+    const auto region = Texture::fromTexture(texture, Rectangle(3, 0, 3, 4));
+    EXPECT_FALSE(region->disposed());
+    EXPECT_FALSE(texture->decoded()) << "asking after it decodes nothing";
+    Image image(region);
+    const Bitmap drawn = SoftwareRenderer::renderTree(image, 3, 4, 0xff000000);
+    EXPECT_TRUE(texture->decoded());
+    Image fromPixels(Texture::fromTexture(Texture::fromBitmap(picture), Rectangle(3, 0, 3, 4)));
+    EXPECT_EQ(drawn.toStraightRgba(), SoftwareRenderer::renderTree(fromPixels, 3, 4, 0xff000000).toStraightRgba());
+    EXPECT_NE(drawn.getPixel32(1, 1), 0xff000000u);
+    EXPECT_EQ(texture->bitmap()->toStraightRgba(), picture.toStraightRgba());
+
+    std::vector<uint8_t> hugeHeader = good;
+    hugeHeader[16] = 0x7f;
+    EXPECT_THROW(Texture::fromPngBytes(hugeHeader, "page.etc"), ResourceError);
+    EXPECT_THROW(Texture::fromPngBytes(std::vector<uint8_t>(good.begin(), good.begin() + 20), "page.etc"), ResourceError);
+
+    std::vector<uint8_t> corrupt = good;
+    for (size_t i = 40; i < corrupt.size() - 12; ++i) corrupt[i] ^= 0x5a;
+    const auto broken = Texture::fromPngBytes(corrupt, "broken.etc");
+    EXPECT_FALSE(broken->disposed());
+    const int32_t live = Texture::liveCount();
+    Image shown(broken);
+    const Bitmap blank = SoftwareRenderer::renderTree(shown, 6, 4, 0xff000000);
+    EXPECT_EQ(blank.getPixel32(2, 2), 0xff000000u) << "nothing drawn";
+    EXPECT_TRUE(broken->disposed());
+    EXPECT_EQ(broken->bitmap(), nullptr);
+    EXPECT_EQ(Texture::liveCount(), live - 1);
+}
+
 TEST(TextureAtlas, DisposingASceneAndPurgingReturnsTheTextureCount) {
     Texture::disposeAll(); // what earlier tests left behind (cached fonts)
     const int32_t before = Texture::liveCount();

@@ -3,6 +3,7 @@
 
 #include "platform/display/DemoScene.h"
 #include "platform/display/DisplayEngine.h"
+#include "platform/display/SdlRenderer.h"
 #include "platform/display/SdlWindow.h"
 #include "platform/display/SoftwareRenderer.h"
 #include "platform/display/TextField.h"
@@ -48,9 +49,12 @@ TEST(Window, DrawsTheDemoSceneLikeTheSoftwareRenderer) {
         const char* build = std::getenv("ZARROW_BUILD_DIR");
         PngCodec::writeFile(shown, std::string(build ? build : ".") + "/window.actual.png");
     }
-    // Again, from the cache of uploaded textures.
+    // Again: from the cache of uploaded textures with SDL's renderer, from the kept frame with our own.
     window->renderFrame();
-    EXPECT_GT(window->renderer().cachedTextures(), 0u);
+    if (auto* sdl = dynamic_cast<SdlRenderer*>(&window->renderer())) {
+        EXPECT_GT(sdl->cachedTextures(), 0u);
+    }
+    EXPECT_EQ(window->renderer().readPixels().toStraightRgba(), shown.toStraightRgba());
     engine.dispose();
     TextField::unregisterBitmapFont(DemoScene::FONT_NAME);
 }

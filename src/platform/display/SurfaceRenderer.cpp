@@ -1,0 +1,89 @@
+#include "platform/display/SurfaceRenderer.h"
+
+#include "platform/display/SoftwareRenderer.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace zarrow::platform {
+
+SurfaceRenderer::SurfaceRenderer(SDL_Window* window) : m_window(window) {
+    if (!m_window) throw std::invalid_argument("no SDL window");
+    // Else SDL may put a renderer of its own, with a texture of the window's size, behind the surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(m_window)) {
+        throw std::runtime_error(std::string("the window has no surface to draw on: ") + SDL_GetError());
+    }
+}
+
+void SurfaceRenderer::render(const RenderList& list) {
+    if (m_frame.width() != list.width() || m_frame.height() != list.height()) {
+        m_frame = Bitmap(list.width(), list.height());
+        invalidate();
+    }
+    const PixelBox box = damaged(list, true);
+    if (box.empty()) return;
+    SoftwareRenderer::drawFrame(m_frame, list, &box);
+    m_unshown = m_unshown.united(box);
+}
+
+void SurfaceRenderer::copyToSurface(const Bitmap& frame, SDL_Surface* surface, const PixelBox& box) {
+    const bool locked = SDL_MUSTLOCK(surface);
+    if (locked && SDL_LockSurface(surface) != 0) return;
+    const uint32_t format = surface->format->format;
+    auto* base = static_cast<uint8_t*>(surface->pixels);
+    if (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) {
+        // Premultiplied colours over black are the colours themselves: red and blue trade places, alpha is full.
+        for (int32_t y = box.y; y < box.y + box.h; ++y) {
+            const uint32_t* from = frame.row(y) + box.x;
+            auto* to = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(surface->pitch)) + box.x;
+            for (int32_t x = 0; x < box.w; ++x) {
+                const uint32_t p = from[x];
+                to[x] = 0xff000000u | (p & 0x0000ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
+            }
+        }
+    } else {
+        // Any other format through SDL's conversion, a row at a time, each made opaque first.
+        std::vector<uint32_t> row(size_t(box.w));
+        const int bytes = surface->format->BytesPerPixel;
+        for (int32_t y = box.y; y < box.y + box.h; ++y) {
+            const uint32_t* from = frame.row(y) + box.x;
+            for (int32_t x = 0; x < box.w; ++x) row[size_t(x)] = from[x] | 0xff000000u;
+            SDL_ConvertPixels(box.w, 1, SDL_PIXELFORMAT_RGBA32, row.data(), box.w * 4, format,
+                              base + size_t(y) * size_t(surface->pitch) + size_t(box.x) * size_t(bytes),
+                              surface->pitch);
+        }
+    }
+    if (locked) SDL_UnlockSurface(surface);
+}
+
+void SurfaceRenderer::present() {
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    if (!surface || m_frame.empty()) return;
+    const PixelBox all{0, 0, m_frame.width(), m_frame.height()};
+    if (surface != m_surface || surface->w != m_surfaceWidth || surface->h != m_surfaceHeight) {
+        m_surface = surface;
+        m_surfaceWidth = surface->w;
+        m_surfaceHeight = surface->h;
+        m_unshown = all;
+    }
+    const PixelBox box = m_unshown.intersected(PixelBox{0, 0, surface->w, surface->h}).intersected(all);
+    m_unshown = PixelBox{};
+    if (box.empty()) return;
+    copyToSurface(m_frame, surface, box);
+    const SDL_Rect rect{box.x, box.y, box.w, box.h};
+    if (box.whole(surface->w, surface->h)) SDL_UpdateWindowSurface(m_window);
+    else SDL_UpdateWindowSurfaceRects(m_window, &rect, 1);
+}
+
+Bitmap SurfaceRenderer::readPixels() const {
+    Bitmap shown = m_frame;
+    if (shown.empty()) return shown;
+    uint32_t* pixels = shown.data();
+    for (size_t i = 0, n = size_t(shown.width()) * size_t(shown.height()); i < n; ++i) pixels[i] |= 0xff000000u;
+    return shown;
+}
+
+} // namespace zarrow::platform

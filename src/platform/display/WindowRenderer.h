@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/FrameDamage.h"
+#include "platform/display/PixelBox.h"
+#include "platform/display/Renderer.h"
+
+namespace zarrow::platform {
+
+// Draws a window's frames. A picture kept between frames is drawn again only in the box round what changed.
+class WindowRenderer : public Renderer {
+public:
+    // Shows what the last renders drew (nothing when they found the picture unchanged).
+    virtual void present() = 0;
+    // The picture last drawn (before present), opaque.
+    virtual Bitmap readPixels() const = 0;
+    // Forgets whatever it holds of the textures (after the device lost them); the next frame is drawn whole.
+    virtual void releaseTextures() = 0;
+    // Whether colours reach the picture with premultiplied alpha.
+    virtual bool premultiplied() const = 0;
+    // The next frame is drawn whole (the picture was lost or is to be trusted no longer).
+    void invalidate() { m_damage.invalidate(); }
+    // The box the last render drew again, in target pixels; the whole target for a full frame, empty for none.
+    const PixelBox& lastDrawn() const { return m_lastDrawn; }
+
+protected:
+    // Counts the frame and gives the box of it to draw: the part that changed where `partial`, else the whole.
+    PixelBox damaged(const RenderList& list, bool partial) {
+        count(list);
+        m_lastDrawn = m_damage.next(list, partial);
+        return m_lastDrawn;
+    }
+
+private:
+    FrameDamage m_damage;
+    PixelBox m_lastDrawn{};
+};
+
+} // namespace zarrow::platform
