@@ -21,13 +21,14 @@ platform::LoaderItem& ImageUtil::getLoader(platform::LoaderQueue& queue, const s
 
 std::shared_ptr<platform::Texture> ImageUtil::getTexture(const platform::LoaderContent& content,
                                                          const std::string& source) {
+    // A picture the loader decoded already shares its pixels rather than being decoded a second time.
+    if (content.image) return platform::Texture::fromBitmap(*content.image);
     if (content.bytes) {
         const std::vector<uint8_t>& bytes = *content.bytes;
         if (bytes.size() < PNG_SIGNATURE.size() || !std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), bytes.begin()))
             throw platform::ResourceError(source, "the texture container holds no PNG picture");
         return platform::Texture::fromPngBytes(bytes, source);
     }
-    if (content.image) return platform::Texture::fromBitmap(*content.image);
     throw platform::ResourceError(source, "nothing was loaded");
 }
 

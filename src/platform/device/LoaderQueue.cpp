@@ -48,8 +48,9 @@ std::shared_ptr<const LoaderContent> decode(LoaderKind kind, std::shared_ptr<std
     auto content = std::make_shared<LoaderContent>();
     switch (kind) {
         case LoaderKind::Image:
+            // The picture is what is used; its file's bytes go once it is decoded.
             content->image = std::make_shared<Bitmap>(ImageDecoder::decode(*bytes, source));
-            break;
+            return content;
         case LoaderKind::Xml: {
             // Within the XML reader's limits: loaded files come from caches and servers as well as the app.
             content->xml = std::make_shared<XmlDocument>(XmlDocument::parse(*bytes, source));
@@ -291,7 +292,6 @@ void LoaderQueue::finish(const std::string& itemName, std::shared_ptr<std::vecto
             if (ahead->decoded.fault) std::rethrow_exception(ahead->decoded.fault);
             auto content = std::make_shared<LoaderContent>();
             content->image = std::make_shared<Bitmap>(std::move(ahead->decoded.picture));
-            content->bytes = std::move(bytes);
             item->m_content = std::move(content);
         } else {
             item->m_content = decode(item->m_kind, std::move(bytes), item->m_url);

@@ -18,7 +18,15 @@ std::shared_ptr<Sound> Sound::fromSamples(std::vector<float> interleaved) {
     std::transform(interleaved.begin(), interleaved.end(), pcm.begin(), [](float v) {
         return int16_t(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, -1.0f, 1.0f) * PCM_SCALE));
     });
-    return std::shared_ptr<Sound>(new Sound(std::move(pcm)));
+    // A sound whose two sides agree everywhere keeps one of them.
+    bool mono = !pcm.empty();
+    for (size_t i = 0; mono && i < pcm.size(); i += 2) mono = pcm[i] == pcm[i + 1];
+    if (mono) {
+        for (size_t i = 0; i < pcm.size() / 2; ++i) pcm[i] = pcm[i * 2];
+        pcm.resize(pcm.size() / 2);
+        pcm.shrink_to_fit();
+    }
+    return std::shared_ptr<Sound>(new Sound(std::move(pcm), mono));
 }
 
 std::shared_ptr<Sound> Sound::fromBytes(const std::vector<uint8_t>& bytes, const std::string& source) {
@@ -62,6 +70,10 @@ std::vector<float> Sound::extract(double frames, double startFrame) const {
         return out;
     }
     out.resize(n * 2);
+    if (m_mono) {
+        for (size_t i = 0; i < n; ++i) out[i * 2] = out[i * 2 + 1] = toFloat(m_samples[start + i]);
+        return out;
+    }
     std::transform(m_samples.begin() + long(start * 2), m_samples.begin() + long((start + n) * 2), out.begin(), toFloat);
     return out;
 }

@@ -30,13 +30,15 @@ public:
                                             const std::string& source);
     static std::shared_ptr<Sound> fromFile(const std::string& path);
 
-    size_t frames() const { return m_encoded ? m_frames : m_samples.size() / 2; }
+    size_t frames() const { return m_encoded ? m_frames : m_samples.size() / (m_mono ? 1 : 2); }
     // Milliseconds.
     double length() const { return double(frames()) * 1000.0 / SAMPLE_RATE; }
     // Decoded while it plays: samples() is empty and each voice reads its own stream.
     bool streamed() const { return m_encoded != nullptr; }
-    // The decoded samples, interleaved, over PCM_SCALE.
+    // The decoded samples over PCM_SCALE: interleaved, or one a frame for both sides when the sound is mono.
     const std::vector<int16_t>& samples() const { return m_samples; }
+    // Both sides the same throughout (most effects): kept once.
+    bool mono() const { return m_mono; }
     // A new decoder over a streamed sound's bytes, at its start; throws SoundError.
     std::unique_ptr<SoundStream> openStream() const;
 
@@ -48,11 +50,12 @@ public:
     std::shared_ptr<SoundChannel> play(double startMs = 0, int32_t loops = 0, double volume = 1.0) const;
 
 private:
-    explicit Sound(std::vector<int16_t> samples) : m_samples(std::move(samples)) {}
+    Sound(std::vector<int16_t> samples, bool mono) : m_samples(std::move(samples)), m_mono(mono) {}
     Sound(std::shared_ptr<const std::vector<uint8_t>> encoded, size_t frames, std::string source)
         : m_encoded(std::move(encoded)), m_frames(frames), m_source(std::move(source)) {}
 
     std::vector<int16_t> m_samples;
+    bool m_mono = false;
     std::shared_ptr<const std::vector<uint8_t>> m_encoded;
     size_t m_frames = 0;
     std::string m_source;

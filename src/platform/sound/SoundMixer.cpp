@@ -150,6 +150,16 @@ size_t SoundMixer::mixSound(Voice& v, float* out, size_t frames) {
     const float gain = float(v.volume);
     const size_t n0 = std::min(frames, v.sound->frames() - v.position);
     const float scale = gain / Sound::PCM_SCALE;
+    if (!v.decoder && v.sound->mono()) {
+        const int16_t* src = v.sound->samples().data() + v.position;
+        for (size_t i = 0; i < n0; ++i) {
+            const float sample = float(src[i]) * scale;
+            out[i * 2] += sample;
+            out[i * 2 + 1] += sample;
+        }
+        v.position += n0;
+        return n0;
+    }
     if (!v.decoder) {
         const int16_t* src = v.sound->samples().data() + v.position * 2;
         for (size_t i = 0; i < n0 * 2; ++i) out[i] += float(src[i]) * scale;

@@ -118,7 +118,7 @@ TEST_F(LoaderQueueTest, PicturesDecodedSideBySideArriveWholeAndInOrder) {
         EXPECT_TRUE(std::equal(expected.data(), expected.data() + expected.width() * expected.height(),
                                content->image->data()))
             << i;
-        EXPECT_FALSE(content->bytes->empty()) << "the bytes are kept with the picture";
+        EXPECT_FALSE(content->bytes) << "a decoded picture holds no copy of its file";
     }
     // The next run loads what waits: p3, and the broken one fails again.
     m_events.clear();

@@ -86,6 +86,29 @@ TEST_F(SoundTest, StartOffsetLoopsStopAndVolume) {
     EXPECT_FALSE(notified) << "a stopped channel sends no completion";
 }
 
+// A sound whose sides agree is kept once, and still reads back and plays on both sides as it came.
+TEST_F(SoundTest, ASoundWithEqualSidesKeepsOneAndPlaysOnBoth) {
+    const size_t frames = 4410;
+    std::vector<float> same(frames * 2);
+    for (size_t i = 0; i < frames; ++i) same[i * 2] = same[i * 2 + 1] = float(i) / float(frames);
+    auto mono = Sound::fromSamples(same);
+    EXPECT_TRUE(mono->mono());
+    EXPECT_FALSE(ramp(100)->mono());
+    EXPECT_EQ(mono->frames(), frames);
+    EXPECT_EQ(mono->samples().size(), frames);
+    const std::vector<float> back = mono->extract(double(frames));
+    ASSERT_EQ(back.size(), same.size());
+    for (size_t i = 0; i < back.size(); ++i) ASSERT_NEAR(back[i], same[i], 1.0 / Sound::PCM_SCALE) << i;
+    auto channel = mono->play(50, 0, 0.5);
+    m_device->advance(10);
+    const std::vector<float>& mix = m_device->lastMix();
+    ASSERT_GE(mix.size(), 2u);
+    EXPECT_EQ(mix[0], mix[1]);
+    EXPECT_NEAR(mix[0], 0.5f * 0.5f, 0.01) << "half way in, at half volume";
+    m_device->advance(100);
+    EXPECT_FALSE(channel->isPlaying()) << "ends after its frames, not twice as many";
+}
+
 TEST_F(SoundTest, ChannelsRunOutAndStopAllFreesThem) {
     auto sound = ramp(10);
     std::vector<std::shared_ptr<SoundChannel>> channels;
