@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using zarrow::content::AtlasPage;
 using zarrow::content::AtlasPages;
 using zarrow::content::AtlasRegion;
@@ -10,8 +12,10 @@ using zarrow::platform::Bitmap;
 
 namespace {
 
-AtlasSprite sprite(const std::string& name, int w, int h, int group = 0) {
-    return AtlasPages::untrimmed(name, Bitmap(w, h, 0xFF336699));
+AtlasSprite sprite(const std::string& name, int w, int h, int group = 0, uint32_t argb = 0xFF336699) {
+    AtlasSprite s = AtlasPages::untrimmed(name, Bitmap(w, h, argb));
+    s.group = group;
+    return s;
 }
 
 bool overlap(const AtlasRegion& a, const AtlasRegion& b, int gap) {
@@ -51,7 +55,7 @@ TEST(AtlasPages, PacksWithoutOverlapKeepingPaddingAndNameOrder) {
 TEST(AtlasPages, SpillsOntoNewPagesAndStartsAPageForEachGroup) {
     std::vector<AtlasSprite> sprites;
     for (int i = 0; i < 9; ++i) {
-        sprites.push_back(sprite("big" + std::to_string(i), 120, 120));
+        sprites.push_back(sprite("big" + std::to_string(i), 120, 120, 0, 0xFF000000u + uint32_t(i)));
     }
     AtlasSprite other = sprite("other", 10, 10);
     other.group = 1;
@@ -61,6 +65,26 @@ TEST(AtlasPages, SpillsOntoNewPagesAndStartsAPageForEachGroup) {
     EXPECT_EQ(pages[0].regions.size() + pages[1].regions.size() + pages[2].regions.size(), 9u);
     ASSERT_EQ(pages[3].regions.size(), 1u);
     EXPECT_EQ(pages[3].regions[0].name, "other");
+}
+
+// Sprites of one group with the same picture (the frames of clips that repeat, prizes that take turns) take one
+// place under each name; a picture that differs in a pixel, or lies in another group, takes its own.
+TEST(AtlasPages, OnePictureUnderSeveralNamesTakesOnePlace) {
+    AtlasSprite differing = sprite("d", 20, 20);
+    differing.image.setPixel32(19, 19, 0xFF000000u);
+    const auto pages = AtlasPages::pack({sprite("a", 20, 20), sprite("b", 20, 20), differing, sprite("c", 20, 20),
+                                         sprite("e", 20, 20, 1)},
+                                        256, 2);
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_EQ(pages[0].regions.size(), 4u);
+    const AtlasRegion &a = pages[0].regions[0], &b = pages[0].regions[1], &c = pages[0].regions[2],
+                      &d = pages[0].regions[3];
+    EXPECT_EQ(std::tie(a.x, a.y, a.width, a.height), std::tie(b.x, b.y, b.width, b.height));
+    EXPECT_EQ(std::tie(a.x, a.y, a.width, a.height), std::tie(c.x, c.y, c.width, c.height));
+    EXPECT_FALSE(overlap(a, d, 2)) << "a picture that differs in one pixel has its own place";
+    EXPECT_EQ(pages[0].image.getPixel32(d.x + 19, d.y + 19), 0xFF000000u);
+    ASSERT_EQ(pages[1].regions.size(), 1u);
+    EXPECT_EQ(pages[1].regions[0].name, "e");
 }
 
 TEST(AtlasPages, RefusesDuplicatesAndSpritesLargerThanAPage) {

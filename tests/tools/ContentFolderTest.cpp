@@ -104,7 +104,8 @@ void expectSize(const TextureAtlas& atlas, const std::string& name, double width
     EXPECT_EQ(t->height(), height) << name;
 }
 
-// Regions lie inside their page and never overlap: a fault there shows one picture's pixels in another.
+// Regions lie inside their page and never overlap (names of one picture share its place): a fault there shows one
+// picture's pixels in another.
 void expectPagesSound(const std::vector<std::string>& xmls, const std::vector<std::pair<std::string, std::string>>& pages) {
     for (size_t p = 0; p < xmls.size(); ++p) {
         const auto image = zarrow::platform::PngCodec::readFile((platformDir() / pages[p].second).string());
@@ -124,7 +125,9 @@ void expectPagesSound(const std::vector<std::string>& xmls, const std::vector<st
             EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= image.width() && a.y + a.h <= image.height()) << a.name;
             for (size_t j = i + 1; j < rects.size(); ++j) {
                 const R& b = rects[j];
-                const bool overlap = a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+                const bool shared = a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+                const bool overlap =
+                    !shared && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
                 EXPECT_FALSE(overlap) << a.name << " overlaps " << b.name;
             }
         }

@@ -90,7 +90,9 @@ void blit(Bitmap& page, const Bitmap& image, int32_t x, int32_t y, bool extrude)
     }
 }
 
-AtlasPage render(const std::vector<AtlasSprite>& sprites, const std::vector<Placement>& placed, int32_t padding) {
+// `twins[i]`: the sprites whose pictures are sprite i's, drawn once at its place.
+AtlasPage render(const std::vector<AtlasSprite>& sprites, const std::vector<std::vector<size_t>>& twins,
+                 const std::vector<Placement>& placed, int32_t padding) {
     int32_t usedW = 1;
     int32_t usedH = 1;
     for (const Placement& p : placed) {
@@ -102,18 +104,22 @@ AtlasPage render(const std::vector<AtlasSprite>& sprites, const std::vector<Plac
     for (const Placement& p : placed) {
         const AtlasSprite& s = sprites[p.sprite];
         blit(page.image, s.image, p.rect.x, p.rect.y, s.extrude && padding >= 2);
-        AtlasRegion region;
-        region.name = s.name;
-        region.x = p.rect.x;
-        region.y = p.rect.y;
-        region.width = p.rect.width;
-        region.height = p.rect.height;
-        region.trimmed = s.trimmed;
-        region.frameX = s.frameX;
-        region.frameY = s.frameY;
-        region.frameWidth = s.frameWidth;
-        region.frameHeight = s.frameHeight;
-        page.regions.push_back(std::move(region));
+        std::vector<size_t> named{p.sprite};
+        named.insert(named.end(), twins[p.sprite].begin(), twins[p.sprite].end());
+        for (size_t i : named) {
+            AtlasRegion region;
+            region.name = sprites[i].name;
+            region.x = p.rect.x;
+            region.y = p.rect.y;
+            region.width = p.rect.width;
+            region.height = p.rect.height;
+            region.trimmed = s.trimmed;
+            region.frameX = s.frameX;
+            region.frameY = s.frameY;
+            region.frameWidth = s.frameWidth;
+            region.frameHeight = s.frameHeight;
+            page.regions.push_back(std::move(region));
+        }
     }
     std::sort(page.regions.begin(), page.regions.end(),
               [](const AtlasRegion& a, const AtlasRegion& b) { return a.name < b.name; });
@@ -138,11 +144,31 @@ std::vector<AtlasPage> AtlasPages::pack(std::vector<AtlasSprite> sprites, int32_
         groups.insert(s.group);
     }
 
+    // Sprites of one group whose pictures are the same, pixel for pixel and frame for frame, take one place.
+    std::vector<std::vector<size_t>> twins(sprites.size());
+    std::vector<bool> isTwin(sprites.size(), false);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        for (size_t j = 0; j < i && !isTwin[i]; ++j) {
+            const AtlasSprite& a = sprites[j];
+            const AtlasSprite& b = sprites[i];
+            if (isTwin[j] || a.group != b.group || a.extrude != b.extrude || a.trimmed != b.trimmed ||
+                a.frameX != b.frameX || a.frameY != b.frameY || a.frameWidth != b.frameWidth ||
+                a.frameHeight != b.frameHeight || a.image.width() != b.image.width() ||
+                a.image.height() != b.image.height() ||
+                !std::equal(a.image.data(), a.image.data() + size_t(a.image.width()) * a.image.height(),
+                            b.image.data())) {
+                continue;
+            }
+            twins[j].push_back(i);
+            isTwin[i] = true;
+        }
+    }
+
     std::vector<AtlasPage> pages;
     for (int32_t group : groups) {
         std::vector<size_t> order;
         for (size_t i = 0; i < sprites.size(); ++i) {
-            if (sprites[i].group == group) {
+            if (sprites[i].group == group && !isTwin[i]) {
                 order.push_back(i);
             }
         }
@@ -186,11 +212,11 @@ std::vector<AtlasPage> AtlasPages::pack(std::vector<AtlasSprite> sprites, int32_
                 }
             }
             if (best) {
-                pages.push_back(render(sprites, *best, padding));
+                pages.push_back(render(sprites, twins, *best, padding));
                 break;
             }
             auto placed = fillPage(sprites, order, maxSize, padding);
-            pages.push_back(render(sprites, placed, padding));
+            pages.push_back(render(sprites, twins, placed, padding));
         }
     }
     return pages;

@@ -44,7 +44,8 @@ struct AtlasPage {
 
 class AtlasPages {
 public:
-    // Packs the sprites into pages of at most maxSize x maxSize, `padding` pixels apart and from the page edges.
+    // Packs the sprites into pages of at most maxSize x maxSize, `padding` pixels apart and from the page edges;
+    // sprites of one group with the same picture share one place.
     // Throws std::runtime_error for a duplicate name or a sprite that cannot fit on an empty page.
     static std::vector<AtlasPage> pack(std::vector<AtlasSprite> sprites, int32_t maxSize, int32_t padding);
 
