@@ -38,6 +38,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
@@ -190,33 +191,56 @@ struct Child {
     int in = -1;
 };
 
+// What the child game's run of this program is told: its data folders and the pipe it reports on.
+constexpr const char* CHILD_DATA = "ZARROW_GATE_CHILD_DATA";
+constexpr const char* CHILD_SERVER_DATA = "ZARROW_GATE_CHILD_SERVER_DATA";
+constexpr const char* CHILD_REPORT_FD = "ZARROW_GATE_CHILD_REPORT_FD";
+
 // A game over `data` with its own server over `serverData` beside it, as the game starts its embedded one: both in
-// one process group, so that a kill takes both.
+// one process group, so that a kill takes both. The game is this program started afresh, not a copy of this
+// process: a copy would inherit locks held by threads earlier tests left (an open audio device's), with no thread
+// left to release them.
 Child start(const fs::path& data, const fs::path& serverData) {
     int fds[2];
     if (::pipe(fds) != 0) return {};
     std::fflush(nullptr);
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
         ::setpgid(0, 0);
-        // The server is no writer of the report: the parent sees its end when the game ends.
-        ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
-        try {
-            ServerProcess server({"--data", serverData.string(), "--content", (buildFolder() / "contentAndroid").string(),
-                                  "--game-id", "zarrow-test"});
-            const std::string settings = "GAME_ID=zarrow-test\nBACKEND_URL=" + server.backendUrl() + "\nROOM_URL=" +
-                                         server.roomUrl() + "\nFILE_STORE_URL=" + server.fileStoreUrl() +
-                                         "\nPING_URL=" + server.backendUrl() + "/ping\n";
-            ChildGame(data, settings, fds[1]).play();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "child: %s\n", e.what());
-        }
-        ::_exit(3);
+        ::setenv(CHILD_DATA, data.c_str(), 1);
+        ::setenv(CHILD_SERVER_DATA, serverData.c_str(), 1);
+        ::setenv(CHILD_REPORT_FD, std::to_string(fds[1]).c_str(), 1);
+        ::execl(self.c_str(), self.c_str(), "--gtest_filter=GateRoadKillChild.DISABLED_PlaysTheRoad",
+                "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
+        ::_exit(127);
     }
     ::setpgid(pid, pid);
     ::close(fds[1]);
     return {pid, fds[0]};
+}
+
+// The child game's side of the road, run only by start() above.
+TEST(GateRoadKillChild, DISABLED_PlaysTheRoad) {
+    const char* data = std::getenv(CHILD_DATA);
+    const char* serverData = std::getenv(CHILD_SERVER_DATA);
+    const char* fd = std::getenv(CHILD_REPORT_FD);
+    if (!data || !serverData || !fd) GTEST_SKIP() << "run by GateRoadKill";
+    const int out = std::atoi(fd);
+    // The server is no writer of the report: the parent sees its end when the game ends.
+    ::fcntl(out, F_SETFD, FD_CLOEXEC);
+    try {
+        ServerProcess server({"--data", serverData, "--content", (buildFolder() / "contentAndroid").string(),
+                              "--game-id", "zarrow-test"});
+        const std::string settings = "GAME_ID=zarrow-test\nBACKEND_URL=" + server.backendUrl() + "\nROOM_URL=" +
+                                     server.roomUrl() + "\nFILE_STORE_URL=" + server.fileStoreUrl() +
+                                     "\nPING_URL=" + server.backendUrl() + "/ping\n";
+        ChildGame(data, settings, out).play();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "child: %s\n", e.what());
+    }
+    ::_exit(3);
 }
 
 // What the child reports up to (and with) `step`, or all of it; empty on a time-out.
