@@ -11,27 +11,9 @@ seconds="${2:-20}"
 settle="${3:-8}"
 exe="$build/app/zarrow"
 [ -x "$exe" ] || { echo "no $exe; build the zarrow target first" >&2; exit 2; }
-command -v Xvfb >/dev/null || { echo "Xvfb is needed (Debian package xvfb)" >&2; exit 2; }
-
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-
-# Both games get the same scratch home, with a silent ALSA device as their sound card (a virtual X server has none).
-mkdir -p "$work/home/.config" "$work/home/.local/share"
+. "$(dirname "$0")/virtual-display.sh"
+# Both games get a silent ALSA device as their sound card (a virtual X server has none).
 printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$work/home/.asoundrc"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 
 ticks=$(getconf CLK_TCK)
 
