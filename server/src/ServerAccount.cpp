@@ -102,19 +102,25 @@ bool refuse(std::string* why, const std::string& what) {
 
 } // namespace
 
-std::map<std::string, int32_t> defaultBooks() { return {{"Vellumar", 88}, {"Pavina", 9}}; }
+// Levels available is one more than the book's levels: the map shows the next level as a construction barrier.
+std::map<std::string, int32_t> defaultBooks() { return {{"Vellumar", 88}, {"Pavina", 121}}; }
 
 std::vector<sync::UnlockedBook> unlockedBooksFor(const std::map<std::string, int32_t>& known,
                                             const std::vector<std::string>& completed) {
+    // The catalogue's books; those the server publishes no levels of are coming soon.
+    static const std::vector<std::string> catalogue = {"Vellumar", "Pavina", "Tobrel", "Corvessa", "Ombrast"};
     std::vector<sync::UnlockedBook> books;
     bool previousDone = true;
-    int32_t first = 1;
-    for (const std::string& key : {std::string("Vellumar"), std::string("Pavina")}) {
+    int32_t offset = 0;
+    for (const std::string& key : catalogue) {
         const auto it = known.find(key);
-        if (it == known.end()) continue;
-        books.push_back({key, previousDone, true, first});
+        if (it == known.end()) {
+            books.push_back({key, false, false, offset});
+            continue;
+        }
+        books.push_back({key, previousDone, true, offset});
         previousDone = std::find(completed.begin(), completed.end(), key) != completed.end();
-        first += it->second;
+        offset += std::max(0, it->second - 1);
     }
     return books;
 }

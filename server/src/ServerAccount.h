@@ -101,8 +101,8 @@ struct ServerAccount {
 // The books the server serves and the levels each publishes.
 std::map<std::string, int32_t> defaultBooks();
 
-// The books in play order; each opens once the one before is completed. `level` is the book's first level counted
-// over the books before it.
+// The catalogue's books in play order; each published book opens once the one before is completed, the others are
+// not enabled. `level` is the number of levels of the books before it.
 std::vector<sync::UnlockedBook> unlockedBooksFor(const std::map<std::string, int32_t>& known,
                                                  const std::vector<std::string>& completed);
 

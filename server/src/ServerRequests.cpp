@@ -373,8 +373,8 @@ const std::unordered_map<std::string, Handler>& handlers() {
              const std::string key = r.text();
              const BookState& b = r.book(key);
              auto& done = r.account.completedBooks;
-             // Only a book whose every level is won.
-             if (won(b) >= b.levelsAvailable && std::find(done.begin(), done.end(), key) == done.end()) {
+             // Only a book whose every level is won; the last level available is the barrier after them.
+             if (won(b) + 1 >= b.levelsAvailable && std::find(done.begin(), done.end(), key) == done.end()) {
                  done.push_back(key);
                  r.account.unlockedBooks = unlockedBooksFor(r.ctx.books, done);
                  r.save();

@@ -85,7 +85,7 @@ TEST_F(EndToEnd, WhatWasPlayedOfflineReachesThePeerOnceAndSurvivesItsRestart) {
     EXPECT_EQ(facade->account().offlineHammerPowerup(), 0);
     // The book selection needs the server's unlocked books.
     const platform::ObjectValue unlocked = facade->account().getUnlockedBooks();
-    ASSERT_EQ(unlocked.size(), 2u);
+    ASSERT_EQ(unlocked.size(), 5u);
     EXPECT_EQ(unlocked[0]["name"], "Vellumar");
     EXPECT_EQ(unlocked[0]["unlocked"], true);
     EXPECT_EQ(unlocked[1]["unlocked"], false);

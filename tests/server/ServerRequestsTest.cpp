@@ -338,3 +338,49 @@ TEST_F(Server, ARequestOutOfItsLayoutAppliesNothing) {
     EXPECT_EQ(store.entriesOf("200").size(), before);
     EXPECT_EQ(account(me).socialId, "100");
 }
+
+// The book selection's list: the five catalogue books in order, the two with levels playable in turn with each one's
+// offset the levels of the books before it, the other three coming soon.
+TEST_F(Server, TheUnlockedBooksListTheCatalogueWithLevelOffsets) {
+    struct Row {
+        std::string name;
+        bool unlocked, enabled;
+        int32_t level;
+    };
+    auto list = [this](const std::string& user) {
+        const auto reply = ask(user, msg("getUnlockedBooks"));
+        EXPECT_TRUE(reply);
+        std::vector<Row> rows;
+        if (!reply) return rows;
+        MessageReader r(*reply);
+        const int32_t n = r.readInt();
+        for (int32_t i = 0; i < n; ++i) {
+            Row row;
+            row.name = r.readText();
+            row.unlocked = r.readBool();
+            row.enabled = r.readBool();
+            row.level = r.readInt();
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    const std::string fresh = player("fresh", 0);
+    const std::string done = player("done", 87);
+    ASSERT_TRUE(ask(done, msg("setBookCompleted").add(BOOK)));
+    const std::vector<std::string> names = {"Vellumar", "Pavina", "Tobrel", "Corvessa", "Ombrast"};
+    for (const auto& [user, pavinaOpen] : {std::pair{fresh, false}, std::pair{done, true}}) {
+        const auto rows = list(user);
+        ASSERT_EQ(rows.size(), names.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(rows[i].name);
+            EXPECT_EQ(rows[i].name, names[i]);
+            EXPECT_EQ(rows[i].enabled, i < 2);
+        }
+        EXPECT_TRUE(rows[0].unlocked);
+        EXPECT_EQ(rows[0].level, 0);
+        EXPECT_EQ(rows[1].unlocked, pavinaOpen);
+        EXPECT_EQ(rows[1].level, 87) << "Pavina's level 1 is the game's level 88";
+        EXPECT_FALSE(rows[2].unlocked);
+    }
+    EXPECT_EQ(books.at("Pavina"), 121) << "Pavina's 120 levels and the construction barrier after them";
+}
