@@ -23,7 +23,7 @@
 #include "services/ZarrowExternalGameServices.h"
 #include "services/ZarrowTracker.h"
 #include "services/ZarrowNativeMisc.h"
-#include "ui/NewBooksDefinition.h"
+#include "ui/NewBooks/NewBooksDefinition.h"
 #include "util/URLMonitor.h"
 
 namespace zarrow {

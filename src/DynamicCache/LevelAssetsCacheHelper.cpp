@@ -8,7 +8,7 @@
 #include "progress/LevelVO.h"
 #include "progress/PuzzleVO.h"
 #include "progress/StoryVO.h"
-#include "ui/NewBooksDefinition.h"
+#include "ui/NewBooks/NewBooksDefinition.h"
 #include "util/PlatformUtils.h"
 
 #include <utility>
@@ -18,14 +18,13 @@ namespace zarrow {
 
 namespace {
 
-// The book modes of the catalogue.
-const std::string MODE_STORY = "story";
-const std::string MODE_PUZZLE = "puzzle";
+const std::string& MODE_STORY = NewBooksDefinition::MODE_STORY;
+const std::string& MODE_PUZZLE = NewBooksDefinition::MODE_PUZZLE;
 
-// The mode of the book in play ("story", "puzzle"), or empty.
+// The mode of the book in play; a book the catalogue does not know counts as a story book.
 std::string bookMode() {
     const NewBooksDefinition::Book* book = NewBooksDefinition::getNewBookByKey(Zarrow::i().book());
-    return book ? book->mode : std::string();
+    return book ? book->mode : MODE_STORY;
 }
 
 // The story's pictures as (loader name, expanded path), in queue order.

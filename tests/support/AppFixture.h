@@ -36,7 +36,7 @@
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SilentAudioDevice.h"
 #include "ui/MessagePopup.h"
-#include "ui/NewBooksDefinition.h"
+#include "ui/NewBooks/NewBooksDefinition.h"
 #include "ui/StackScreens.h"
 #include "util/URLMonitor.h"
 #include "platform/core/ResetRegistry.h"

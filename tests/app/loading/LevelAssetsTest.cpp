@@ -37,7 +37,7 @@
 #include "progress/Progress.h"
 #include "services/GameServices.h"
 #include "ui/MessagePopup.h"
-#include "ui/NewBooksDefinition.h"
+#include "ui/NewBooks/NewBooksDefinition.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,7 +1,7 @@
-#include "ui/NewBooksDefinition.h"
-#include "platform/core/ResetRegistry.h"
+#include "ui/NewBooks/NewBooksDefinition.h"
 
 #include "Constants.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/device/LoaderQueue.h"
 
 namespace zarrow {
@@ -15,10 +15,12 @@ std::vector<NewBooksDefinition::Book>& books() {
 
 void NewBooksDefinition::QueueXML(platform::LoaderQueue& queue) {
     platform::LoaderItem::Options options;
-    options.onError = [](platform::LoaderItem&, const std::string&) {};
+    options.onError = &NewBooksDefinition::onErrorNewBooks;
     queue.append(platform::LoaderKind::Xml, "content/v" + Constants::VERSION + "/progress/newbooks.xml", LOADER_NAME,
                  std::move(options));
 }
+
+void NewBooksDefinition::onErrorNewBooks(platform::LoaderItem&, const std::string&) {}
 
 void NewBooksDefinition::getNewBooksFromXML() {
     if (!books().empty()) return;
@@ -34,11 +36,20 @@ void NewBooksDefinition::getNewBooksFromXML() {
 
 const std::vector<NewBooksDefinition::Book>& NewBooksDefinition::getNewBooksDefinition() { return books(); }
 
+size_t NewBooksDefinition::getNewBooksSize() { return books().size(); }
+
+const NewBooksDefinition::Book& NewBooksDefinition::getNewBookByPosition(size_t position) { return books().at(position); }
+
 const NewBooksDefinition::Book* NewBooksDefinition::getNewBookByKey(const std::string& key) {
     for (const auto& b : books()) {
         if (b.key == key) return &b;
     }
     return nullptr;
+}
+
+bool NewBooksDefinition::isPuzzleBook(const std::string& key) {
+    const Book* book = getNewBookByKey(key);
+    return book && book->mode == MODE_PUZZLE;
 }
 
 void NewBooksDefinition::resetForTests() { books().clear(); }
