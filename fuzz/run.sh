@@ -37,6 +37,7 @@ seeds_for() {
     progress_xml) find "$content" -name 'progress.xml' ;;
     countries_xml) find "$content" -name 'countries.xml' ;;
     achievements_xml) find "$content" -name 'achievements.xml' ;;
+    book_xml) find "$content" -name 'book.xml' ;;
     worldmap_entries) find "$content" -name 'Worldmap.sym' ;;
     xml) find "$content" -name '*.xml' -size -64k ;;
   esac
