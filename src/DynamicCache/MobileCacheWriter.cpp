@@ -90,7 +90,11 @@ void MobileCacheWriter::cacheBinary(const std::string& logicalPath, std::span<co
 
 bool MobileCacheWriter::isFilePresent(const std::string& path) const {
     try {
-        return FileSystem::i().exists(FileSystem::resolveInside(cacheDirectory(), path));
+        if (FileSystem::i().exists(FileSystem::resolveInside(cacheDirectory(), path))) return true;
+        // The shipped copy serves as well: its folder stands for "content" in the logical path.
+        if (path.rfind("content/", 0) != 0) return false;
+        const std::string shipped = Constants::CONTENT + path.substr(std::string("content").size());
+        return FileSystem::i().exists(FileSystem::resolveInside(FileSystem::i().appDirectory(), shipped));
     } catch (const platform::PathError&) {
         return false;
     }

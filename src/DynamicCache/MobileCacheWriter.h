@@ -30,6 +30,8 @@ public:
     static std::filesystem::path cacheDirectory();
 
     void cacheBinary(const std::string& path, std::span<const uint8_t> bytes) override;
+    // The cache holds the file, or the content shipped with the game does (the screens after a level then show
+    // their pictures offline).
     bool isFilePresent(const std::string& path) const override;
 
     const FolderDescriptor& localFolderDescriptor() const { return m_descriptor; }

@@ -37,6 +37,8 @@ public:
     virtual ~PlatformFacade() = default;
 
     virtual bool ConnectedToSocialPlatform() const { return false; }
+    // Whether the player allowed the game to post stories; a player never logged in did not.
+    virtual bool publishPermissionsObtained() const { return false; }
     // The "connectAtInitialization" flag of the local store "Zarrow"; false when absent or unreadable.
     virtual bool connectAtInitialization() const;
     // Calls exactly one of the three once.

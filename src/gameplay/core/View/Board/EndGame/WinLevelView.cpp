@@ -14,9 +14,9 @@
 #include "gameplay/core/View/UI/HUD/HudView.h"
 #include "platform/display/Container.h"
 #include "ui/DualScreenHelper.h"
-#include "ui/NewBooksDefinition.h"
-#include "ui/PuzzleScreen.h"
-#include "ui/StoryScreen.h"
+#include "ui/NewBooks/NewBooksDefinition.h"
+#include "ui/Puzzle/PuzzleScreen.h"
+#include "ui/Story/StoryScreen.h"
 #include "uiparser/FrameButton.h"
 #include "uiparser/FrameSprite.h"
 
@@ -131,14 +131,16 @@ void WinLevelView::onBackToMap() {
     }
     ZarrowLevel* level = z.zarrowLevel();
     const int32_t index = level ? level->levelData().index() : 0;
+    // A book the catalogue does not know counts as a story book.
     const NewBooksDefinition::Book* book = NewBooksDefinition::getNewBookByKey(z.book());
+    const std::string mode = book ? book->mode : NewBooksDefinition::MODE_STORY;
     auto close = [this, alive = m_lifetime.token()] {
         if (alive) dispose();
     };
     // The screen disposes the level view, and this screen with it, when it opens.
-    if (book && book->mode == "puzzle") PuzzleScreen(index, close).loadAndDisplay(false);
-    else if (book && book->mode == "story") StoryScreen(index, close).loadAndDisplay();
-    else StoryScreen(index, close).loadAndDisplay(false);
+    if (mode == NewBooksDefinition::MODE_PUZZLE) PuzzleScreen::open(index, close);
+    else if (mode == NewBooksDefinition::MODE_STORY) StoryScreen::open(index, close, true);
+    else StoryScreen::open(index, close, false);
 }
 
 // The back key before the prize has landed is not taken: the screen keeps its place on the stack.
