@@ -12,7 +12,7 @@
 #include "ui/BooksUILayers.h"
 #include "ui/MessagePopup.h"
 #include "ui/ModeFonts.h"
-#include "ui/NewBooksScreen.h"
+#include "ui/NewBooks/NewBooksScreen.h"
 #include "ui/NoConnectionPopup.h"
 #include "ui/PreMapMenuScreen.h"
 

@@ -3,7 +3,7 @@
 #include "loading/QueueAssetsLoader.h"
 #include "ui/BooksUIFacade.h"
 #include "ui/MessagePopup.h"
-#include "ui/NewBooksScreen.h"
+#include "ui/NewBooks/NewBooksScreen.h"
 #include "ui/PreMapMenuScreen.h"
 #include "ui/StackScreens.h"
 #include "uiparser/FrameButton.h"
