@@ -338,12 +338,17 @@ def map_ui():
     note = '<path d="M26 44 V18 L46 14 V40" fill="none" stroke="#ffffff" stroke-width="5"/><circle cx="22" cy="44" r="6" fill="#ffffff"/><circle cx="42" cy="40" r="6" fill="#ffffff"/>'
     speaker = '<path d="M16 26 H26 L38 16 V48 L26 38 H16 Z" fill="#ffffff"/>'
     cross = '<path d="M20 20 L44 44 M44 20 L20 44" stroke="#ff6a6a" stroke-width="6"/>'
+    # An open book: two pages on a brown spine, a few lines of text on each.
+    BOOK_ICON = ('<path d="M12 20 Q22 16 31 21 V46 Q22 41 12 45 Z" fill="#fff6dc" stroke="#5a3410" stroke-width="2"/>'
+                 '<path d="M52 20 Q42 16 33 21 V46 Q42 41 52 45 Z" fill="#fff6dc" stroke="#5a3410" stroke-width="2"/>'
+                 '<path d="M16 27 H27 M16 32 H27 M16 37 H25 M37 27 H48 M37 32 H48 M37 37 H46" stroke="#8a6a3e" '
+                 'stroke-width="1.6"/>')
     parts = [
         button("musicBtn", 16, 20, toggle("map_sfxOn", "#4fb04a", speaker), 64, 64),
         button("musicOffBtn", 16, 20, toggle("map_sfxOff", "#8a8a8a", speaker + cross), 64, 64),
         button("soundBtn", 16, 96, toggle("map_musicOn", "#4fb04a", note), 64, 64),
         button("soundOffBtn", 16, 96, toggle("map_musicOff", "#8a8a8a", note + cross), 64, 64),
-        button("booklBtn", 16, 172, toggle("map_books", "#c2843a", '<rect x="18" y="16" width="28" height="34" fill="#ffffff"/>'), 64, 64),
+        button("booklBtn", 16, 172, toggle("map_books", "#c2843a", BOOK_ICON), 64, 64),
         button("supportBtn", 16, 248, toggle("map_support", "#3d8fd6", '<text x="32" y="46" font-family="sans-serif" font-size="38" font-weight="bold" fill="#ffffff" text-anchor="middle">?</text>'), 64, 64),
         button("closeSettingsBtn", 16, 324, toggle("map_closeSettings", "#d04a4a", cross.replace("#ff6a6a", "#ffffff")), 64, 64),
     ]

@@ -10,10 +10,9 @@
 #include "platform/display/Container.h"
 #include "platform/display/DisplayEvent.h"
 #include "services/MailSupportSender.h"
-#include "ui/BookPuzzlesScreen.h"
-#include "ui/BookScreen.h"
+#include "ui/Book/BookIndexScreen.h"
 #include "ui/CloseScreenEvent.h"
-#include "ui/NewBooksDefinition.h"
+#include "ui/NewBooks/NewBooksDefinition.h"
 #include "ui/StackScreens.h"
 #include "uiparser/ClipParser.h"
 #include "uiparser/FrameSprite.h"
@@ -174,8 +173,7 @@ void MapSettingsPanel::saveSounds() {
 void MapSettingsPanel::openBook() {
     if (m_bookTouch) return;
     m_bookTouch = true;
-    const NewBooksDefinition::Book* book = NewBooksDefinition::getNewBookByKey(Zarrow::i().book());
-    if (book && book->mode == "puzzle") {
+    if (NewBooksDefinition::isPuzzleBook(Zarrow::i().book())) {
         std::make_shared<BookPuzzlesScreen>()->loadAndDisplay(true, false);
     } else {
         std::make_shared<BookScreen>()->loadAndDisplay(true, false);
