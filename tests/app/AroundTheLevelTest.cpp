@@ -2,6 +2,7 @@
 // lives at the lose screen, the achievement toast over the level, a win returning to the map, and lives coming back
 // on the clock while the map is up.
 #include "LevelFixture.h"
+#include "ui/Story/BookLevelScreen.h"
 
 #include "gameplay/core/View/Board/EndGame/EndGameVisualizer.h"
 #include "gameplay/core/View/Board/EndGame/LoseLevelView.h"
@@ -225,6 +226,9 @@ TEST_F(AroundTheLevelTest, AWinReturnsToTheMapWithItsStarsAndTheNextLevelOpen) {
                                5, 0, "Moves");
     EndGameVisualizer& end = *view().endGamevisualizer();
     ASSERT_TRUE(run.runUntil([&] { return end.resultStored() && end.visualPriceManager()->landed(); }, 20));
+    backKey();
+    // The level's story comes between the win and the map.
+    ASSERT_TRUE(run.runUntil([] { return BookLevelScreen::current() && BookLevelScreen::current()->layout(); }, 10));
     backKey();
     ASSERT_TRUE(run.runUntil(shownMap, 10));
     run.runFor(1);

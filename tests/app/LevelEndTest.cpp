@@ -4,6 +4,12 @@
 #include "platform/core/RuntimeRandom.h"
 
 #include "OffscreenRun.h"
+#include "ui/Story/BookLevelScreen.h"
+#include "ui/Story/StoryScreen.h"
+#include "foundation/Assets.h"
+#include "foundation/Locale.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
 #include "ZarrowLevel.h"
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/Controller/Input/UserInputProcessor.h"
@@ -49,6 +55,11 @@ namespace {
 
 class LevelEndTest : public AppFixture {
 protected:
+    // The story screen of the won level, built.
+    static bool storyShown() {
+        BookLevelScreen* screen = BookLevelScreen::current();
+        return screen && screen->layout();
+    }
     static bool onMap() {
         Zarrow& z = Zarrow::i();
         return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
@@ -216,7 +227,9 @@ TEST_F(LevelEndTest, AWonLevelIsStoredBeforeTheWinScreenWhichAnswersOnlyOnceTheP
     EXPECT_TRUE(win->helper()->get("winIcons")->visible()) << "its own prize icon shows where the prize landed";
     const int32_t stars = level()->model()->scoreManager().starsObtained();
 
-    // Continue leads on to the map, the account keeps the result.
+    // Continue leads on to the level's story, then to the map; the account keeps the result.
+    backKey();
+    ASSERT_TRUE(run.runUntil(storyShown, 10));
     backKey();
     ASSERT_TRUE(run.runUntil(onMap, 10));
     const Stored stored = readStored(run);
@@ -262,6 +275,10 @@ TEST_F(LevelEndTest, AWorseReplayKeepsTheBestResultAndOnlyAWinGivesTheLifeBack) 
             ASSERT_LT(score, best.score) << "the replay does worse";
         }
         backKey();
+        if (round.win) {
+            ASSERT_TRUE(run.runUntil(storyShown, 10));
+            backKey();
+        }
         ASSERT_TRUE(run.runUntil(onMap, 10));
         const Stored stored = readStored(run);
         EXPECT_EQ(stored.levels, 1);
@@ -280,6 +297,8 @@ TEST_F(LevelEndTest, AWinTheAccountCannotStoreStillEndsOnTheWinScreen) {
     WinLevelView* win = endGame().winLevelView();
     ASSERT_TRUE(run.runUntil([&] { return endGame().visualPriceManager()->landed(); }, 20));
     EXPECT_TRUE(win->built());
+    backKey();
+    ASSERT_TRUE(run.runUntil(storyShown, 10));
     backKey();
     ASSERT_TRUE(run.runUntil(onMap, 10));
     EXPECT_EQ(readStored(run).levels, 0);
@@ -518,6 +537,43 @@ TEST_F(LevelEndTest, ATimeLevelCountsItsSecondsLeft) {
     EXPECT_TRUE(done) << "the prize animation goes on at 4 s";
     run.runFor(2);
     EXPECT_EQ(bonus.score(), score + left * time.bonusPoints() + 15000 + controller().clearedBonus());
+}
+
+// A won level of the story book: Continue opens the book on the level's scene, which reveals the picture the level
+// unlocks 3 s in and shows the caption as the book's clip nears its end; the back key then leads on to the map and the
+// scene's textures go.
+TEST_F(LevelEndTest, AWonStoryLevelShowsItsSceneThenTheMap) {
+    OffscreenRun run;
+    ASSERT_NO_FATAL_FAILURE(winLevelOneWithThreeStars(run));
+    ASSERT_TRUE(run.runUntil([&] { return endGame().visualPriceManager()->landed(); }, 20));
+    backKey();
+    ASSERT_TRUE(run.runUntil(storyShown, 10)) << "the shipped pictures load without a connection";
+    auto* story = dynamic_cast<StoryScreen*>(BookLevelScreen::current());
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->prompt(), nullptr) << "no offline prompt for shipped pictures";
+    ASSERT_EQ(story->pictures().size(), 2u) << "level 1: the background and the picture it unlocks";
+    ASSERT_NE(story->unlockedPicture(), nullptr);
+    EXPECT_EQ(story->unlockedPicture()->alpha(), 0);
+    EXPECT_EQ(story->caption()->text(), "");
+    run.runFor(2.9);
+    EXPECT_EQ(story->unlockedPicture()->alpha(), 0) << "hidden for the first 3 s";
+    run.runFor(0.5);
+    EXPECT_EQ(story->unlockedPicture()->alpha(), 1);
+    run.runFor(1.5);
+    EXPECT_EQ(story->caption()->text(), Locale::i().getString("story.level.1", "Story"));
+    EXPECT_TRUE(Assets::getTexture("storyBackground"));
+    expectMatchesAppGolden(run.render(), "story_level1");
+    backKey();
+    ASSERT_TRUE(run.runUntil(onMap, 10));
+    EXPECT_FALSE(Assets::getTexture("storyBackground"));
+    EXPECT_EQ(BookLevelScreen::current(), nullptr);
+}
+
+// The layers of a record are moved in its order and clamped to the holder's children.
+TEST(StoryLayers, LayerIndicesAreClampedToTheHolder) {
+    EXPECT_EQ(StoryScreen::clampedLayers({0, 2, 1}, 3), (std::vector<int32_t>{0, 2, 1}));
+    EXPECT_EQ(StoryScreen::clampedLayers({-4, 9, 1}, 3), (std::vector<int32_t>{0, 2, 1}));
+    EXPECT_EQ(StoryScreen::clampedLayers({5}, 0), (std::vector<int32_t>{0}));
 }
 
 } // namespace

@@ -28,7 +28,8 @@ def book_art():
     art("bk_page", 256, 272, '<rect x="2" y="2" width="252" height="268" rx="10" fill="#f7ecd2" stroke="#8a5a2a" stroke-width="3"/>'
         '<rect x="10" y="10" width="236" height="252" rx="6" fill="none" stroke="#d8c098" stroke-width="2"/>')
     art("bk_spine", 16, 272, '<rect width="16" height="272" fill="#6b4318"/><rect x="6" width="4" height="272" fill="#3a2410"/>')
-    art("bk_frame", 124, 94, '<rect x="2" y="2" width="120" height="90" rx="4" fill="none" stroke="#8a5a2a" stroke-width="4"/>')
+    # Drawn thin: shown at four times its size, it rings the picture without covering it.
+    art("bk_frame", 124, 94, '<rect x="1.5" y="1.5" width="121" height="91" rx="2" fill="none" stroke="#8a5a2a" stroke-width="1"/>')
     art("bk_paper", 90, 110, '<path d="M6 6 H78 L86 16 V104 H6 Z" fill="#fffaf0" stroke="#b08a58" stroke-width="3"/>'
         '<path d="M78 6 V16 H86" fill="#e8d8b8" stroke="#b08a58" stroke-width="2"/>')
     for i in range(6):
@@ -63,11 +64,13 @@ def main_animation():
 
 def piece_animation():
     frames = [[leaf(f"bk_glow{min(5, i // 4)}", 0, 0, 1, 1, round(1 - i / 30, 2))] for i in range(24)]
+    frames[0] = []
     return sprite("PieceAnimation", 568 - 90, 320 - 90, frames)
 
 
 def finish_animation():
-    frames = []
+    # Frame 1 is empty: the clip stands there while the screen is the story's.
+    frames = [[]]
     for i in range(20):
         stars = []
         for k in range(8):

@@ -5,6 +5,7 @@
 #include "foundation/SfxMgr.h"
 #include "gameplay/core/View/GameView.h"
 #include "logic/LogicFacade.h"
+#include "platform/core/ResetRegistry.h"
 #include "logic/concrete/platform/PlatformFacade.h"
 #include "platform/display/Container.h"
 #include "platform/display/DisplayEngine.h"
@@ -19,6 +20,20 @@
 #include <numbers>
 
 namespace zarrow {
+
+namespace {
+std::weak_ptr<BookLevelScreen>& openScreen() {
+    static std::weak_ptr<BookLevelScreen> screen;
+    return screen;
+}
+const bool registered = platform::ResetRegistry::add("BookLevelScreen", [] { openScreen().reset(); },
+                                                     platform::ResetRegistry::GAME);
+} // namespace
+
+BookLevelScreen* BookLevelScreen::current() {
+    auto screen = openScreen().lock();
+    return screen && !screen->closed() ? screen.get() : nullptr;
+}
 
 BookLevelScreen::BookLevelScreen(std::string name, int32_t levelIndex, std::function<void()> onClose,
                                  bool afterWonLevel)
@@ -36,6 +51,7 @@ std::shared_ptr<MessagePopup> BookLevelScreen::prompt() const { return MessagePo
 void BookLevelScreen::loadAndDisplay(bool showLoading, bool hideLoadingOnComplete) {
     if (m_closing) return;
     m_self = shared_from_this();
+    openScreen() = m_self;
     m_showLoading = showLoading;
     m_hideLoading = hideLoadingOnComplete;
     CacheWriter* cache = CacheWriter::i();

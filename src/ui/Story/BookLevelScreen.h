@@ -33,6 +33,9 @@ public:
 
     ~BookLevelScreen() override;
 
+    // The screen after a won level or from the index that is open now, or null.
+    static BookLevelScreen* current();
+
     void loadAndDisplay(bool showLoading = true, bool hideLoadingOnComplete = true) override;
     void destroyScreen(bool fromBackKey) override;
 
