@@ -25,8 +25,8 @@ BOOKS = [  # key, cover colour, ribbon colour, emblem
 COVER_W, COVER_H = 300, 400
 # The carrousel's places, per variant: x, y, width, height of the markers book1 to book7.
 PLACES = {
-    "landscape": [(20, 230, 90, 120), (96, 200, 150, 200), (216, 130, 210, 280), (418, 50, 300, 400),
-                  (710, 130, 210, 280), (890, 200, 150, 200), (1026, 230, 90, 120)],
+    "landscape": [(20, 240, 90, 120), (96, 210, 150, 200), (216, 140, 210, 280), (418, 64, 300, 400),
+                  (710, 140, 210, 280), (890, 210, 150, 200), (1026, 240, 90, 120)],
     "portrait": [(-90, 420, 80, 107), (6, 420, 90, 120), (52, 360, 150, 200), (170, 250, 300, 400),
                  (438, 360, 150, 200), (544, 420, 90, 120), (650, 420, 80, 107)],
 }
@@ -96,10 +96,11 @@ def variant(name):
     play = button("playBtn", play_x, play_y, [f"nb_play{k}" for k in ("Up", "Over", "Down", "Off")], 240, 70,
                   [label("play_label", 10, 14, "Play!", 34, 220, 42, field="text_efct")])
     selector = group("selector", 0, 0, [group("carrousel", 0, 0, markers), play, popup])
-    by = 590 if portrait else 300
-    prev = button("prevBtn", 40 if portrait else 40, by, [f"nb_prev{k}" for k in ("Up", "Over", "Down", "Off")], 72, 72)
-    nxt = button("nextBtn", w - 112, by, [f"nb_next{k}" for k in ("Up", "Over", "Down", "Off")], 72, 72)
-    title = label("title", 0, 20 if not portrait else 120, "Choose your book", 40, w, 56, field="text_efct", color=0xFFE8A0)
+    # The turning buttons stand clear of the covers: beside Play in landscape, under the side covers upright.
+    bx, by = (40, 590) if portrait else (300, 479)
+    prev = button("prevBtn", bx, by, [f"nb_prev{k}" for k in ("Up", "Over", "Down", "Off")], 72, 72)
+    nxt = button("nextBtn", w - bx - 72, by, [f"nb_next{k}" for k in ("Up", "Over", "Down", "Off")], 72, 72)
+    title = label("title", 0, 4 if not portrait else 120, "Choose your book", 40, w, 56, field="text_efct", color=0xFFE8A0)
     back = leaf("nb_back", 0, 0, w / 8, h / 8)
     return group(name, 0, 0, [back, title, selector, prev, nxt])
 
