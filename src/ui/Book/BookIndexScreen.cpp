@@ -135,9 +135,11 @@ void BookIndexScreen::fill() {
 
 void BookIndexScreen::turn(int32_t pages) {
     if (!m_config || m_closed) return;
-    const int32_t page = m_page + pages;
-    if (page < 0 || page >= std::max(1, m_config->indexPageCount())) return;
-    m_page = page;
+    // The buttons decide the reach: a story book's last spread may start past its last page, its slots found by
+    // number.
+    const int32_t last = m_config->indexPageCount() - (m_puzzle ? 2 : 1);
+    if (pages > 0 ? m_page >= last : m_page <= 0) return;
+    m_page += pages;
     fill();
 }
 
