@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "OffscreenRun.h"
 #include "Zarrow.h"
+#include "logic/LogicFacade.h"
 #include "platform/device/FileSystem.h"
 #include "platform/device/LocalDatabase.h"
 #include "platform/display/Image.h"
@@ -15,6 +16,7 @@
 
 #include "EmbeddedServer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,11 +30,12 @@ namespace {
 
 void usage() {
     std::puts(
-        "usage: zarrow [--content DIR] [--cache DIR] [--data DIR] [--screenshot FILE] [--level N] [--offline] [--help]\n"
+        "usage: zarrow [--content DIR] [--cache DIR] [--data DIR] [--screenshot FILE] [--book NAME] [--level N] [--offline] [--help]\n"
         "  --content DIR      the application folder holding the shipped content (default: the build folder)\n"
         "  --cache DIR        the downloaded-content cache (default: $XDG_CACHE_HOME/zarrow)\n"
         "  --data DIR         the player's local stores (default: $XDG_DATA_HOME/zarrow)\n"
         "  --screenshot FILE  draw the publisher's logo offscreen into a PNG file and exit\n"
+        "  --book NAME        test hook: open that book's map (Vellumar or Pavina) once the map mode is up\n"
         "  --level N          test hook: play level N of the current book once the map mode is up (no life taken)\n"
         "  --offline          play with no game server (without BACKEND_URL the game starts its own one)");
 }
@@ -94,7 +97,7 @@ std::unique_ptr<zarrow::server::EmbeddedServer> startServer(const fs::path& data
     }
 }
 
-int windowed(const fs::path& data, int level, bool offline) {
+int windowed(const fs::path& data, int level, std::string book, bool offline) {
     using zarrow::platform::SdlWindow;
     // Without a display the game would run where nobody sees it.
     if (!SdlWindow::displayAvailable()) {
@@ -118,8 +121,26 @@ int windowed(const fs::path& data, int level, bool offline) {
         bool running = true;
         zarrow::Main main(window->nativeStage(), [&running] { running = false; });
         window->run(
-            [&window, &level](double seconds) {
+            [&window, &level, &book](double seconds) {
                 zarrow::Main::frame(window->nativeStage(), seconds);
+                if (!book.empty() && mapModeUp()) {
+                    zarrow::Zarrow& z = zarrow::Zarrow::i();
+                    // The book's level offset as the server's list of books gives it (0 before any list came).
+                    int32_t offset = 0;
+                    if (zarrow::LogicFacade* facade = z.playerIO()) {
+                        facade->getUnlockedBooks([&offset, &book](const zarrow::platform::ObjectValue& books) {
+                            for (const auto& entry : books)
+                                if (entry.is_object() && entry.value("name", std::string()) == book)
+                                    offset = entry.value("level", 0);
+                        });
+                    }
+                    const std::string chosen = std::move(book);
+                    book.clear();
+                    if (z.book() != chosen) {
+                        z.displayMap(false, chosen, offset);
+                        return;
+                    }
+                }
                 if (level > 0 && mapModeUp()) {
                     // The book's level definitions first, when the map has not read them.
                     zarrow::Zarrow& z = zarrow::Zarrow::i();
@@ -141,6 +162,7 @@ int main(int argc, char** argv) {
     fs::path content, cache, data;
     std::string shot;
     int level = 0;
+    std::string book;
     bool offline = false;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
@@ -154,7 +176,7 @@ int main(int argc, char** argv) {
         }
         bool takesValue = std::strcmp(a, "--content") == 0 || std::strcmp(a, "--cache") == 0 ||
                           std::strcmp(a, "--data") == 0 || std::strcmp(a, "--screenshot") == 0 ||
-                          std::strcmp(a, "--level") == 0;
+                          std::strcmp(a, "--level") == 0 || std::strcmp(a, "--book") == 0;
         if (!takesValue) {
             std::fprintf(stderr, "zarrow: unknown option '%s'\n", a);
             usage();
@@ -169,6 +191,15 @@ int main(int argc, char** argv) {
         if (std::strcmp(a, "--cache") == 0) cache = value;
         if (std::strcmp(a, "--data") == 0) data = value;
         if (std::strcmp(a, "--screenshot") == 0) shot = value;
+        if (std::strcmp(a, "--book") == 0) {
+            const auto& books = zarrow::Zarrow::BOOKS_AVAILABLE();
+            if (std::find(books.begin(), books.end(), value) == books.end()) {
+                std::fprintf(stderr, "zarrow: --book needs the name of a book in play (Vellumar or Pavina), not '%s'\n",
+                             value.c_str());
+                return 2;
+            }
+            book = value;
+        }
         if (std::strcmp(a, "--level") == 0) {
             char* end = nullptr;
             const long n = std::strtol(value.c_str(), &end, 10);
@@ -184,7 +215,7 @@ int main(int argc, char** argv) {
         files.setAppDirectory(content.empty() ? defaultAppDirectory() : fs::absolute(content));
         files.setCacheDirectory(cache.empty() ? zarrow::platform::FileSystem::defaultCacheDirectory()
                                               : fs::absolute(cache));
-        return shot.empty() ? windowed(data, level, offline)
+        return shot.empty() ? windowed(data, level, book, offline)
                             : zarrow::Main::runTellingFailures([&] { return screenshot(data, shot); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zarrow: %s\n", e.what());
