@@ -93,7 +93,7 @@ TEST_F(StartupTest, OfflineStartShowsTheLogoThenTheBrandedLoadingScreenThenTheMa
     EXPECT_FALSE(TavuAnalytics::i().started()) << "no collection endpoint is configured";
     // English is the one language that ships.
     EXPECT_EQ(Locale::i().locale(), "en_US");
-    EXPECT_EQ(NewBooksDefinition::getNewBooksDefinition().size(), 2u);
+    EXPECT_EQ(NewBooksDefinition::getNewBooksDefinition().size(), 5u);
     expectMatchesAppGolden(run.render(), "publisher_logo");
 
     ASSERT_TRUE(run.runUntil([] { return Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP; }, 5));
@@ -141,7 +141,7 @@ TEST_F(StartupTest, ADamagedCachedFileGivesWayToTheShippedCopy) {
 
     OffscreenRun run;
     ASSERT_TRUE(run.runUntil(onMap, 8));
-    EXPECT_EQ(NewBooksDefinition::getNewBooksDefinition().size(), 2u) << "the catalogue came from the shipped copy";
+    EXPECT_EQ(NewBooksDefinition::getNewBooksDefinition().size(), 5u) << "the catalogue came from the shipped copy";
     EXPECT_EQ(MessagePopup::openCount(), 0);
     EXPECT_EQ(PathResolver::i().getPath(catalogue).find(m_cache.path().string()), std::string::npos);
 }
