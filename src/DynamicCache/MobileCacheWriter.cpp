@@ -89,6 +89,8 @@ void MobileCacheWriter::cacheBinary(const std::string& logicalPath, std::span<co
 }
 
 bool MobileCacheWriter::isFilePresent(const std::string& path) const {
+    // A descriptor, the cache's or the shipped one, is no content file.
+    if (fs::path(path).lexically_normal() == fs::path(descriptorPath()).lexically_normal()) return false;
     try {
         if (FileSystem::i().exists(FileSystem::resolveInside(cacheDirectory(), path))) return true;
         // The shipped copy serves as well: its folder stands for "content" in the logical path.
