@@ -1,7 +1,6 @@
 // The book's index over the shipped map pack and book files: the spread it opens at for the levels won, locked and
 // open slots with their tooltips, turning, and a scene opened from an open slot and paged through.
-#include "UiFixture.h"
-#include "support/ZarrowTestAccess.h"
+#include "BookFixture.h"
 
 #include "loading/AtlasPack.h"
 #include "loading/Loader.h"
@@ -19,41 +18,10 @@
 namespace zarrow::test {
 namespace {
 
-// A player who has won `won` levels of the book.
-class WonLevelsLogic : public ScriptedLogic {
-public:
-    int32_t won = 0;
-    void getLevelsData(const std::string&, LevelsCallback callback) override {
-        std::vector<LevelSummaryVO> levels;
-        for (int32_t i = 1; i <= won; ++i) levels.emplace_back(i, 3, 1000, std::vector<double>{});
-        callback(levels);
-    }
-};
-
-class BookIndexTest : public UiFixture {
+class BookIndexTest : public BookFixture {
 protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        auto queue = platform::LoaderQueue::make("mapPack");
-        MapAtlasPack::i().queueAssets(*queue);
-        bool loaded = false;
-        m_loader = std::make_unique<Loader>(false);
-        m_loader->load(queue, [&] { loaded = true; }, false);
-        for (int i = 0; i < 20 && !loaded; ++i) frame();
-        ASSERT_TRUE(loaded);
-        bool registered = false;
-        MapAtlasPack::i().registerAtlas([&] { registered = true; });
-        runFor(1);
-        ASSERT_TRUE(registered);
-        m_queues.push_back(queue);
-    }
-    void TearDown() override {
-        MapAtlasPack::i().dispose();
-        UiFixture::TearDown();
-    }
-    std::shared_ptr<LogicFacade> makeLogic() override { return logic; }
     std::shared_ptr<BookIndexScreen> open(bool puzzle, int32_t won) {
-        logic->won = won;
+        wonLevels(won);
         std::shared_ptr<BookIndexScreen> screen;
         if (puzzle) screen = std::make_shared<BookPuzzlesScreen>();
         else screen = std::make_shared<BookScreen>();
@@ -68,9 +36,6 @@ protected:
                          : nullptr;
         return field ? field->text() : "";
     }
-
-    std::shared_ptr<WonLevelsLogic> logic = std::make_shared<WonLevelsLogic>();
-    std::unique_ptr<Loader> m_loader;
 };
 
 } // namespace
@@ -138,6 +103,47 @@ TEST_F(BookIndexTest, AnOpenSceneOpensOnceAndItsPagesTurn) {
     EXPECT_TRUE(viewer->isDisposed());
     EXPECT_NE(index->layout(), nullptr) << "the index stays";
     index->close();
+}
+
+// A back press while a scene or the index loads: nothing of it shows afterwards and the loading clock goes. After a
+// scene the index stays usable, its slot opening a new viewer; the index itself gives way to the map.
+TEST_F(BookIndexTest, ABackPressWhileAScreenLoadsShowsNothingOfIt) {
+    ZarrowTestAccess::setBook(Zarrow::i(), "Vellumar");
+    wonLevels(4);
+    auto index = open(false, 4);
+    ASSERT_NE(index->layout(), nullptr);
+    BookSlot& first = *index->slots()[0];
+    tap(*first.button());
+    BookSceneScreen* viewer = first.viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(loadingShown());
+    runFor(JITScreen::LOAD_DELAY);
+    backKey();
+    runFor(1.5);
+    EXPECT_TRUE(viewer->isDisposed());
+    EXPECT_EQ(viewer->layout(), nullptr) << "never shown";
+    EXPECT_FALSE(loadingShown()) << "the clock and its blocker are gone";
+    EXPECT_FALSE(index->closed());
+    tap(*first.button());
+    runFor(1.5);
+    ASSERT_NE(first.viewer(), nullptr);
+    EXPECT_FALSE(first.viewer()->isDisposed());
+    EXPECT_NE(first.viewer()->layout(), nullptr) << "a new viewer opens";
+    backKey();
+    EXPECT_TRUE(first.viewer()->isDisposed());
+    backKey();
+    EXPECT_TRUE(index->closed()) << "the next back press is the index's";
+
+    // The index itself, closed before its book file is read.
+    auto early = std::make_shared<BookScreen>();
+    early->loadAndDisplay(true, false);
+    EXPECT_TRUE(loadingShown());
+    backKey();
+    runFor(1.5);
+    EXPECT_TRUE(early->closed());
+    EXPECT_EQ(early->layout(), nullptr);
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_MAP);
 }
 
 } // namespace zarrow::test

@@ -198,8 +198,13 @@ void BookSceneScreen::exit() {
 void BookSceneScreen::destroyScreen(bool fromBackKey) {
     JITScreen::destroyScreen(fromBackKey);
     if (!fromBackKey) return;
-    if (m_layout) exit();
-    else m_disposed = true;
+    if (m_layout) {
+        exit();
+        return;
+    }
+    // Closed while its pictures load or its prompt waits: nothing of it shows, and the clock goes.
+    disposeQueue();
+    skip();
 }
 
 void BookSceneScreen::onLoadErrorImpl(platform::LoaderQueue&, const std::string& error) {

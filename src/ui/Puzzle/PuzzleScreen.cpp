@@ -21,6 +21,7 @@
 #include "platform/display/Tween.h"
 #include "progress/Progress.h"
 #include "progress/PuzzleVO.h"
+#include "ui/IntermediateLoading.h"
 #include "ui/PackLayout.h"
 #include "ui/Puzzle/PuzzleEvent.h"
 #include "ui/Puzzle/PuzzleImage.h"
@@ -94,6 +95,8 @@ bool PuzzleScreen::build() {
     auto bitmap = std::make_shared<platform::Bitmap>(*picture->image);
     m_record->load([this, bitmap, alive = m_lifetime.token()] {
         if (!alive || closing()) return;
+        // From the index the clock stays up through the load; the board is here now.
+        IntermediateLoading::hide();
         if (!buildLayout()) return;
         m_board = std::make_shared<PuzzleImage>(m_holder, *bitmap, m_record);
         m_completeListener = platform::EventListener([this, alive](platform::Event&) {

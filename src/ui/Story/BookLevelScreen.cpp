@@ -155,6 +155,8 @@ void BookLevelScreen::closeFromPost() {
     m_closing = true;
     if (auto popup = prompt()) MessagePopup::dismissQuietly(popup);
     disposeQueue();
+    // Closed before it showed: the loading clock it raised, with its touch blocker, goes with it.
+    if (!m_layout) IntermediateLoading::hide();
     m_interstitialAllowed = true;
     if (m_afterWonLevel) {
         LogicFacade* facade = Zarrow::i().playerIO();
