@@ -2,11 +2,13 @@
 
 #include "platform/core/ServiceSlot.h"
 #include "ui/Map/MapScreenEvent.h"
+#include "ui/NewBooks/NewBooksDefinition.h"
 
 #include "BasicController.h"
 #include "logic/LogicFacade.h"
 #include "logic/StatsVO.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace zarrow {
@@ -20,6 +22,13 @@ using Slot = platform::ServiceSlot<LogicServices>;
 const std::vector<std::string>& LogicServices::BOOKS_AVAILABLE() {
     static const std::vector<std::string> books = {BOOK_VELLUMAR, BOOK_PAVINA};
     return books;
+}
+
+std::vector<std::string> LogicServices::bookKeys() const {
+    std::vector<std::string> keys;
+    for (const NewBooksDefinition::Book& book : NewBooksDefinition::getNewBooksDefinition())
+        if (std::find(keys.begin(), keys.end(), book.key) == keys.end()) keys.push_back(book.key);
+    return keys.empty() ? BOOKS_AVAILABLE() : keys;
 }
 
 LogicServices& LogicServices::i() {

@@ -60,8 +60,9 @@ public:
     virtual bool isMapDisplayed() const { return false; }
 
     // ---- the book catalogue ----
-    // The catalogue's book keys in file order.
-    virtual std::vector<std::string> bookKeys() const { return BOOKS_AVAILABLE(); }
+    // The catalogue's book keys in file order, each once; the books in play while the catalogue is empty (not yet
+    // read, or failed to load).
+    virtual std::vector<std::string> bookKeys() const;
 
     // ---- the connection monitor ----
     virtual bool isNetworkConnected() const { return false; }
