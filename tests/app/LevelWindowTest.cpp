@@ -1,7 +1,6 @@
 // The game in a real window (a virtual X server in CI): a mouse drag from one piece to its neighbour, sent by
 // xdotool, swaps the two in the level's model, and the window shows what the software renderer draws.
-#include "support/AppFixture.h"
-#include "support/SystemLibraryLeaksIgnored.h"
+#include "WindowFixture.h"
 #include "support/TutorialsSeen.h"
 
 #include "Main.h"
@@ -24,6 +23,9 @@
 #include "gameplay/core/View/UI/HUD/LayoutParts.h"
 #include "ui/DualScreenHelper.h"
 #include "ui/Minimap/MinimapScreen.h"
+#include "ui/Story/StoryScreen.h"
+#include "platform/display/TextField.h"
+#include "uiparser/FrameButton.h"
 #include "level/LevelRunner.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/RenderList.h"
@@ -33,52 +35,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace zarrow::test {
 namespace {
-
-// Each test's window has its own title, so that xdotool finds this process's window.
-const std::string TITLE = "zarrow level window test " + std::to_string(getpid());
-
-// The mouse pointer belongs to the whole X display: test programs run side by side take turns at it.
-class DisplayTurn {
-public:
-    DisplayTurn() {
-        const char* display = std::getenv("DISPLAY");
-        std::string name = std::string("/tmp/zarrow-window-test") + (display ? display : "") + ".lock";
-        for (char& c : name) if (c == ':') c = '_';
-        m_fd = open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_fd >= 0) flock(m_fd, LOCK_EX);
-    }
-    ~DisplayTurn() {
-        if (m_fd >= 0) close(m_fd);
-    }
-    DisplayTurn(const DisplayTurn&) = delete;
-    DisplayTurn& operator=(const DisplayTurn&) = delete;
-
-private:
-    int m_fd = -1;
-};
-
-std::string output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[128];
-        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-        pclose(pipe);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
-}
 
 // Share of the pixels of `shown` that no pixel of `expected` within `reach` pixels matches (every channel within
 // `far`). Without a GPU the window draws with SDL's own renderer, which rounds a scaled image to whole pixels and
@@ -126,30 +88,12 @@ std::vector<RunnerSwap> reachableSwaps(ZarrowLevel& level) {
     return out;
 }
 
-class LevelWindowTest : public AppFixture {
+class LevelWindowTest : public WindowFixture {
 protected:
-    // Real frames: the window's events, the game's frame and the window's drawing.
-    void pump(platform::SdlWindow& window, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            window.pollEvents();
-            Main::frame(window.nativeStage(), 1.0 / 60);
-            window.renderFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(8));
-        }
-    }
-    bool pumpUntil(platform::SdlWindow& window, const std::function<bool()>& done, int cap) {
-        for (int i = 0; i < cap; ++i) {
-            if (done()) return true;
-            pump(window, 1);
-        }
-        return done();
-    }
     // From the map on a fresh progress, as a player who has seen the tutorials, to the level's first frame.
     void openLevel(platform::SdlWindow& window, int32_t number) {
         Zarrow& z = Zarrow::i();
-        ASSERT_TRUE(pumpUntil(window, [&] {
-            return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
-        }, 900));
+        ASSERT_TRUE(pumpUntil(window, [&] { return mapShown(); }, 900));
         bool read = false;
         z.resetProgressFile([&] { read = true; });
         ASSERT_TRUE(pumpUntil(window, [&] { return read; }, 300));
@@ -157,66 +101,19 @@ protected:
         z.playLevel(number);
         ASSERT_TRUE(pumpUntil(window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
     }
-
-    // The pointer of the X display, over this test's window.
-    void aim(platform::SdlWindow& window) {
-        m_window = &window;
-        m_id = output(std::string("xdotool search --name '^") + TITLE + "$' | head -1");
-        ASSERT_FALSE(m_id.empty());
-    }
-    // A stage point in the window's pixels.
-    static std::string at(double sx, double sy) {
-        platform::DisplayEngine& engine = *platform::DisplayEngine::current();
-        const platform::Rectangle port = engine.viewPort();
-        const double scale = port.width / engine.stage()->stageWidth();
-        return std::to_string(static_cast<int>(port.x + sx * scale)) + " " +
-               std::to_string(static_cast<int>(port.y + sy * scale));
-    }
-    void moveTo(const std::string& point, int frames) {
-        ASSERT_EQ(std::system(("xdotool mousemove --window " + m_id + " " + point).c_str()), 0);
-        pump(*m_window, frames);
-    }
-    void button(const char* action, int frames) {
-        ASSERT_EQ(std::system((std::string("xdotool ") + action + " 1").c_str()), 0);
-        pump(*m_window, frames);
-    }
     // The pointer pressed on one cell's centre and let go on its neighbour's.
     void drag(ZarrowLevel& level, const RunnerSwap& swap, int frames) {
         const platform::Container& board = level.view()->layers()->board();
         auto cell = [&](int32_t x, int32_t y) {
             return at(board.x() + x * Camera::TILE_WIDTH, board.y() + y * Camera::TILE_HEIGHT);
         };
-        moveTo(cell(swap.x1, swap.y1), frames);
-        button("mousedown", frames);
-        moveTo(cell(swap.x2, swap.y2), frames);
-        button("mouseup", 0);
+        WindowFixture::drag(cell(swap.x1, swap.y1), cell(swap.x2, swap.y2), frames);
     }
-    void clickAt(const platform::DisplayObject& object) {
-        const platform::Rectangle r = object.getBounds(platform::DisplayEngine::current()->stage().get());
-        moveTo(at(r.x + r.width / 2, r.y + r.height / 2), 4);
-        button("mousedown", 4);
-        button("mouseup", 4);
-    }
-    void key(const char* name) {
-        ASSERT_EQ(std::system(("xdotool key --window " + m_id + " " + name).c_str()), 0);
-    }
-
-private:
-    platform::SdlWindow* m_window = nullptr;
-    std::string m_id;
 };
 
 TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFrame) {
-    if (!platform::SdlWindow::displayAvailable()) GTEST_SKIP() << "no display";
-    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
-    DisplayTurn turn;
-    SystemLibraryLeaksIgnored pause;
-    std::unique_ptr<platform::SdlWindow> window;
-    try {
-        window = std::make_unique<platform::SdlWindow>(TITLE, 1136, 640);
-    } catch (const std::exception& e) {
-        GTEST_SKIP() << e.what();
-    }
+    if (const std::string why = openWindow(); !why.empty()) GTEST_SKIP() << why;
+    platform::SdlWindow* window = &this->window();
     {
         Main main(window->nativeStage(), [] {});
         Zarrow& z = Zarrow::i();
@@ -263,18 +160,11 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
 
 // Level 1 by the mouse alone: its first moves by drags, the level map from the HUD's button and closed by its
 // cross, Escape asking to leave and answered No with a click; then drags to the win, through the count-up and the
-// prize's flight to the win screen, whose Continue leads back to the map.
-TEST_F(LevelWindowTest, LevelOnePlayedByMouseEventsToItsWinAndBackToTheMap) {
-    if (!platform::SdlWindow::displayAvailable()) GTEST_SKIP() << "no display";
-    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
-    DisplayTurn turn;
-    SystemLibraryLeaksIgnored pause;
-    std::unique_ptr<platform::SdlWindow> window;
-    try {
-        window = std::make_unique<platform::SdlWindow>(TITLE, 1136, 640);
-    } catch (const std::exception& e) {
-        GTEST_SKIP() << e.what();
-    }
+// prize's flight to the win screen, whose Continue opens the first book's scene of the level, whose Continue leads
+// back to the map.
+TEST_F(LevelWindowTest, LevelOnePlayedByMouseEventsToItsWinItsSceneAndBackToTheMap) {
+    if (const std::string why = openWindow(); !why.empty()) GTEST_SKIP() << why;
+    platform::SdlWindow* window = &this->window();
     {
         Main main(window->nativeStage(), [] {});
         Zarrow& z = Zarrow::i();
@@ -333,9 +223,13 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEventsToItsWinAndBackToTheMap) {
             << "after the count-up the prize flies to it";
         EXPECT_EQ(win.ui()->alpha(), 1);
         clickAt(*win.helper()->get("BackToMapBtn"));
+        StoryScreen* story = nullptr;
         ASSERT_TRUE(pumpUntil(*window, [&] {
-            return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
-        }, 3000)) << "Continue leads to the map";
+            story = dynamic_cast<StoryScreen*>(BookLevelScreen::current());
+            return story && story->caption() && !story->caption()->text().empty();
+        }, 3000)) << "Continue opens the book on the level's scene, which ends on its caption";
+        clickAt(*story->continueButton());
+        ASSERT_TRUE(pumpUntil(*window, [&] { return mapShown(); }, 3000)) << "the scene's Continue leads to the map";
         Zarrow::i().dispose();
     }
 }

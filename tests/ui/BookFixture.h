@@ -6,6 +6,7 @@
 // book's progress file.
 
 #include "UiFixture.h"
+#include "support/PuzzleBook.h"
 #include "support/ZarrowTestAccess.h"
 
 #include "BasicController.h"
@@ -64,26 +65,10 @@ protected:
         ASSERT_TRUE(loaded) << "the shipped language file";
     }
 
-    // A puzzle book of `levels` levels: each run of twelve levels shares a 3 × 4 picture of the shipped ones,
-    // level k holding (k - 1) mod 12 of its pieces before its own; index 0 repeats level 1.
-    // `folder` is where the pictures are looked for.
+    // The current book a puzzle book of `levels` levels (support/PuzzleBook.h).
     void usePuzzleBook(int32_t levels = 24, const std::string& folder = "content/v[VERSION]/atlas/[PLATFORM]/puzzles/") {
         ZarrowTestAccess::setBook(Zarrow::i(), "Pavina");
-        std::string xml = "<progress><levels>";
-        for (int32_t i = 0; i <= levels; ++i) {
-            const int32_t k = std::max(i, 1) - 1;
-            const int32_t picture = k / 12 + 1;
-            const std::string id = (picture < 10 ? "Puzzle0" : "Puzzle") + std::to_string(picture);
-            xml += "<level index=\"" + std::to_string(i) +
-                   "\" mode=\"magic\" file=\"l.bel\" countryID=\"1\"><puzzle id=\"" + id +
-                   "\" picture=\"" + folder + "[HRES]" + id +
-                   ".png\" rows=\"3\" cols=\"4\" enabled=\"" + std::to_string(k % 12) + "\"><caption>puzzle.name." +
-                   id + "</caption></puzzle></level>";
-        }
-        xml += "</levels></progress>";
-        auto book = std::make_shared<Progress>();
-        book->read(xml, "progress.xml");
-        ZarrowTestAccess::setPlayerProgress(Zarrow::i(), book);
+        ZarrowTestAccess::setPlayerProgress(Zarrow::i(), puzzleBook(levels, folder));
     }
     // The first `count` levels of the current book won.
     void wonLevels(int32_t count) {
