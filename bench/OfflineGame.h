@@ -81,6 +81,14 @@ public:
         platform::RenderContext(list).renderObject(*m_engine.stage());
         m_renderer.render(list);
     }
+    // One frame as the game steps it, drawn by the given renderer (the software one measures the CPU's drawing).
+    void frame(platform::Renderer& renderer) {
+        m_clock->advance(33);
+        platform::LoaderQueue::pollAll();
+        Zarrow::i().update();
+        m_engine.advanceTime(1.0 / 30);
+        m_engine.render(renderer);
+    }
     bool mapShown() const {
         UIFacade* ui = Zarrow::i().uiFacade();
         return ui && ui->mapScreen() && !Zarrow::i().isLoadingScreen();

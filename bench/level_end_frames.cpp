@@ -1,5 +1,6 @@
 // Frames of a level at its two ends, in the game as the player meets them: level 1's swap lesson with the companion,
-// its arrows and mask over the board, and the win screen once the prize has landed. Each iteration is one game frame
+// its arrows and mask over the board, the win screen once the prize has landed, and the first book's story screen
+// that follows it. Each iteration is one game frame
 // and the software renderer's picture of the stage (budget: under 4 ms CPU each).
 //
 // Run from the build folder (the shipped content is read from ./contentAndroid).
@@ -14,6 +15,9 @@
 #include "gameplay/core/View/Tutorial/TutorialManager.h"
 #include "level/LevelRunner.h"
 #include "platform/display/NativeStage.h"
+#include "BasicController.h"
+#include "ui/CloseScreenEvent.h"
+#include "ui/Story/BookLevelScreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,12 +51,8 @@ void BM_CompanionWithArrowsFrame(benchmark::State& state) {
 BENCHMARK(BM_CompanionWithArrowsFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // Plays level 1, its lessons seen, by the swap that takes most pieces until it is won, then waits for the prize to
-// land.
-void BM_WinScreenFrame(benchmark::State& state) {
-    PlayingLevel level(1, PlayingLevel::Until::Play,
-                       {TutorialManager::MINIMAP_TUTORIAL_FIRST, TutorialManager::MINIMAP_TUTORIAL_SECOND,
-                        "swapTutorialIntro", "swapTutorial", "flowTutorial", "lineBombTutorial", "bombTutorial",
-                        "tBombTutorial"});
+// land on the win screen.
+void winLevelOne(PlayingLevel& level) {
     ControllerManager& controller = *level.level().controller();
     for (int32_t move = 0; move < 80 && !controller.gameFinished(); ++move) {
         level.run().runUntil([&] { return controller.boardAtRest() || controller.gameFinished(); }, 20);
@@ -68,10 +68,37 @@ void BM_WinScreenFrame(benchmark::State& state) {
     if (!level.run().runUntil([&] { return end.winLevelView() && end.winLevelView()->built() &&
                                             end.visualPriceManager()->landed(); }, 60))
         throw std::runtime_error("level 1 was not won");
+}
+
+const std::vector<std::string> LESSONS_SEEN = {TutorialManager::MINIMAP_TUTORIAL_FIRST,
+                                               TutorialManager::MINIMAP_TUTORIAL_SECOND,
+                                               "swapTutorialIntro",
+                                               "swapTutorial",
+                                               "flowTutorial",
+                                               "lineBombTutorial",
+                                               "bombTutorial",
+                                               "tBombTutorial"};
+
+void BM_WinScreenFrame(benchmark::State& state) {
+    PlayingLevel level(1, PlayingLevel::Until::Play, LESSONS_SEEN);
+    winLevelOne(level);
     level.run().runFor(1);
     measureFrames(state, level);
 }
 BENCHMARK(BM_WinScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The win screen left by the back key: the story screen of the first book opens on level 1's scene, its book
+// playing and its pictures revealed over the first seconds (measured from its build on), then at rest.
+void BM_StoryScreenFrame(benchmark::State& state) {
+    PlayingLevel level(1, PlayingLevel::Until::Play, LESSONS_SEEN);
+    winLevelOne(level);
+    CloseScreenEvent back(CloseScreenEvent::CLOSE_EVENT);
+    BasicController::getInstance().dispatchEvent(back);
+    if (!level.run().runUntil([] { return BookLevelScreen::current() && BookLevelScreen::current()->layout(); }, 10))
+        throw std::runtime_error("the story screen did not open");
+    measureFrames(state, level);
+}
+BENCHMARK(BM_StoryScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
 } // namespace zarrow

@@ -44,16 +44,6 @@ public:
     double quads = 0, overdraw = 0;
 };
 
-// One frame as the game steps it, drawn in software.
-void softwareFrame(platform::SoftwareRenderer& renderer) {
-    dynamic_cast<platform::ManualClock&>(platform::Clock::i()).advance(33);
-    platform::LoaderQueue::pollAll();
-    Zarrow::i().update();
-    platform::DisplayEngine& engine = *platform::DisplayEngine::current();
-    engine.advanceTime(1.0 / 30);
-    engine.render(renderer);
-}
-
 enum Screen { NONE, PREGAME, OUT_OF_LIVES, PROFILE };
 
 // Opens the screen over the shown map and runs until it is built and faded in; false when it never built.
@@ -100,7 +90,7 @@ void BM_SoftwareFrame(benchmark::State& state) {
         return;
     }
     MeasuredRenderer renderer;
-    for (auto _ : state) softwareFrame(renderer);
+    for (auto _ : state) game.frame(renderer);
     state.counters["quads"] = renderer.quads;
     state.counters["overdraw"] = renderer.overdraw;
     state.SetLabel(screen == NONE ? "map alone" : screen == PREGAME ? "pregame" : screen == OUT_OF_LIVES ? "out of lives" : "profile");
