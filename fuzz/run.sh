@@ -18,7 +18,12 @@ content=${ZARROW_CONTENT:-$root/build/contentAndroid/v1.65}
 out=$root/build-fuzz
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$jobs"
+if [ $# -eq 0 ]; then
+  cmake --build --preset fuzz -j"$jobs"
+else
+  # Only the targets asked for: the fuzz build is large.
+  cmake --build build-fuzz -j"$jobs" --target $(printf 'fuzz_%s ' "$@")
+fi
 if [ ! -d "$content" ]; then
   cmake --preset default >/dev/null
   cmake --build --preset default -j"$jobs" --target zarrow_content zarrow_embedded
