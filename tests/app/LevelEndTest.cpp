@@ -6,6 +6,16 @@
 #include "OffscreenRun.h"
 #include "ui/Story/BookLevelScreen.h"
 #include "ui/Story/StoryScreen.h"
+#include "ui/Book/BookIndexScreen.h"
+#include "ui/Book/BookSceneScreen.h"
+#include "ui/Book/BookSlot.h"
+#include "progress/BookConfig.h"
+#include "ui/Map/MapScreen.h"
+#include "ui/Map/MapSettingsPanel.h"
+#include "ui/PreMapMenuScreen.h"
+#include "ui/UIFacade.h"
+#include "uiparser/ClipParser.h"
+#include "uiparser/FrameButton.h"
 #include "foundation/Assets.h"
 #include "foundation/Locale.h"
 #include "platform/display/Image.h"
@@ -567,6 +577,87 @@ TEST_F(LevelEndTest, AWonStoryLevelShowsItsSceneThenTheMap) {
     ASSERT_TRUE(run.runUntil(onMap, 10));
     EXPECT_FALSE(Assets::getTexture("storyBackground"));
     EXPECT_EQ(BookLevelScreen::current(), nullptr);
+}
+
+// The first book as a new player meets it: level 4 won opens its scene (the picture it unlocks on top), whose
+// Continue leads to the map; the map's book button opens the index on its first spread, where scene 1 is open and
+// scene 2 locked, and scene 1 plays page by page until Exit, and the index's Exit leads back to the map.
+TEST_F(LevelEndTest, LevelFourWonShowsItsSceneWhichTheIndexThenPlaysPageByPage) {
+    OffscreenRun run;
+    auto tapOn = [&](const platform::DisplayObject& object) {
+        const auto b = object.getBounds(nullptr);
+        run.stage().touch(0, platform::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
+        run.stage().touch(0, platform::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
+    };
+    // The start menu's Play, then levels 1 to 3 won before.
+    PreMapMenuScreen* menu = nullptr;
+    ASSERT_TRUE(run.runUntil([&] {
+        menu = Zarrow::i().uiFacade() ? Zarrow::i().uiFacade()->preMapMenu() : nullptr;
+        return menu && menu->layout() && !Zarrow::i().isLoadingScreen();
+    }, 10));
+    tapOn(*menu->playBtn());
+    ASSERT_TRUE(run.runUntil([] { return onMap() && Zarrow::i().uiFacade()->mapScreen(); }, 10));
+    bool progress = false;
+    Zarrow::i().resetProgressFile([&] { progress = true; });
+    ASSERT_TRUE(run.runUntil([&] { return progress; }, 5));
+    for (int32_t won = 1; won <= 3; ++won)
+        Zarrow::i().playerIO()->finishLevel("Vellumar", won, 3, 30000, std::vector<double>(16, 1.0), nullptr);
+    ASSERT_NO_FATAL_FAILURE(startPlay(run, 4, false));
+    level()->model()->scoreManager().addScore(THREE_STARS_EXTRA);
+    ASSERT_NO_FATAL_FAILURE(playToTheEnd(run));
+    ASSERT_TRUE(run.runUntil([&] { return endGame().winLevelView() && endGame().visualPriceManager()->landed(); }, 20))
+        << "level 4 won";
+    tapOn(*endGame().winLevelView()->helper()->get("BackToMapBtn"));
+    StoryScreen* story = nullptr;
+    ASSERT_TRUE(run.runUntil([&] {
+        story = dynamic_cast<StoryScreen*>(BookLevelScreen::current());
+        return story && story->caption() && !story->caption()->text().empty();
+    }, 10)) << "Continue opens the book on the level's scene";
+    EXPECT_EQ(story->levelIndex(), 4);
+    EXPECT_EQ(story->pictures().size(), 5u) << "the background, three objects and the picture level 4 unlocks";
+    EXPECT_EQ(story->caption()->text(), Locale::i().getString("story.level.4", "-"));
+    tapOn(*story->continueButton());
+    ASSERT_TRUE(run.runUntil([] { return onMap() && Zarrow::i().uiFacade()->mapScreen(); }, 10))
+        << "the scene's Continue leads to the map";
+    EXPECT_EQ(readStored(run).levels, 4) << "level 4 stored";
+
+    MapSettingsPanel& panel = *Zarrow::i().uiFacade()->mapScreen()->settingsPanel();
+    panel.open();
+    ASSERT_TRUE(run.runUntil([&] { return panel.state() == MapSettingsPanel::State::Open; }, 3));
+    tapOn(*ClipParser::getChildByPath(*panel.panel(), "booklBtn"));
+    BookIndexScreen* index = nullptr;
+    ASSERT_TRUE(run.runUntil([&] {
+        index = BookIndexScreen::current();
+        return index && index->layout() && !index->slots().empty() && index->slots()[0]->sceneIndex() == 1;
+    }, 10)) << "the book button opens the index";
+    EXPECT_EQ(index->currentPage(), 0);
+    EXPECT_FALSE(index->slots()[0]->locked()) << "scene 1 opens at level 4";
+    EXPECT_TRUE(index->slots()[1]->locked()) << "scene 2 waits for level 10";
+    // As over the scene, the clock stays up for a second over the index.
+    run.runFor(1.1);
+    tapOn(*index->slots()[0]->button());
+    BookSceneScreen* viewer = nullptr;
+    ASSERT_TRUE(run.runUntil([&] {
+        viewer = index->slots()[0]->viewer();
+        return viewer && viewer->layout();
+    }, 10)) << "scene 1 opens";
+    // Its loading clock stays up for a second over the scene.
+    run.runFor(1.1);
+    std::vector<std::string> captions{viewer->caption()->text()};
+    while (viewer->nextButton()->enabled() && captions.size() < 10) {
+        tapOn(*viewer->nextButton());
+        run.runFor(0.2);
+        captions.push_back(viewer->caption()->text());
+    }
+    EXPECT_EQ(static_cast<int32_t>(captions.size()),
+              dynamic_cast<const BookConfig&>(*index->config()).scenePageCount(1)) << "Next leads to the last page";
+    EXPECT_GT(captions.size(), 1u) << "a scene of pages";
+    for (const std::string& caption : captions) EXPECT_NE(caption, "Story text") << "every page has its own text";
+    tapOn(*viewer->exitButton());
+    run.runFor(0.5);
+    EXPECT_TRUE(viewer->isDisposed());
+    tapOn(*index->exitButton());
+    EXPECT_TRUE(run.runUntil(onMap, 10)) << "the index's Exit leads to the map";
 }
 
 // The layers of a record are moved in its order and clamped to the holder's children.

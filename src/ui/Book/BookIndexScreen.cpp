@@ -7,6 +7,7 @@
 #include "loading/AtlasPack.h"
 #include "logic/LevelSummaryVO.h"
 #include "logic/LogicFacade.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/device/LoaderQueue.h"
 #include "platform/display/Container.h"
 #include "platform/display/TextField.h"
@@ -24,6 +25,20 @@
 
 namespace zarrow {
 
+namespace {
+std::weak_ptr<BookIndexScreen>& openScreen() {
+    static std::weak_ptr<BookIndexScreen> screen;
+    return screen;
+}
+const bool registered = platform::ResetRegistry::add("BookIndexScreen", [] { openScreen().reset(); },
+                                                     platform::ResetRegistry::GAME);
+} // namespace
+
+BookIndexScreen* BookIndexScreen::current() {
+    auto screen = openScreen().lock();
+    return screen && !screen->closed() ? screen.get() : nullptr;
+}
+
 BookIndexScreen::BookIndexScreen(bool puzzle) : JITScreen(NAME), m_puzzle(puzzle) {}
 
 BookIndexScreen::~BookIndexScreen() {
@@ -33,6 +48,7 @@ BookIndexScreen::~BookIndexScreen() {
 
 void BookIndexScreen::loadAndDisplay(bool showLoading, bool hideLoadingOnComplete) {
     m_self = shared_from_this();
+    openScreen() = m_self;
     JITScreen::loadAndDisplay(showLoading, hideLoadingOnComplete);
 }
 

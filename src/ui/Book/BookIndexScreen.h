@@ -34,6 +34,9 @@ public:
 
     ~BookIndexScreen() override;
 
+    // The index open now, or null.
+    static BookIndexScreen* current();
+
     void loadAndDisplay(bool showLoading = true, bool hideLoadingOnComplete = true) override;
     void destroyScreen(bool fromBackKey) override;
 
@@ -43,6 +46,7 @@ public:
     int32_t currentPage() const { return m_page; }
     const std::shared_ptr<platform::Container>& layout() const { return m_layout; }
     const std::vector<std::unique_ptr<BookSlot>>& slots() const { return m_slots; }
+    FrameButton* exitButton() const { return m_exit.get(); }
     FrameButton* prevButton() const { return m_prev.get(); }
     FrameButton* nextButton() const { return m_next.get(); }
     bool closed() const { return m_closed; }

@@ -42,6 +42,7 @@ public:
     const std::shared_ptr<platform::Container>& layout() const { return m_layout; }
     platform::Container* holder() const { return m_holder.get(); }
     platform::TextField* caption() const { return m_caption.get(); }
+    FrameButton* exitButton() const { return m_exit.get(); }
     FrameButton* prevButton() const { return m_prev.get(); }
     FrameButton* nextButton() const { return m_next.get(); }
     std::shared_ptr<MessagePopup> prompt() const;
