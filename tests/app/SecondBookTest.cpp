@@ -1,6 +1,11 @@
 // The second book as a player opens it from the first: its map, then its first level with its own lesson and the
-// whole board in the window, clear of the top bar, in a wide and in an upright window.
+// whole board in the window, clear of the top bar, in a wide and in an upright window; a win adds the first piece
+// of the book's first picture, which the account keeps.
 #include "LevelFixture.h"
+
+#include "logic/LogicFacade.h"
+#include "progress/PuzzleVO.h"
+#include "ui/Puzzle/PuzzleScreen.h"
 
 #include "gameplay/core/Model/BoardTile.h"
 #include "gameplay/core/Model/GameBoard.h"
@@ -72,6 +77,38 @@ TEST_F(SecondBookTest, ItsFirstLevelShowsItsLessonAndItsWholeBoardBelowTheTopBar
         resetGame();
         SetUp();
     }
+}
+
+TEST_F(SecondBookTest, AWonLevelFliesInThePicturesFirstPieceAndTheAccountKeepsIt) {
+    OffscreenRun run;
+    ASSERT_NO_FATAL_FAILURE(openSecondBook(run));
+    ASSERT_NO_FATAL_FAILURE(startPlay(run, 1));
+    ASSERT_NO_FATAL_FAILURE(winWithThreeStars(run));
+    backKey();
+
+    ASSERT_TRUE(run.runUntil([] { return PuzzleScreen::current() && PuzzleScreen::current()->flightEnded(); }, 15));
+    PuzzleScreen& puzzle = *PuzzleScreen::current();
+    EXPECT_EQ(puzzle.prompt(), nullptr) << "the shipped picture, without a connection";
+    ASSERT_TRUE(puzzle.record());
+    EXPECT_EQ(puzzle.record()->id(), "Puzzle01");
+    EXPECT_EQ(puzzle.record()->total(), 12);
+    EXPECT_EQ(puzzle.record()->countPiecesFound(), 1);
+    backKey();
+    ASSERT_TRUE(run.runUntil(onMap, 10));
+
+    std::string saved;
+    Zarrow::i().playerIO()->getPuzzles(Zarrow::BOOK_PAVINA, [&](const platform::ObjectValue& puzzles) {
+        for (const auto& entry : puzzles)
+            if (entry.value("id", std::string()) == "Puzzle01") saved = entry.value("data", std::string());
+    });
+    int32_t pieces = 0, entries = 0;
+    for (size_t at = 0; at <= saved.size(); ++entries) {
+        const size_t end = std::min(saved.find(',', at), saved.size());
+        pieces += saved.substr(at, end - at) != "-1";
+        at = end + 1;
+    }
+    EXPECT_EQ(entries, 12) << saved;
+    EXPECT_EQ(pieces, 1) << saved;
 }
 
 } // namespace
