@@ -219,13 +219,7 @@ TEST_F(AroundTheLevelTest, AWinReturnsToTheMapWithItsStarsAndTheNextLevelOpen) {
     startPlay(run, 1);
     // The level decodes the prizes' picture for itself: the map's copy goes with the map, and comes back with it.
     EXPECT_FALSE(Assets::atlasIsRegister(PregameModeWidget::PRIZE_ATLAS));
-    ScoreManager& score = Zarrow::i().zarrowLevel()->model()->scoreManager();
-    score.addScore(30000);
-    ASSERT_EQ(score.starsObtained(), 3);
-    view().displayWinAnimation(static_cast<int32_t>(score.baseScore()), static_cast<int32_t>(score.comboScore()), 3,
-                               5, 0, "Moves");
-    EndGameVisualizer& end = *view().endGamevisualizer();
-    ASSERT_TRUE(run.runUntil([&] { return end.resultStored() && end.visualPriceManager()->landed(); }, 20));
+    ASSERT_NO_FATAL_FAILURE(winWithThreeStars(run));
     backKey();
     // The level's story comes between the win and the map.
     ASSERT_TRUE(run.runUntil([] { return BookLevelScreen::current() && BookLevelScreen::current()->layout(); }, 10));

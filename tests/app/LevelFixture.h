@@ -9,6 +9,10 @@
 #include "OffscreenRun.h"
 #include "ZarrowLevel.h"
 #include "gameplay/core/Controller/ControllerManager.h"
+#include "gameplay/core/Model/ModelManager.h"
+#include "gameplay/core/Model/ScoreManager.h"
+#include "gameplay/core/View/Board/EndGame/EndGameVisualizer.h"
+#include "gameplay/core/View/Board/EndGame/VisualPriceManager.h"
 #include "gameplay/core/View/GameView.h"
 #include "platform/core/RuntimeRandom.h"
 #include "ui/CloseScreenEvent.h"
@@ -44,6 +48,17 @@ protected:
     void startPlay(OffscreenRun& run, int32_t level) {
         startLevel(run, level);
         ASSERT_TRUE(run.runUntil([&] { return controller().controllerActive(); }, 14));
+    }
+    // The level in play won with three stars, as its end shows a win: the result stored and the prize landed on the
+    // win screen.
+    void winWithThreeStars(OffscreenRun& run) {
+        ScoreManager& score = Zarrow::i().zarrowLevel()->model()->scoreManager();
+        score.addScore(30000);
+        ASSERT_EQ(score.starsObtained(), 3);
+        view().displayWinAnimation(static_cast<int32_t>(score.baseScore()), static_cast<int32_t>(score.comboScore()), 3,
+                                   5, 0, "Moves");
+        EndGameVisualizer& end = *view().endGamevisualizer();
+        ASSERT_TRUE(run.runUntil([&] { return end.resultStored() && end.visualPriceManager()->landed(); }, 20));
     }
     static void backKey() {
         CloseScreenEvent event(CloseScreenEvent::CLOSE_EVENT);

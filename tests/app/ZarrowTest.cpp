@@ -153,7 +153,7 @@ TEST_F(ZarrowTest, ModeChangesTearDownToFreshHoldersAndOnlyThoseModesDo) {
     frames(300);
     EXPECT_FALSE(ran) << "the teardown drops deferred calls";
 
-    // The map without a book or level keeps both. (The second book's files do not ship: its map cannot open.)
+    // The map without a book or level keeps both.
     frames(2);
     z.displayMap(false, Zarrow::BOOK_VELLUMAR, 0);
     UIFacade::setShowPreMapMenu(true);

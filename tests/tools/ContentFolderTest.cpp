@@ -225,7 +225,7 @@ TEST(ContentFolder, EveryBuiltInSoundAndDefaultMusicExists) {
     for (const auto& sound : zarrow::Constants::embeddedSounds()) {
         EXPECT_TRUE(fs::is_regular_file(contentDir() / "embedded" / "sounds" / (sound.soundId + ".wav"))) << sound.name;
     }
-    for (const char* music : {"music_map.mp3", "music_intermission.mp3", "music_ingame01.mp3"}) {
+    for (const char* music : {"music_map.mp3", "music_map_pavina.mp3", "music_intermission.mp3", "music_ingame01.mp3"}) {
         EXPECT_TRUE(fs::is_regular_file(contentDir() / "audio" / music)) << music;
     }
 }

@@ -127,25 +127,39 @@ TEST_F(LanguageFileTest, TextsWithPlaceholdersKeepThem) {
     }
 }
 
-// The story book's captions and slot names are looked up by key; a missing one would show the screen's placeholder.
-TEST_F(LanguageFileTest, EveryCaptionOfTheStoryBookHasAnEnglishText) {
+// The books' captions, slot names, tutorial texts and achievement titles are looked up by key; a missing one would
+// show the screen's placeholder.
+TEST_F(LanguageFileTest, EveryTextKeyOfTheBooksHasAnEnglishText) {
     ASSERT_NO_FATAL_FAILURE(load("en_US"));
     const zarrow::Locale& locale = zarrow::Locale::i();
     const std::string missing = "\x01missing";
-    const fs::path book = langsDir().parent_path() / "progress" / "Books" / "Vellumar";
-    std::set<std::string> keys;
-    for (const char* file : {"book.xml", "progress.xml"}) {
-        pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_file((book / file).string().c_str())) << file;
-        for (const char* query : {"//caption", "/book/index//name"}) {
-            for (const pugi::xpath_node& node : doc.select_nodes(query)) keys.insert(node.node().text().as_string());
+    struct Book {
+        const char* key;
+        std::vector<std::string> expected;
+    };
+    const Book books[] = {
+        {"Vellumar", {"story.id.1", "story.level.1", "book.slot.id.1", "tutorial.swap.move"}},
+        {"Pavina", {"puzzle.name.id.1", "puzzle.name.id.12", "tutorial.swap.move", "achievement.hollisar_achievement0.title"}},
+    };
+    for (const Book& b : books) {
+        const fs::path book = langsDir().parent_path() / "progress" / "Books" / b.key;
+        std::set<std::string> keys;
+        for (const char* file : {"book.xml", "progress.xml", "tutorial.xml", "achievements.xml"}) {
+            pugi::xml_document doc;
+            ASSERT_TRUE(doc.load_file((book / file).string().c_str())) << b.key << " " << file;
+            for (const char* query : {"//caption", "/book/index//name", "//achivement/title", "//achivement/description"}) {
+                for (const pugi::xpath_node& node : doc.select_nodes(query)) keys.insert(node.node().text().as_string());
+            }
+            for (const pugi::xpath_node& node : doc.select_nodes("/tutorial/tutorial/@textKey")) {
+                keys.insert(node.attribute().as_string());
+            }
         }
-    }
-    EXPECT_TRUE(keys.count("story.id.1") && keys.count("story.level.1") && keys.count("book.slot.id.1"));
-    for (const std::string& key : keys) {
-        const std::string text = locale.getString(key, missing);
-        EXPECT_NE(text, missing) << key;
-        EXPECT_FALSE(text.empty()) << key;
+        for (const std::string& key : b.expected) EXPECT_TRUE(keys.count(key)) << b.key << " " << key;
+        for (const std::string& key : keys) {
+            const std::string text = locale.getString(key, missing);
+            EXPECT_NE(text, missing) << b.key << " " << key;
+            EXPECT_FALSE(text.empty()) << b.key << " " << key;
+        }
     }
 }
 

@@ -134,13 +134,15 @@ Song songByName(const std::string& name) {
     if (name == "ingame01") return {104, 4, 24, 62, false, {0, 5, 3, 4, 0, 2, 3, 4}, 0.35, 2, Wave::Triangle, 7};
     if (name == "tense01") return {132, 4, 16, 57, true, {0, 5, 2, 6}, 0.9, 4, Wave::Square, 11};
     if (name == "map") return {84, 3, 24, 65, false, {0, 3, 5, 4}, 0, 2, Wave::Triangle, 3};
+    // The second book's map: a slower waltz in a lower key, bells instead of the flute.
+    if (name == "map_pavina") return {72, 3, 24, 60, false, {0, 5, 3, 4, 0, 3, 1, 4}, 0, 3, Wave::Sine, 17};
     if (name == "intermission") return {96, 4, 8, 67, false, {0, 3, 4, 0}, 0.2, 2, Wave::Sine, 5};
     throw std::runtime_error("No music " + name);
 }
 
 } // namespace
 
-std::vector<std::string> SoundBank::musicNames() { return {"ingame01", "tense01", "map", "intermission"}; }
+std::vector<std::string> SoundBank::musicNames() { return {"ingame01", "tense01", "map", "map_pavina", "intermission"}; }
 
 SoundBank::Music SoundBank::music(const std::string& name) { return render(songByName(name)); }
 

@@ -51,13 +51,16 @@ def bar_base(colour):
 
 def main():
     lines = ["# SVG WIDTH HEIGHT OUTPUT (under atlas/android_16_9/); written by pictures.py"]
-    for book in sorted(os.listdir(BOOKS)):
+    # A region keeps its colour, and so its art, in every book that has it; the first book comes first.
+    books = sorted(os.listdir(BOOKS), key=lambda book: (book != "Vellumar", book))
+    colours = {}
+    for book in books:
         countries = os.path.join(BOOKS, book, "countries.xml")
         if not os.path.exists(countries):
             continue
         text = open(countries).read()
-        for i, (ident, title) in enumerate(re.findall(r'<country id="([^"]*)" title="([^"]*)"', text)):
-            colour = PALETTE[i % len(PALETTE)]
+        for ident, title in re.findall(r'<country id="([^"]*)" title="([^"]*)"', text):
+            colour = colours.setdefault(ident, PALETTE[len(colours) % len(PALETTE)])
             for art, body, w, h, output in (
                     (f"clock_{ident}_left.svg", clock_half(colour, False), 38, 76, f"Clock{ident}Left.png"),
                     (f"clock_{ident}_right.svg", clock_half(colour, True), 38, 76, f"Clock{ident}Right.png"),

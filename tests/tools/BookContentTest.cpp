@@ -1,16 +1,18 @@
-// The first book as shipped in the built content folder, read through the game's own readers: every level that
+// The books as shipped in the built content folder, read through the game's own readers: every level that
 // progress.xml names is there, decodes and agrees with its pregame record; the regions cover the book once; the
-// achievement groups and the book file's slots are the ones the screens look up.
+// achievement groups, the map's buttons and the book file's slots are the ones the screens look up.
 #include "Constants.h"
 #include "gameplay/core/util/BinaryLevelData.h"
 #include "progress/AchivementServices.h"
 #include "progress/AchivementType.h"
 #include "progress/Progress.h"
 #include "ui/Map/Country.h"
+#include "ui/Map/WorldmapEntries.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,8 +25,23 @@ namespace fs = std::filesystem;
 namespace zarrow {
 namespace {
 
-const std::string BOOK = "Vellumar";
-constexpr int32_t LEVELS = 87;
+// What a book's files must agree on.
+struct ShippedBook {
+    const char* key;
+    int32_t levels;
+    // Each level's record for its book's screen after a win: a story scene, or a puzzle piece.
+    bool puzzles;
+    // The regions in file order; the last, Social, spans no level of the map's own.
+    std::vector<std::string> regions;
+    // Where level 0 falls: Pavina's Social region spans "0,0".
+    const char* levelZeroRegion;
+    int32_t gates;
+};
+
+const ShippedBook BOOKS[] = {
+    {"Vellumar", 87, false, {"Pellanland", "Hollisar", "Peskettland", "Verrant", "OpalindCity", "Social"}, "", 4},
+    {"Pavina", 120, true, {"Hollisar", "Social"}, "Social", 0},
+};
 
 fs::path contentDir() {
     const char* build = std::getenv("ZARROW_BUILD_DIR");
@@ -44,32 +61,31 @@ std::string readFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string bookFile(const std::string& name) {
-    return readFile(shipped(Progress::bookFile(BOOK, name)));
-}
-
-void loadCountries() {
-    Country::setCountriesXML(bookFile("countries.xml"), "countries.xml");
-    Country::getCountriesFromXML();
-}
-
-class VellumarBookTest : public ::testing::Test {
+class BookContentTest : public ::testing::TestWithParam<ShippedBook> {
 protected:
-    void SetUp() override { loadCountries(); }
+    void SetUp() override {
+        Country::setCountriesXML(bookFile("countries.xml"), "countries.xml");
+        Country::getCountriesFromXML();
+    }
     void TearDown() override { Country::resetForTests(); }
+    static std::string bookFile(const std::string& name) {
+        return readFile(shipped(Progress::bookFile(GetParam().key, name)));
+    }
 };
 
-TEST_F(VellumarBookTest, EveryLevelOfTheProgressFileIsShippedAndAgreesWithItsPregame) {
+TEST_P(BookContentTest, EveryLevelOfTheProgressFileIsShippedAndAgreesWithItsPregame) {
+    const ShippedBook& book = GetParam();
     Progress progress;
     progress.read(bookFile("progress.xml"), "progress.xml");
-    ASSERT_EQ(progress.getTotalNumberOfLevels(), LEVELS + 1);
+    ASSERT_EQ(progress.getTotalNumberOfLevels(), book.levels + 1);
     EXPECT_EQ(progress.getLevel(0)->file(), progress.getLevel(1)->file());
 
     const std::map<std::string, std::string> progressMode = {
         {"magic", "magic"}, {"pets", "pets"}, {"score", "score"}, {"elixir", "potions"}};
     std::set<std::string> files, prizes, modes, obstacles, loseConditions;
-    for (int32_t index = 1; index <= LEVELS; ++index) {
-        SCOPED_TRACE("level " + std::to_string(index));
+    bool pipes = false, chests = false;
+    for (int32_t index = 1; index <= book.levels; ++index) {
+        SCOPED_TRACE(std::string(book.key) + " level " + std::to_string(index));
         const std::optional<LevelVO> level = progress.getLevel(index);
         ASSERT_TRUE(level);
         EXPECT_TRUE(files.insert(level->file()).second) << "shared file " << level->file();
@@ -92,7 +108,9 @@ TEST_F(VellumarBookTest, EveryLevelOfTheProgressFileIsShippedAndAgreesWithItsPre
         EXPECT_EQ(pregame.booster2(), data.booster_2() != "None");
         EXPECT_EQ(pregame.booster3(), data.booster_3() != "None");
         EXPECT_TRUE(data.mastery()[0] < data.mastery()[1] && data.mastery()[1] < data.mastery()[2]);
-        EXPECT_TRUE(level->story());
+        // A won level leads to its book's screen, which needs the level's record.
+        EXPECT_EQ(bool(level->story()), !book.puzzles);
+        EXPECT_EQ(bool(level->puzzle()), book.puzzles);
 
         ASSERT_TRUE(level->country());
         const std::optional<Country> region = Country::getCountryByLevel(index);
@@ -101,6 +119,8 @@ TEST_F(VellumarBookTest, EveryLevelOfTheProgressFileIsShippedAndAgreesWithItsPre
 
         modes.insert(data.mode());
         loseConditions.insert(data.loseCondition());
+        pipes |= data.pipes() && !data.pipes()->empty();
+        chests |= data.treasureChests() && !data.treasureChests()->empty();
         for (int32_t y = 0; y < data.rows(); ++y)
             for (int32_t x = 0; x < data.columns(); ++x)
                 if (const BinaryTileData* obstacle = data.getObstacle(x, y)) obstacles.insert(std::to_string(obstacle->id()));
@@ -108,23 +128,27 @@ TEST_F(VellumarBookTest, EveryLevelOfTheProgressFileIsShippedAndAgreesWithItsPre
     EXPECT_EQ(modes, (std::set<std::string>{"magic", "pets", "score", "elixir"}));
     EXPECT_EQ(loseConditions, (std::set<std::string>{"Moves", "Time"}));
     EXPECT_EQ(obstacles.size(), 11u) << "every obstacle code appears in the book";
+    EXPECT_TRUE(pipes && chests);
 }
 
-TEST_F(VellumarBookTest, RegionsCoverTheBookOnceAndSocialComesLast) {
+TEST_P(BookContentTest, RegionsCoverTheBookOnceAndSocialComesLast) {
+    const ShippedBook& book = GetParam();
     const std::vector<Country>& regions = Country::COUNTRIES();
-    ASSERT_EQ(regions.size(), 6u);
-    EXPECT_EQ(regions.back().name(), "Social");
+    ASSERT_EQ(regions.size(), book.regions.size());
     int32_t next = 1;
-    for (size_t i = 0; i + 1 < regions.size(); ++i) {
+    for (size_t i = 0; i < regions.size(); ++i) {
+        EXPECT_EQ(regions[i].name(), book.regions[i]);
+        if (i + 1 == regions.size()) break;
         ASSERT_EQ(regions[i].levels().size(), 2u);
         EXPECT_EQ(std::stoi(regions[i].levels()[0]), next) << regions[i].name();
         next = std::stoi(regions[i].levels()[1]) + 1;
     }
-    EXPECT_EQ(next, LEVELS + 1);
-    EXPECT_EQ(Country::getCountryByLevel(1)->name(), "Pellanland");
-    EXPECT_EQ(Country::getCountryByLevel(LEVELS)->name(), "OpalindCity");
-    EXPECT_EQ(Country::getCountryByLevel(LEVELS + 1)->name(), "Social");
-    EXPECT_FALSE(Country::getCountryByLevel(0));
+    EXPECT_EQ(next, book.levels + 1);
+    EXPECT_EQ(Country::getCountryByLevel(1)->name(), book.regions.front());
+    EXPECT_EQ(Country::getCountryByLevel(book.levels)->name(), book.regions[book.regions.size() - 2]);
+    EXPECT_EQ(Country::getCountryByLevel(book.levels + 1)->name(), "Social");
+    const std::optional<Country> zero = Country::getCountryByLevel(0);
+    EXPECT_EQ(zero ? zero->name() : "", book.levelZeroRegion);
 }
 
 // The catalogue resolving its groups through the loaded region table, as the map start does.
@@ -137,14 +161,15 @@ public:
     }
 };
 
-TEST_F(VellumarBookTest, AchievementsBelongToRegionsAndEachCheckMatchesItsKind) {
+TEST_P(BookContentTest, AchievementsBelongToRegionsAndEachCheckMatchesItsKind) {
+    const ShippedBook& book = GetParam();
     AchivementServices::install(std::make_unique<RegionServices>());
     AchivementType::cleanAchivements();
     const std::string text = bookFile("achievements.xml");
     AchivementType::setAchivementsXML(text, "achievements.xml");
     AchivementType::getAchivementsFromXML();
 
-    ASSERT_EQ(AchivementType::getNumberCountries(), 6);
+    ASSERT_EQ(AchivementType::getNumberCountries(), int32_t(book.regions.size()));
     std::set<std::string> ids;
     for (int32_t group = 0; group < AchivementType::getNumberCountries(); ++group) {
         const auto* entries = AchivementType::getAchievementsForCountry(AchivementType::getCountryName(group));
@@ -156,10 +181,14 @@ TEST_F(VellumarBookTest, AchievementsBelongToRegionsAndEachCheckMatchesItsKind) 
         }
     }
     for (const std::string& id : AchivementType::COMMON_ACHIEVEMENTS()) EXPECT_TRUE(ids.count(id)) << id;
-    ASSERT_TRUE(AchivementType::fromID(AchivementType::GET_5_HAMMER_FROM_OMBRAST));
-    EXPECT_FALSE(AchivementType::fromID(AchivementType::GET_5_HAMMER_FROM_OMBRAST)->isUnique());
-    ASSERT_TRUE(AchivementType::fromID(AchivementType::USE_ALL_BOOSTERS_AND_FAIL));
-    EXPECT_TRUE(AchivementType::fromID(AchivementType::USE_ALL_BOOSTERS_AND_FAIL)->isUnique());
+    // The minigame's and the lost level's achievements are the first book's regions' own.
+    if (const auto hammers = AchivementType::fromID(AchivementType::GET_5_HAMMER_FROM_OMBRAST)) {
+        EXPECT_FALSE(hammers->isUnique());
+    }
+    if (const auto fail = AchivementType::fromID(AchivementType::USE_ALL_BOOSTERS_AND_FAIL)) {
+        EXPECT_TRUE(fail->isUnique());
+    }
+    EXPECT_EQ(bool(AchivementType::fromID(AchivementType::GET_5_HAMMER_FROM_OMBRAST)), !book.puzzles);
 
     // A check that completes a progressive entry, or raises a unique one, throws in play.
     const std::map<std::string, bool> uniqueCheck = {
@@ -180,9 +209,36 @@ TEST_F(VellumarBookTest, AchievementsBelongToRegionsAndEachCheckMatchesItsKind) 
     AchivementServices::install(nullptr);
 }
 
-TEST_F(VellumarBookTest, BookFileHoldsThirteenScenesOnFourPages) {
+WorldmapEntries mapOf(const std::string& key) {
+    const std::string text = readFile(contentDir() / "atlas" / "android_16_9" / "maps" / key / "Worldmap.sym");
+    return WorldmapEntries::readBytes(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                                      "Worldmap.sym");
+}
+
+// The map places every level and the construction barrier after them, as many buttons as the game server's levels
+// available, and the book's gates.
+TEST_P(BookContentTest, TheMapHasAButtonForEveryLevelAndTheBarrierAndItsGates) {
+    const ShippedBook& book = GetParam();
+    const WorldmapEntries entries = mapOf(book.key);
+    std::set<int32_t> numbers;
+    for (const auto& level : entries.levels()) EXPECT_TRUE(numbers.insert(level.number).second) << level.number;
+    ASSERT_EQ(numbers.size(), size_t(book.levels + 1));
+    EXPECT_EQ(*numbers.begin(), 1);
+    EXPECT_EQ(*numbers.rbegin(), book.levels + 1);
+    EXPECT_EQ(entries.gates().size(), size_t(book.gates));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedBooks, BookContentTest, ::testing::ValuesIn(BOOKS),
+                         [](const auto& info) { return std::string(info.param.key); });
+
+pugi::xml_document bookDocument(const std::string& key, const std::string& name) {
     pugi::xml_document document;
-    ASSERT_TRUE(document.load_string(bookFile("book.xml").c_str()));
+    EXPECT_TRUE(document.load_string(readFile(shipped(Progress::bookFile(key, name))).c_str())) << key << " " << name;
+    return document;
+}
+
+TEST(StoryBookContentTest, BookFileHoldsThirteenScenesOnFourPages) {
+    const pugi::xml_document document = bookDocument("Vellumar", "book.xml");
     const pugi::xml_node book = document.child("book");
     const std::vector<std::vector<int32_t>> pages = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12, 13}};
     const std::vector<int32_t> unlocks = {4, 10, 16, 23, 31, 38, 47, 52, 58, 65, 78, 81, 87};
@@ -216,6 +272,58 @@ TEST_F(VellumarBookTest, BookFileHoldsThirteenScenesOnFourPages) {
         EXPECT_GT(scenePages, 0);
     }
     EXPECT_EQ(scenes, 13);
+}
+
+// Each level of the puzzle book adds the next piece to the picture of its slot in the index: the twelve levels of a
+// slot's range carry that slot's picture with 0 to 11 pieces held, and the slots past the book's levels stay locked.
+TEST(PuzzleBookContentTest, EachSlotsTwelveLevelsBuildItsPictureOnePieceAfterAnother) {
+    constexpr int32_t LEVELS = 120;
+    const pugi::xml_document document = bookDocument("Pavina", "book.xml");
+    std::map<int32_t, int32_t> slotOfLevel;
+    int32_t slots = 0;
+    for (const pugi::xml_node& page : document.child("book").child("index").children("page")) {
+        for (const pugi::xml_node& scene : page.children("scene")) {
+            const int32_t number = scene.attribute("index").as_int();
+            ++slots;
+            const int32_t first = scene.child("level").text().as_int(), last = scene.child("end").text().as_int();
+            EXPECT_EQ(first, 12 * (number - 1) + 1);
+            EXPECT_EQ(last, 12 * number);
+            EXPECT_EQ(scene.child("unlock").text().as_int(), first);
+            EXPECT_EQ(first > LEVELS, number > 10) << "slot " << number;
+            for (int32_t level = first; level <= last; ++level) slotOfLevel[level] = number;
+        }
+    }
+    EXPECT_EQ(slots, 12);
+
+    Progress progress;
+    progress.read(readFile(shipped(Progress::bookFile("Pavina", "progress.xml"))), "progress.xml");
+    for (int32_t index = 1; index <= LEVELS; ++index) {
+        SCOPED_TRACE("level " + std::to_string(index));
+        const std::shared_ptr<PuzzleVO> puzzle = progress.getLevel(index)->puzzle();
+        ASSERT_TRUE(puzzle);
+        char id[16];
+        std::snprintf(id, sizeof id, "Puzzle%02d", slotOfLevel.at(index));
+        EXPECT_EQ(puzzle->id(), id);
+        EXPECT_EQ(puzzle->rows(), 3);
+        EXPECT_EQ(puzzle->cols(), 4);
+        EXPECT_EQ(puzzle->enabled(), (index - 1) % 12);
+        const std::string picture = puzzle->picture();
+        EXPECT_NE(picture.find(std::string(id) + ".png"), std::string::npos) << picture;
+        EXPECT_TRUE(fs::is_regular_file(shipped(picture))) << picture;
+    }
+}
+
+// 121 buttons of 96 px on one drawing: none may hide another.
+TEST(PuzzleBookContentTest, TheMapKeepsItsButtonsApart) {
+    constexpr double BUTTON = 96;
+    const WorldmapEntries entries = mapOf("Pavina");
+    ASSERT_FALSE(entries.levels().empty());
+    for (size_t i = 0; i < entries.levels().size(); ++i)
+        for (size_t j = i + 1; j < entries.levels().size(); ++j) {
+            const auto& a = entries.levels()[i];
+            const auto& b = entries.levels()[j];
+            EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), BUTTON) << "buttons " << a.number << " and " << b.number;
+        }
 }
 
 } // namespace
