@@ -1,7 +1,7 @@
-// A picture puzzle in a real window: the display's mouse, through SDL, drags a piece onto its neighbour and the two
-// swap, in landscape and with the window turned to portrait, where the layout stands a quarter turn round; the swap
-// that makes the picture whole congratulates.
-#include "WindowFixture.h"
+// The puzzle book in a real window, played with the display's mouse through SDL: a piece dragged onto its neighbour
+// swaps with it, in landscape and with the window turned to portrait, where the layout stands a quarter turn round;
+// Pavina's first level won by drags flies its piece into the picture, and the next start still holds it.
+#include "LevelWindowFixture.h"
 #include "support/PuzzleBook.h"
 #include "support/ZarrowTestAccess.h"
 
@@ -10,14 +10,22 @@
 #include "ui/Puzzle/PuzzleImage.h"
 #include "ui/Puzzle/PuzzleScreen.h"
 #include "ui/Puzzle/PuzzleSlot.h"
+#include "ui/PreMapMenuScreen.h"
 #include "ui/UIFacade.h"
+#include "gameplay/core/Model/ScoreManager.h"
+#include "gameplay/core/View/Board/EndGame/EndGameVisualizer.h"
+#include "gameplay/core/View/Board/EndGame/VisualPriceManager.h"
+#include "gameplay/core/View/Board/EndGame/WinLevelView.h"
+#include "progress/PuzzleVO.h"
+#include "ui/DualScreenHelper.h"
+#include "uiparser/FrameButton.h"
 
 #include <gtest/gtest.h>
 
 namespace zarrow::test {
 namespace {
 
-class BookWindowTest : public WindowFixture {
+class BookWindowTest : public LevelWindowFixture {
 protected:
     // The middle of the piece that lies at the position, in the window's pixels.
     static std::string pieceAt(PuzzleImage& board, int32_t position) {
@@ -69,6 +77,70 @@ TEST_F(BookWindowTest, MouseDragsSwapPuzzlePiecesInBothOrientations) {
         EXPECT_EQ(board.slotOf(11)->idCurrent(), 11);
         EXPECT_TRUE(board.solved());
         EXPECT_EQ(screen->caption()->text(), "Congratulations");
+        Zarrow::i().dispose();
+    }
+}
+
+// As --book Pavina --level 1 opens it: the start menu's Play, Pavina's map, its first level played by drags to its
+// end (a score of three stars given, so that the greedy drags need only reach the goal); Continue flies the level's
+// piece into its picture, whose Continue leads to the map. After a restart the puzzle, opened as the index opens it,
+// holds that piece where it landed.
+TEST_F(BookWindowTest, PavinaLevelOneWonByTheMouseAddsItsPieceWhichTheNextStartKeeps) {
+    if (const std::string why = openWindow(); !why.empty()) GTEST_SKIP() << why;
+    platform::SdlWindow* window = &this->window();
+    std::vector<int32_t> landed;
+    {
+        Main main(window->nativeStage(), [] {});
+        Zarrow& z = Zarrow::i();
+        PreMapMenuScreen* menu = nullptr;
+        ASSERT_TRUE(pumpUntil(*window, [&] {
+            menu = z.uiFacade() ? z.uiFacade()->preMapMenu() : nullptr;
+            return menu && menu->layout() && !z.isLoadingScreen();
+        }, 900));
+        aim(*window);
+        if (HasFatalFailure()) return;
+        clickAt(*menu->playBtn());
+        ASSERT_TRUE(pumpUntil(*window, [&] { return mapShown() && z.uiFacade()->mapScreen(); }, 900));
+        z.displayMap(false, Zarrow::BOOK_PAVINA, 0);
+        ASSERT_TRUE(pumpUntil(*window, [&] { return mapShown() && z.book() == Zarrow::BOOK_PAVINA; }, 900));
+        openLevel(*window, 1);
+        if (HasFatalFailure()) return;
+        ZarrowLevel& level = *z.zarrowLevel();
+        ControllerManager& controller = *level.controller();
+        ASSERT_TRUE(pumpUntil(*window, [&] { return controller.controllerActive(); }, 900));
+        level.model()->scoreManager().addScore(30000);
+        for (int32_t move = 1; !controller.gameFinished(); ++move) {
+            ASSERT_LT(move, 80) << "the level ends within its moves";
+            playMove(*window, level, move);
+            if (HasFatalFailure()) return;
+        }
+        EndGameVisualizer& end = *level.view()->endGamevisualizer();
+        ASSERT_TRUE(pumpUntil(*window, [&] { return end.winLevelView() && end.visualPriceManager()->landed(); }, 3000))
+            << "won";
+        clickAt(*end.winLevelView()->helper()->get("BackToMapBtn"));
+        PuzzleScreen* puzzle = nullptr;
+        ASSERT_TRUE(pumpUntil(*window, [&] {
+            puzzle = PuzzleScreen::current();
+            return puzzle && puzzle->flightEnded();
+        }, 3000)) << "the level's piece flies into its picture";
+        EXPECT_EQ(puzzle->caption()->text(), "1/12 pieces found");
+        landed = puzzle->record()->board();
+        clickAt(*puzzle->closeButton());
+        ASSERT_TRUE(pumpUntil(*window, [&] { return mapShown() && z.uiFacade()->mapScreen(); }, 3000))
+            << "the puzzle's Continue leads to the map";
+        Zarrow::i().dispose();
+    }
+    {
+        Main main(window->nativeStage(), [] {});
+        Zarrow& z = Zarrow::i();
+        ASSERT_TRUE(pumpUntil(*window, [&] { return mapShown(); }, 900));
+        z.displayMap(false, Zarrow::BOOK_PAVINA, 0);
+        ASSERT_TRUE(pumpUntil(*window, [&] { return mapShown() && z.book() == Zarrow::BOOK_PAVINA && z.playerProgress(); }, 900));
+        auto again = PuzzleScreen::open(1, [] {}, true, 1);
+        ASSERT_NE(again, nullptr);
+        ASSERT_TRUE(pumpUntil(*window, [&] { return again->board() != nullptr; }, 600));
+        EXPECT_EQ(again->record()->board(), landed) << "the piece where it landed";
+        EXPECT_EQ(again->caption()->text(), "1/12 pieces found");
         Zarrow::i().dispose();
     }
 }

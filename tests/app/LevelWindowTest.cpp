@@ -1,6 +1,6 @@
 // The game in a real window (a virtual X server in CI): a mouse drag from one piece to its neighbour, sent by
 // xdotool, swaps the two in the level's model, and the window shows what the software renderer draws.
-#include "WindowFixture.h"
+#include "LevelWindowFixture.h"
 #include "support/TutorialsSeen.h"
 
 #include "Main.h"
@@ -74,42 +74,7 @@ double unmatchedShare(const platform::Bitmap& shown, const platform::Bitmap& exp
     return double(unmatched) / (double(shown.width()) * shown.height());
 }
 
-// Legal swaps a player can reach with the mouse: the HUD's top bar covers the board's first row.
-std::vector<RunnerSwap> reachableSwaps(ZarrowLevel& level) {
-    platform::DisplayEngine& engine = *platform::DisplayEngine::current();
-    const platform::Rectangle topBar =
-        LayoutParts::find(level.view()->gui()->hud().ui().get(), "topBar")->getBounds(engine.stage().get());
-    const platform::Container& boardLayer = level.view()->layers()->board();
-    std::vector<RunnerSwap> out;
-    for (const CandidateSwap& c : LevelRunner::legalSwaps(level.model()->board(), level.controller()->userInputProcessor())) {
-        const double top = boardLayer.y() + std::min(c.swap.y1, c.swap.y2) * Camera::TILE_HEIGHT;
-        if (top - Camera::TILE_HEIGHT / 4 > topBar.y + topBar.height) out.push_back(c.swap);
-    }
-    return out;
-}
-
-class LevelWindowTest : public WindowFixture {
-protected:
-    // From the map on a fresh progress, as a player who has seen the tutorials, to the level's first frame.
-    void openLevel(platform::SdlWindow& window, int32_t number) {
-        Zarrow& z = Zarrow::i();
-        ASSERT_TRUE(pumpUntil(window, [&] { return mapShown(); }, 900));
-        bool read = false;
-        z.resetProgressFile([&] { read = true; });
-        ASSERT_TRUE(pumpUntil(window, [&] { return read; }, 300));
-        markShippedTutorialsShown(buildDirectory());
-        z.playLevel(number);
-        ASSERT_TRUE(pumpUntil(window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
-    }
-    // The pointer pressed on one cell's centre and let go on its neighbour's.
-    void drag(ZarrowLevel& level, const RunnerSwap& swap, int frames) {
-        const platform::Container& board = level.view()->layers()->board();
-        auto cell = [&](int32_t x, int32_t y) {
-            return at(board.x() + x * Camera::TILE_WIDTH, board.y() + y * Camera::TILE_HEIGHT);
-        };
-        WindowFixture::drag(cell(swap.x1, swap.y1), cell(swap.x2, swap.y2), frames);
-    }
-};
+class LevelWindowTest : public LevelWindowFixture {};
 
 TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFrame) {
     if (const std::string why = openWindow(); !why.empty()) GTEST_SKIP() << why;
@@ -174,18 +139,7 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEventsToItsWinItsSceneAndBackToTheM
         ControllerManager& controller = *level.controller();
         aim(*window);
         if (HasFatalFailure()) return;
-        // Every drag made on a board at rest is taken, whatever the machine's speed: the waits count frames.
-        auto playMove = [&](int32_t move) {
-            ASSERT_TRUE(pumpUntil(*window, [&] { return controller.boardAtRest() || controller.gameFinished(); }, 3000));
-            if (controller.gameFinished()) return;
-            const std::vector<RunnerSwap> swaps = reachableSwaps(level);
-            ASSERT_FALSE(swaps.empty()) << "a board at rest without a swap has been reshuffled";
-            const RunnerSwap swap = swaps.front();
-            drag(level, swap, 4);
-            pumpUntil(*window, [&] { return controller.loseCondition()->getCount() >= move; }, 120);
-            ASSERT_EQ(controller.loseCondition()->getCount(), move)
-                << "swap " << swap.x1 << "," << swap.y1 << " to " << swap.x2 << "," << swap.y2;
-        };
+        auto playMove = [&](int32_t move) { LevelWindowFixture::playMove(*window, level, move); };
         for (int32_t move = 1; move <= 2; ++move) {
             playMove(move);
             if (HasFatalFailure()) return;

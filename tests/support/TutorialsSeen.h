@@ -1,6 +1,6 @@
 #pragma once
 
-// Marks every tutorial of the shipped book as already shown, for tests of a level's screen that play as a player
+// Marks every tutorial of the shipped books as already shown, for tests of a level's screen that play as a player
 // who has seen them (a fresh account would meet the first levels' tutorials, which wait for taps).
 
 #include "gameplay/core/View/Tutorial/TutorialManager.h"
@@ -15,11 +15,12 @@
 namespace zarrow::test {
 
 inline void markShippedTutorialsShown(const std::filesystem::path& buildDirectory) {
-    std::ifstream in(buildDirectory / "contentAndroid" / "v1.65" / "progress" / "Books" / "Vellumar" / "tutorial.xml",
-                     std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::string> ids;
-    if (!text.empty()) {
+    for (const char* book : {"Vellumar", "Pavina"}) {
+        std::ifstream in(buildDirectory / "contentAndroid" / "v1.65" / "progress" / "Books" / book / "tutorial.xml",
+                         std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.empty()) continue;
         const auto doc = platform::XmlDocument::parse(text, "tutorial.xml");
         for (const auto& t : doc.root().children()) ids.push_back(t.attribute("id"));
     }
