@@ -2,9 +2,9 @@
 // second:
 // - a frame of the book selection while its carrousel turns, drawn by the software renderer at 1136 x 640; target:
 //   under 4 ms of CPU (the story screen's frame is measured after a won level, in level_end_frames);
-// - a puzzle screen opened from the book's index, from its pictures' load to its built board: the frame in which
-//   its queue completes (the picture's decoding, the layout, the record's board and the twelve pieces cut), over
-//   the map; target: within 30 ms;
+// - a puzzle screen of Pavina's level 12 opened as its index opens it, from its pictures' load to its built board:
+//   the frame in which its queue completes (the picture's decoding, the layout, the record's board and the twelve
+//   pieces cut), over the book's map; target: within 30 ms;
 // - books mode's resident memory (the selection shown, entered straight from the start); target: under 150 MB.
 //   Run it alone for the figure: --benchmark_filter=Resident.
 //
@@ -15,8 +15,7 @@
 #include "logic/concrete/offline/entities/Account.h"
 #include "platform/display/SoftwareRenderer.h"
 #include "platform/display/Texture.h"
-#include "support/PuzzleBook.h"
-#include "support/ZarrowTestAccess.h"
+#include "ui/NewBooks/NewBooksDefinition.h"
 #include "ui/NewBooks/NewBooksScreen.h"
 #include "ui/Puzzle/PuzzleImage.h"
 #include "ui/Puzzle/PuzzleScreen.h"
@@ -44,20 +43,30 @@ bool runUntil(Game& game, const std::function<bool()>& done, int frames) {
     return done();
 }
 
-// Books mode as the logo opens it for a player who has completed the first book.
+// Books mode as the logo opens it for a player who has completed the first book, the catalogue read as start-up
+// reads it.
 bool openBooksMode(Game& game) {
     auto* facade = dynamic_cast<OfflineLogicFacade*>(Zarrow::i().playerIO());
     if (!facade) return false;
+    auto catalogue = platform::LoaderQueue::make("booksQueue");
+    NewBooksDefinition::QueueXML(*catalogue);
+    for (const auto& item : catalogue->items()) item->setUrl(PathResolver::i().getPath(item->url()));
+    bool read = false;
+    catalogue->addEventListener(platform::LoaderQueue::COMPLETE, [&](platform::Event&) { read = true; });
+    catalogue->start();
+    if (!runUntil(game, [&] { return read; }, 60)) return false;
+    NewBooksDefinition::getNewBooksFromXML();
+    if (NewBooksDefinition::getNewBooksSize() != 5) return false;
     facade->account().setUnlockedBooks(platform::ObjectValue::parse(BOOKS));
     // Without the start menu, which waits for Play.
     Zarrow::i().displayNewBooks(true, false);
     return runUntil(game, [] { return NewBooksScreen::current() && NewBooksScreen::current()->layout(); }, 600);
 }
 
-// The map shown, its pack loaded for the book's own layout.
-bool openMap(Game& game) {
-    Zarrow::i().displayMap();
-    return runUntil(game, [&] { return game.mapShown(); }, 900);
+// Pavina's map shown, its progress read, the map pack loaded for the book's own layout.
+bool openPavina(Game& game) {
+    Zarrow::i().displayMap(false, Zarrow::BOOK_PAVINA, 87);
+    return runUntil(game, [&] { return game.mapShown() && Zarrow::i().playerProgress(); }, 900);
 }
 
 // Books mode entered, the carrousel turned every 0.2 s so that its covers always slide.
@@ -80,12 +89,10 @@ BENCHMARK(BM_CarrouselFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTi
 // From the opening to the frame that builds the board, only that frame timed; the screen is closed between rounds.
 void BM_PuzzleScreenBuiltAfterItsLoad(benchmark::State& state) {
     Game game;
-    if (!openMap(game)) {
-        state.SkipWithError("no map");
+    if (!openPavina(game)) {
+        state.SkipWithError("no map of Pavina");
         return;
     }
-    ZarrowTestAccess::setBook(Zarrow::i(), "Pavina");
-    ZarrowTestAccess::setPlayerProgress(Zarrow::i(), test::puzzleBook());
     for (auto _ : state) {
         auto screen = PuzzleScreen::open(12, nullptr, true, 1);
         if (!screen) {
