@@ -18,6 +18,7 @@
 #include "ui/Puzzle/PuzzleSlot.h"
 #include "ui/StackScreens.h"
 #include "uiparser/FrameButton.h"
+#include "uiparser/FrameSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,8 @@ TEST_F(PuzzleScreenTest, TheLastPieceStartsTheGameAndTheWholePictureIsSavedSolve
     EXPECT_EQ(savedBoard("Puzzle01"), SOLVED);
 }
 
-// Turned: the layout stands a quarter turn round at the stage's right edge, and the piece lands at once.
+// Turned: the layout stands a quarter turn round at the stage's right edge, the piece lands at once, and the piece's
+// clip still goes once it has played out.
 TEST_F(PuzzleScreenTest, InPortraitThePieceLandsAtOnce) {
     turn(true);
     frame();
@@ -212,6 +214,10 @@ TEST_F(PuzzleScreenTest, InPortraitThePieceLandsAtOnce) {
     EXPECT_EQ(screen.layout()->x(), stageWidth());
     for (int i = 0; i < 200 && !screen.flightStarted(); ++i) frame();
     EXPECT_TRUE(screen.flightEnded()) << "no flight across a turned layout";
+    ASSERT_NE(screen.pieceAnimation(), nullptr);
+    EXPECT_TRUE(screen.pieceAnimation()->visible()) << "its clip plays on";
+    runFor(3);
+    EXPECT_FALSE(screen.pieceAnimation()->visible()) << "and goes at its end";
 }
 
 // From the index: the puzzle gets the levels the index counted (never the map's next level), opens once however

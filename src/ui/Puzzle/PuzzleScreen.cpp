@@ -260,7 +260,8 @@ void PuzzleScreen::startFlight() {
 }
 
 void PuzzleScreen::look() {
-    if (closing() || m_flightEnded) return;
+    // The clip is watched to its end even once the piece has landed (at once in portrait): its last frame hides it.
+    if (closing()) return;
     FrameSprite* clip = m_pieceAnimation.get();
     const int32_t total = clip ? clip->totalFrames() : 1;
     const int32_t frame = clip ? clip->currentFrame() : 1;

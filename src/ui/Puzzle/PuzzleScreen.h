@@ -50,6 +50,7 @@ public:
     platform::Image* fullPicture() const { return m_full.get(); }
     platform::Image* completeMessage() const { return m_message.get(); }
     platform::Container* flyingPiece() const { return m_piece.get(); }
+    FrameSprite* pieceAnimation() const { return m_pieceAnimation.get(); }
     bool initiallyComplete() const { return m_initiallyComplete; }
     bool flightStarted() const { return m_flightStarted; }
     bool flightEnded() const { return m_flightEnded; }
