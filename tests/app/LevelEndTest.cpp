@@ -579,6 +579,26 @@ TEST_F(LevelEndTest, AWonStoryLevelShowsItsSceneThenTheMap) {
     EXPECT_EQ(BookLevelScreen::current(), nullptr);
 }
 
+// A second back press while the scene's pictures are still on their way: nothing of the scene shows, even to a
+// holder that keeps the screen, its pictures stay unregistered, and the map follows once.
+TEST_F(LevelEndTest, ABackPressWhileTheSceneLoadsLeadsStraightToTheMap) {
+    OffscreenRun run;
+    ASSERT_NO_FATAL_FAILURE(winLevelOneWithThreeStars(run));
+    ASSERT_TRUE(run.runUntil([&] { return endGame().visualPriceManager()->landed(); }, 20));
+    backKey();
+    ASSERT_TRUE(run.runUntil([] { return BookLevelScreen::current() != nullptr; }, 2));
+    const std::shared_ptr<BookLevelScreen> story = BookLevelScreen::current()->shared_from_this();
+    ASSERT_EQ(story->layout(), nullptr) << "still loading";
+    backKey();
+    ASSERT_TRUE(run.runUntil(onMap, 10));
+    run.runFor(2);
+    EXPECT_TRUE(story->closed());
+    EXPECT_EQ(story->layout(), nullptr) << "never shown";
+    EXPECT_EQ(BookLevelScreen::current(), nullptr);
+    EXPECT_FALSE(Assets::getTexture("storyBackground"));
+    EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_MAP);
+}
+
 // The first book as a new player meets it: level 4 won opens its scene (the picture it unlocks on top), whose
 // Continue leads to the map; the map's book button opens the index on its first spread, where scene 1 is open and
 // scene 2 locked, and scene 1 plays page by page until Exit, and the index's Exit leads back to the map.

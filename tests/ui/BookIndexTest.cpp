@@ -6,6 +6,7 @@
 #include "loading/Loader.h"
 #include "logic/LevelSummaryVO.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
 #include "progress/BookConfig.h"
 #include "ui/Book/BookIndexScreen.h"
 #include "ui/Book/BookSceneScreen.h"
@@ -86,6 +87,8 @@ TEST_F(BookIndexTest, AnOpenSceneOpensOnceAndItsPagesTurn) {
     ASSERT_NE(index->layout(), nullptr);
     BookSlot& first = *index->slots()[0];
     ASSERT_FALSE(first.locked());
+    runFor(1);
+    const int32_t textures = platform::Texture::liveCount();
     tap(*first.button());
     tap(*first.button());
     runFor(1.5);
@@ -101,6 +104,7 @@ TEST_F(BookIndexTest, AnOpenSceneOpensOnceAndItsPagesTurn) {
     EXPECT_FALSE(viewer->nextButton()->enabled());
     viewer->exit();
     EXPECT_TRUE(viewer->isDisposed());
+    EXPECT_EQ(platform::Texture::liveCount(), textures) << "the scene's pictures go with it";
     EXPECT_NE(index->layout(), nullptr) << "the index stays";
     index->close();
 }
