@@ -46,7 +46,7 @@ protected:
         bool read = false;
         z.resetProgressFile([&] { read = true; });
         ASSERT_TRUE(pumpUntil(window, [&] { return read; }, 300));
-        markShippedTutorialsShown(buildDirectory());
+        markShippedTutorialsShown(buildDirectory(), {"Vellumar", "Pavina"});
         z.playLevel(number);
         ASSERT_TRUE(pumpUntil(window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
     }
