@@ -313,17 +313,20 @@ TEST(PuzzleBookContentTest, EachSlotsTwelveLevelsBuildItsPictureOnePieceAfterAno
     }
 }
 
-// 121 buttons of 96 px on one drawing: none may hide another.
-TEST(PuzzleBookContentTest, TheMapKeepsItsButtonsApart) {
+// Buttons of 96 px on one drawing, a hundred and more of them: none may hide another, also where a road turns.
+TEST(BookMapContentTest, EachMapKeepsItsButtonsApart) {
     constexpr double BUTTON = 96;
-    const WorldmapEntries entries = mapOf("Pavina");
-    ASSERT_FALSE(entries.levels().empty());
-    for (size_t i = 0; i < entries.levels().size(); ++i)
-        for (size_t j = i + 1; j < entries.levels().size(); ++j) {
-            const auto& a = entries.levels()[i];
-            const auto& b = entries.levels()[j];
-            EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), BUTTON) << "buttons " << a.number << " and " << b.number;
-        }
+    for (const char* book : {"Vellumar", "Pavina"}) {
+        SCOPED_TRACE(book);
+        const WorldmapEntries entries = mapOf(book);
+        ASSERT_FALSE(entries.levels().empty());
+        for (size_t i = 0; i < entries.levels().size(); ++i)
+            for (size_t j = i + 1; j < entries.levels().size(); ++j) {
+                const auto& a = entries.levels()[i];
+                const auto& b = entries.levels()[j];
+                EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), BUTTON) << "buttons " << a.number << " and " << b.number;
+            }
+    }
 }
 
 } // namespace
