@@ -1,6 +1,10 @@
 // The book's index over the shipped map pack and book files: the spread it opens at for the levels won, locked and
-// open slots with their tooltips, turning, and a scene opened from an open slot and paged through.
+// open slots with their tooltips, turning, and a scene opened from an open slot and paged through; a book file of the
+// cache whose scenes name a picture they do not list or cannot load.
 #include "BookFixture.h"
+
+#include "Constants.h"
+#include "DynamicCache/MobileCacheWriter.h"
 
 #include "loading/AtlasPack.h"
 #include "loading/Loader.h"
@@ -148,6 +152,71 @@ TEST_F(BookIndexTest, ABackPressWhileAScreenLoadsShowsNothingOfIt) {
     EXPECT_EQ(early->layout(), nullptr);
     EXPECT_FALSE(loadingShown());
     EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_MAP);
+}
+
+// A book file of the cache over the shipped one: the first page of scene 1 names a picture that the scene's list does
+// not hold, and the pictures of scene 2 are nowhere. The page shows the pictures that were loaded; the prompt's Skip
+// closes the viewer and takes its name off the back-key stack, so that the next back press closes the index.
+TEST_F(BookIndexTest, APageShowsOnlyItsListedPicturesAndSkipLeavesTheNextBackPressToTheIndex) {
+    ZarrowTestAccess::setBook(Zarrow::i(), "Vellumar");
+    const std::string book = R"(<?xml version="1.0" encoding="utf-8"?>
+<book>
+  <index>
+    <page title="Pellanland">
+      <scene index="1"><name>book.slot.id.1</name><img>content/v[VERSION]/progress/Books/Vellumar/book/scene01.png</img><unlock>1</unlock></scene>
+      <scene index="2"><name>book.slot.id.2</name><img>content/v[VERSION]/progress/Books/Vellumar/book/scene02.png</img><unlock>2</unlock></scene>
+      <scene index="3"><name>book.slot.id.3</name><img>content/v[VERSION]/progress/Books/Vellumar/book/scene03.png</img><unlock>50</unlock></scene>
+    </page>
+  </index>
+  <scenes>
+    <scene index="1">
+      <assets path="content/v[VERSION]/progress/Books/Vellumar/storyCharacters/stage1/">
+        <asset file="background.png"/>
+        <asset file="object1.png"/>
+      </assets>
+      <page><asset file="background.png"/><asset file="unlisted.png"/><caption>story.id.1</caption></page>
+      <page><asset file="background.png"/><asset file="object1.png"/><caption>story.id.2</caption></page>
+    </scene>
+    <scene index="2">
+      <assets path="content/v[VERSION]/progress/Books/Vellumar/unshipped/">
+        <asset file="background.png"/>
+      </assets>
+      <page><asset file="background.png"/><caption>story.id.5</caption></page>
+    </scene>
+  </scenes>
+</book>
+)";
+    MobileCacheWriter::inSlot()->cacheBinary("content/v" + Constants::VERSION + "/progress/Books/Vellumar/book.xml",
+                                             std::span(reinterpret_cast<const uint8_t*>(book.data()), book.size()));
+    auto index = open(false, 4);
+    ASSERT_NE(index->layout(), nullptr);
+    ASSERT_FALSE(index->slots()[1]->locked()) << "the cached book file is the one read: scene 2 opens at level 2";
+
+    BookSlot& first = *index->slots()[0];
+    tap(*first.button());
+    runFor(1.5);
+    BookSceneScreen* viewer = first.viewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_NE(viewer->layout(), nullptr);
+    EXPECT_EQ(viewer->holder()->numChildren(), 1) << "the unlisted picture is left out, the background shows";
+    viewer->turn(+1);
+    EXPECT_EQ(viewer->holder()->numChildren(), 2);
+    viewer->exit();
+
+    BookSlot& second = *index->slots()[1];
+    tap(*second.button());
+    runFor(1.5);
+    BookSceneScreen* missing = second.viewer();
+    ASSERT_NE(missing, nullptr);
+    ASSERT_NE(missing->prompt(), nullptr) << "a picture that does not load brings the offline prompt";
+    EXPECT_EQ(missing->layout(), nullptr);
+    EXPECT_FALSE(loadingShown());
+    tap(*missing->prompt()->cancelBtn());
+    runFor(1);
+    EXPECT_TRUE(missing->isDisposed()) << "Skip";
+    EXPECT_FALSE(index->closed()) << "the index stays on screen";
+    backKey();
+    EXPECT_TRUE(index->closed()) << "the skipped viewer is off the stack: this back press is the index's";
 }
 
 } // namespace zarrow::test
