@@ -82,4 +82,23 @@ TEST_F(NewBooksScreenTest, AComingSoonBookShowsItsPopupAndPlayOpensTheBookInFron
     EXPECT_EQ(NewBooksScreen::current(), nullptr);
 }
 
+// The server may list a book this build's catalogue does not know (no cover, no mode): the carrousel leaves it off
+// and keeps the others in the list's order, the last playable one in front.
+TEST_F(NewBooksScreenTest, ABookTheCatalogueDoesNotKnowIsLeftOff) {
+    m_logic->unlockedBooks = platform::ObjectValue::parse(R"([
+        {"name":"Vellumar","unlocked":true,"enabled":true,"level":0},
+        {"name":"Quillmoor","unlocked":true,"enabled":true,"level":87},
+        {"name":"Pavina","unlocked":true,"enabled":true,"level":87},
+        {"unlocked":true,"enabled":true},
+        {"name":"Tobrel","unlocked":false,"enabled":false,"level":207}])");
+    NewBooksScreen& screen = open();
+    ASSERT_NE(screen.layout(), nullptr);
+    for (const auto& selector : screen.selectors()) {
+        std::vector<std::string> names;
+        for (const auto& entry : selector->carrousel()->entries()) names.push_back(entry.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"Vellumar", "Pavina", "Tobrel"}));
+        EXPECT_EQ(selector->selection().key, "Pavina");
+    }
+}
+
 } // namespace zarrow::test

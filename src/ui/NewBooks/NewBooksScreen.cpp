@@ -35,6 +35,20 @@ Slot& slot() {
     return s;
 }
 const bool registered = platform::ResetRegistry::add("NewBooksScreen", [] { slot() = {}; }, platform::ResetRegistry::GAME);
+// The listed books the catalogue knows, in the list's order: a book without a record has no cover, lock text or
+// mode to open with, so the carrousel leaves it off. Without a catalogue (its file failed) the list stays whole, so
+// that the books can still be played.
+platform::ObjectValue catalogueBooksOf(const platform::ObjectValue& listed) {
+    platform::ObjectValue books = platform::ObjectValue::array();
+    if (!listed.is_array()) return books;
+    if (NewBooksDefinition::getNewBooksSize() == 0) return listed;
+    for (const platform::ObjectValue& book : listed) {
+        const bool named = book.is_object() && book.contains("name") && book.at("name").is_string();
+        if (named && NewBooksDefinition::getNewBookByKey(book.at("name").get<std::string>())) books.push_back(book);
+    }
+    return books;
+}
+
 } // namespace
 
 void NewBooksScreen::display(const platform::ObjectValue& unlockedBooks, std::function<void()> onDisplayed) {
@@ -53,7 +67,8 @@ void NewBooksScreen::disposeContents() {
 
 NewBooksScreen* NewBooksScreen::current() { return slot().screen.get(); }
 
-NewBooksScreen::NewBooksScreen(platform::ObjectValue unlockedBooks) : JITScreen(NAME), m_books(std::move(unlockedBooks)) {}
+NewBooksScreen::NewBooksScreen(const platform::ObjectValue& unlockedBooks)
+    : JITScreen(NAME), m_books(catalogueBooksOf(unlockedBooks)) {}
 
 NewBooksScreen::~NewBooksScreen() { close(); }
 

@@ -43,7 +43,7 @@ public:
     static void disposeContents();
     static NewBooksScreen* current();
 
-    explicit NewBooksScreen(platform::ObjectValue unlockedBooks);
+    explicit NewBooksScreen(const platform::ObjectValue& unlockedBooks);
     ~NewBooksScreen() override;
     const platform::ObjectValue& unlockedBooks() const { return m_books; }
     const std::shared_ptr<platform::Container>& layout() const { return m_layout; }
