@@ -25,6 +25,9 @@
 #include "ui/DualScreenHelper.h"
 #include "ui/Minimap/MinimapScreen.h"
 #include "level/LevelRunner.h"
+#include "logic/LevelSummaryVO.h"
+#include "logic/LogicFacade.h"
+#include "logic/StatsVO.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/RenderList.h"
 #include "platform/display/SdlRenderer.h"
@@ -201,6 +204,24 @@ protected:
         ASSERT_EQ(std::system(("xdotool key --window " + m_id + " " + name).c_str()), 0);
     }
 
+    // Level 1's stars and the lives as the game's account holds them.
+    struct Account {
+        int32_t stars = -1;
+        int32_t lives = -1;
+    };
+    Account account(platform::SdlWindow& window) {
+        Account out;
+        LogicFacade& facade = *Zarrow::i().playerIO();
+        bool levels = false;
+        facade.getLevelsData("Vellumar", [&](const std::vector<LevelSummaryVO>& l) {
+            out.stars = l.empty() ? 0 : l[0].stars();
+            levels = true;
+        });
+        facade.getStats("Vellumar", [&](const StatsVO& stats) { out.lives = stats.hearts(); }, LogicOptions{});
+        EXPECT_TRUE(pumpUntil(window, [&] { return levels && out.lives >= 0; }, 600));
+        return out;
+    }
+
 private:
     platform::SdlWindow* m_window = nullptr;
     std::string m_id;
@@ -328,10 +349,28 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEventsToItsWinAndBackToTheMap) {
         }
         EndGameVisualizer& end = *level.view()->endGamevisualizer();
         WinLevelView& win = *end.winLevelView();
+        // Escape while the won level's end plays (the count-up, the banner, the prize's flight) leaves nothing to
+        // abandon: no "Exit Level?", no life spent.
+        auto noExitPopup = [&] {
+            ExitToMapView* popup = level.view()->gui()->exitPopup();
+            return !popup || popup->disposed();
+        };
+        const Account before = account(*window);
+        for (int32_t press = 0; press < 3; ++press) {
+            key("Escape");
+            pump(*window, 40);
+            EXPECT_TRUE(noExitPopup()) << "Escape " << press << " during the won level's end";
+        }
         ASSERT_TRUE(pumpUntil(*window, [&] { return win.built(); }, 3000)) << "won, and the win screen shows";
+        key("Escape");
+        pump(*window, 10);
+        EXPECT_TRUE(noExitPopup()) << "Escape during the prize's flight";
         ASSERT_TRUE(pumpUntil(*window, [&] { return end.visualPriceManager()->landed(); }, 3000))
             << "after the count-up the prize flies to it";
         EXPECT_EQ(win.ui()->alpha(), 1);
+        const Account after = account(*window);
+        EXPECT_GE(after.stars, 1) << "the account holds the win";
+        EXPECT_EQ(after.lives, before.lives) << "and every life";
         clickAt(*win.helper()->get("BackToMapBtn"));
         ASSERT_TRUE(pumpUntil(*window, [&] {
             return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
