@@ -28,6 +28,7 @@
 #include "logic/LevelSummaryVO.h"
 #include "logic/LogicFacade.h"
 #include "logic/StatsVO.h"
+#include "platform/core/RuntimeRandom.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/RenderList.h"
 #include "platform/display/SdlRenderer.h"
@@ -157,6 +158,7 @@ protected:
         z.resetProgressFile([&] { read = true; });
         ASSERT_TRUE(pumpUntil(window, [&] { return read; }, 300));
         markShippedTutorialsShown(buildDirectory());
+        platform::RuntimeRandom::i().seed(static_cast<uint64_t>(number));
         z.playLevel(number);
         ASSERT_TRUE(pumpUntil(window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
     }
@@ -282,9 +284,10 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
     }
 }
 
-// Level 1 by the mouse alone: its first moves by drags, the level map from the HUD's button and closed by its
-// cross, Escape asking to leave and answered No with a click; then drags to the win, through the count-up and the
-// prize's flight to the win screen, whose Continue leads back to the map.
+// Level 1 by the mouse alone: the level map from the HUD's button and closed by its cross, Escape asking to leave
+// and answered No with a click, its first moves by drags; then drags to the win, Escape pressed through the won
+// level's end without a question or a life spent, the count-up and the prize's flight to the win screen, whose
+// Continue leads back to the map.
 TEST_F(LevelWindowTest, LevelOnePlayedByMouseEventsToItsWinAndBackToTheMap) {
     if (!platform::SdlWindow::displayAvailable()) GTEST_SKIP() << "no display";
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
@@ -317,15 +320,8 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEventsToItsWinAndBackToTheMap) {
             ASSERT_EQ(controller.loseCondition()->getCount(), move)
                 << "swap " << swap.x1 << "," << swap.y1 << " to " << swap.x2 << "," << swap.y2;
         };
-        for (int32_t move = 1; move <= 2; ++move) {
-            playMove(move);
-            if (HasFatalFailure()) return;
-        }
         ASSERT_TRUE(pumpUntil(*window, [&] { return controller.boardAtRest(); }, 3000));
         HudView& hud = level.view()->gui()->hud();
-        EXPECT_GT(level.model()->scoreManager().totalScore(), 0);
-        EXPECT_NE(LayoutParts::text(hud.ui().get(), "topBar.score_label.scoreText_efct"), "0") << "the HUD shows the score";
-
         MinimapScreen& map = *level.view()->minimapScreen();
         clickAt(*LayoutParts::find(hud.ui().get(), "minimap.mapBtn"));
         ASSERT_TRUE(pumpUntil(*window, [&] { return map.open() && map.layout()->alpha() >= 1; }, 600));
@@ -341,6 +337,14 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEventsToItsWinAndBackToTheMap) {
         clickAt(*exit->helper()->get("noBtn", 1));
         ASSERT_TRUE(pumpUntil(*window, [&] { return exit->disposed(); }, 600));
         EXPECT_EQ(z.displayState(), Zarrow::DISPLAYING_LEVEL) << "No keeps the level";
+
+        for (int32_t move = 1; move <= 2; ++move) {
+            playMove(move);
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(pumpUntil(*window, [&] { return controller.boardAtRest() || controller.gameFinished(); }, 3000));
+        EXPECT_GT(level.model()->scoreManager().totalScore(), 0);
+        EXPECT_NE(LayoutParts::text(hud.ui().get(), "topBar.score_label.scoreText_efct"), "0") << "the HUD shows the score";
 
         for (int32_t move = 3; !controller.gameFinished(); ++move) {
             ASSERT_LT(move, 60) << "level 1 ends within its moves";
