@@ -520,5 +520,37 @@ TEST_F(LevelEndTest, ATimeLevelCountsItsSecondsLeft) {
     EXPECT_EQ(bonus.score(), score + left * time.bonusPoints() + 15000 + controller().clearedBonus());
 }
 
+// Level 9 played for a few matches and then left to run out of time: the HUD follows the model's score all along,
+// and the lose screen's score row is the objective, the level's first target, crossed while the score is short
+// of it (the screens differ by design, not by a lost score).
+TEST_F(LevelEndTest, ATimeLevelsHudShowsTheModelsScoreAndItsLoseScreenTheTarget) {
+    OffscreenRun run;
+    startPlay(run, 9);
+    HudView& hud = level()->view()->gui()->hud();
+    ScoreManager& score = level()->model()->scoreManager();
+    auto shown = [&] { return LayoutParts::text(hud.ui().get(), "topBar.score_label.scoreText_efct"); };
+    for (int32_t move = 0; move < 3 && !controller().gameFinished(); ++move) {
+        ASSERT_TRUE(run.runUntil([] { return still() || controller().gameFinished(); }, 20));
+        auto swaps = LevelRunner::legalSwaps(level()->model()->board(), controller().userInputProcessor());
+        ASSERT_FALSE(swaps.empty());
+        controller().executeSwap(swaps[0].swap.x1, swaps[0].swap.y1, swaps[0].swap.x2, swaps[0].swap.y2);
+        ASSERT_TRUE(run.runUntil([] { return still() || controller().gameFinished(); }, 20));
+        run.runFor(1);
+        EXPECT_EQ(shown(), HudView::formatScore(score.totalScore())) << "after move " << move;
+    }
+    ASSERT_GT(score.totalScore(), 0);
+    const double played = score.totalScore();
+    LoseLevelView* lose = nullptr;
+    ASSERT_TRUE(run.runUntil([&] {
+        lose = endGame().loseLevelView();
+        return lose && lose->built() && lose->ui()->alpha() >= 1;
+    }, 60)) << "the clock runs out";
+    EXPECT_EQ(score.totalScore(), played) << "no score without a match";
+    EXPECT_EQ(shown(), HudView::formatScore(played));
+    EXPECT_EQ(LayoutParts::text(lose->ui().get(), "landscape.ScoreLevelCompleted_label.scoreTxt_efct"),
+              HudView::formatScore(score.starScores().front()));
+    EXPECT_EQ(frameOf(*lose->helper(), "checkerMagicObject"), played > score.starScores().front() ? 1 : 2);
+}
+
 } // namespace
 } // namespace zarrow::test

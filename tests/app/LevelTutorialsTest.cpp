@@ -22,6 +22,12 @@
 #include "platform/display/NativeStage.h"
 #include "platform/display/TouchEvent.h"
 #include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/Model/Setup/OGMO.h"
+#include "gameplay/core/View/Board/Camera.h"
+#include "gameplay/core/util/BinaryLevelData.h"
+#include "level/ShippedArt.h"
+#include "platform/display/Container.h"
+#include "platform/object/XmlElement.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +158,96 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.select) + (info.param.width > info.param.height ? "_landscape" : "_portrait") +
                std::to_string(info.param.width);
     });
+
+// Every shipped lesson's companion, with its bubble, stands clear of what the lesson shows: the cells of its mask and
+// its arrows on the board (the board as the level's camera starts) and its arrows on the screen, in either window.
+class CompanionClear : public LevelTutorialsTest, public ::testing::WithParamInterface<std::pair<int32_t, int32_t>> {};
+
+TEST_P(CompanionClear, ItCoversNoCellOrArrowOfItsLesson) {
+    const auto [width, height] = GetParam();
+    OffscreenRun run(width, height);
+    startLevel(run, 1);
+    const std::filesystem::path content = buildDirectory() / "contentAndroid" / "v1.65";
+    const platform::XmlDocument doc = platform::XmlDocument::parse(
+        ShippedArt::readFile(content / "progress" / "Books" / "Vellumar" / "tutorial.xml"), "tutorial.xml");
+    auto number = [](const std::string& text, double& out) {
+        if (text.empty() || text.find('$') != std::string::npos) return false;
+        char* end = nullptr;
+        out = std::strtod(text.c_str(), &end);
+        return *end == 0;
+    };
+    int32_t checked = 0;
+    for (const platform::XmlElement& t : doc.root().children("tutorial")) {
+        double level = 0;
+        const std::string position = t.attribute("skitterbyPosition");
+        if (!number(t.attribute("level"), level) || level < 1 || position.find("none") != std::string::npos ||
+            position.find('$') != std::string::npos)
+            continue;
+        TutorialScreen screen(position.find("Right") != std::string::npos ? Tutorial::RIGHT : Tutorial::LEFT,
+                              position.find("lower") != std::string::npos ? Tutorial::BOTTOM : Tutorial::TOP);
+        // The bubble and the companion, each where it stands on the stage (the layout between them is clear).
+        const platform::Container& l = *screen.layout();
+        std::vector<platform::Rectangle> parts;
+        for (int32_t i = 0; i < l.numChildren(); ++i) {
+            platform::Rectangle r = l.getChildAt(i)->getBounds(&l);
+            r.x += l.x() - l.pivotX();
+            r.y += l.y() - l.pivotY();
+            parts.push_back(r);
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "level%02d.bel", int(level));
+        const std::string bytes = ShippedArt::readFile(content / "progress" / "Books" / "Vellumar" / "levels" / name);
+        const BinaryLevelData data(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        const BinaryTileData& start = data.waypoints().front();
+        const double boardX = Camera::nearest(width / 2.0 - OGMO::translateX(start.x()));
+        const double boardY = Camera::nearest(height / 2.0 - OGMO::translateY(start.y()));
+        std::vector<std::pair<std::string, platform::Rectangle>> shown;
+        auto cell = [&](const platform::XmlElement& e, const char* x, const char* y) {
+            double cx = 0, cy = 0;
+            if (number(e.attribute(x), cx) && number(e.attribute(y), cy))
+                shown.push_back({"cell " + e.attribute(x) + "," + e.attribute(y),
+                                 {boardX + cx * Camera::TILE_WIDTH - 44, boardY + cy * Camera::TILE_HEIGHT - 44, 88, 88}});
+        };
+        // An arrow's picture is about 60 px long and 30 px across, along its rotation.
+        auto onScreen = [&](const platform::XmlElement& e) {
+            double sx = 0, sy = 0;
+            if (!number(e.attribute("screenX"), sx) || !number(e.attribute("screenY"), sy)) return;
+            const bool upright = std::fmod(std::abs(e.attributeNumber("rotation")), 180) == 90;
+            const double along = 30, across = 15;
+            shown.push_back({"arrow at " + e.attribute("screenX") + "," + e.attribute("screenY"),
+                             upright ? platform::Rectangle{sx - across, sy - along, 2 * across, 2 * along}
+                                     : platform::Rectangle{sx - along, sy - across, 2 * along, 2 * across}});
+        };
+        for (const platform::XmlElement& allowed : t.child("mask").children()) cell(allowed, "x", "y");
+        for (const platform::XmlElement& arrow : t.children("arrow")) {
+            cell(arrow, "gridX", "gridY");
+            onScreen(arrow);
+        }
+        for (const platform::XmlElement& abstract : t.children("abstractArrow")) {
+            // The entry made for the screen shape nearest this one.
+            const platform::XmlElement* best = nullptr;
+            double bestGap = 1e9;
+            std::vector<platform::XmlElement> entries = abstract.children("concreteArrow");
+            for (const platform::XmlElement& e : entries) {
+                const double gap = std::abs(e.attributeNumber("resolutionX") / e.attributeNumber("resolutionY", 1) -
+                                            double(width) / height);
+                if (gap < bestGap) bestGap = gap, best = &e;
+            }
+            if (best) onScreen(*best);
+        }
+        for (const auto& [what, rect] : shown) {
+            ++checked;
+            for (const platform::Rectangle& part : parts)
+                EXPECT_TRUE(part.intersection(rect).isEmpty())
+                    << t.attribute("id") << " (level " << level << "): the companion covers its " << what;
+        }
+    }
+    EXPECT_GT(checked, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, CompanionClear,
+                         ::testing::Values(std::pair<int32_t, int32_t>{1136, 640}, std::pair<int32_t, int32_t>{640, 1136}),
+                         [](const auto& info) { return info.param.first > info.param.second ? "landscape" : "upright"; });
 
 } // namespace
 } // namespace zarrow::test

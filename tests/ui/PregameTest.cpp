@@ -327,7 +327,7 @@ TEST_F(PregameTest, TheModeWidgetShowsTheGoalOfTheMode) {
         bool extra;
         int32_t frame;
     };
-    for (const Case& c : std::vector<Case>{{"magic", true, false, 0}, {"pets", false, true, 1}, {"elixir", false, true, 3}}) {
+    for (const Case& c : std::vector<Case>{{"magic", true, false, 0}, {"pets", false, true, 1}, {"elixir", false, true, 3}, {"score", false, true, 2}}) {
         SCOPED_TRACE(c.mode);
         useLevels({{.mode = c.mode, .goal = 12}});
         open(1);

@@ -66,7 +66,9 @@ def common_art():
         '<path d="M14 20 V14 A8 8 0 0 1 30 14 V20" fill="none" stroke="#d8b060" stroke-width="4"/>')
     art("scr_badge", 44, 44, '<circle cx="22" cy="22" r="20" fill="#d04a4a" stroke="#ffffff" stroke-width="3"/>')
     art("scr_heart", 90, 80, m.heart_path(45, 8, 3.0, "#e23a4a"))
-    art("scr_photoFrame", 140, 140, '<rect x="3" y="3" width="134" height="134" rx="14" fill="#ffffff" stroke="#3a5a8a" stroke-width="5"/>')
+    # The frame holds a player without a photo of their own: a default portrait, which a loaded photo covers.
+    art("scr_photoFrame", 140, 140, '<rect x="3" y="3" width="134" height="134" rx="14" fill="#cfe0f4" stroke="#3a5a8a" stroke-width="5"/>'
+        '<circle cx="70" cy="56" r="24" fill="#6f8fbf"/><path d="M26 130 Q28 88 70 86 Q112 88 114 130 Z" fill="#6f8fbf"/>')
     art("scr_slot", 124, 150, '<rect x="3" y="3" width="118" height="144" rx="14" fill="#f6e6c4" stroke="#8a6a3e" stroke-width="3"/>')
     art("scr_row", 260, 76, '<rect x="2" y="2" width="256" height="72" rx="12" fill="#f6e6c4" stroke="#8a6a3e" stroke-width="2"/>')
     art("scr_card", 136, 180, '<rect x="2" y="2" width="132" height="176" rx="12" fill="#f6e6c4" stroke="#8a6a3e" stroke-width="2"/>')
@@ -186,9 +188,10 @@ def pregame_variant(name, portrait):
     px, py = (20, 38) if portrait else (118, 30)
     cx, cy = px + 32, py + 14
     clips = [leaf("scr_dim", 0, 0, 1136 / 8, 1136 / 8), leaf("scr_panelTall" if portrait else "scr_panel", px, py)]
-    # Rows of the level's card, from its top: stars, objective, score, limit, goal, boosters, Play.
-    rows = dict(stars=66, objective=134, score=184, limit=232, goal=276, select=370, boosters=418, play=546) if portrait \
-        else dict(stars=58, objective=112, score=156, limit=200, goal=242, select=330, boosters=372, play=492)
+    # Rows of the level's card, from its top: stars, the objective with the mode's goal under it ("Free" and the
+    # prize, or the mode's picture and count), the target score, the limit, boosters, Play.
+    rows = dict(stars=66, objective=126, goal=166, score=262, limit=310, select=370, boosters=418, play=546) if portrait \
+        else dict(stars=58, objective=104, goal=142, score=232, limit=276, select=330, boosters=372, play=492)
     clips.append(t("levelLabel_text", "pregame_title_efct", cx, cy, "Level X", 46, 520))
     clips.append(cross("xBtn", px + (530 if portrait else 830), py + 12))
     for i in range(3):
@@ -204,7 +207,8 @@ def pregame_variant(name, portrait):
     clips.append(t("pregameTimeCounter_Label", "timeTxt_efct", cx + 250, cy + rows["limit"], "0", 28, 250, align="left"))
     # The goal of the mode: the prize pictures of a magic level, or the mode's picture with its count.
     gy = cy + rows["goal"]
-    clips.append(group("winIcons", cx + 130, gy, [group(f"winIcon{i + 1}", 90 * i, 0, [leaf("scr_pad80")])
+    clips.append(t("pregameFree_Label", "pregame_free_efct", cx + 60, gy + 24, "Free", 28, 110, align="left"))
+    clips.append(group("winIcons", cx + 170, gy, [group(f"winIcon{i + 1}", 90 * i, 0, [leaf("scr_pad80")])
                                                 for i in range(3)]))
     clips.append(sprite("extraModes", cx + 170, gy + 4, [[leaf("scr_pets")], [leaf("scr_scoreMode")], [leaf("scr_elixir")]]))
     clips.append(group("extraModesAmount", cx + 250, gy + 20, [text("text", 0, 0, "0", 32, 160, 44, 0x4A3010, "left")]))
@@ -218,7 +222,6 @@ def pregame_variant(name, portrait):
                           "movesLeftPowerup", ["movesLeftPowerupGrey", "timePowerupGrey"], "movesLeftPowerupLocked")
     play_y = cy + rows["play"]
     clips.append(pill("PregemaBuyBtn", cx + 140, play_y, "green", ("pregame_play_label", "pregame_play_efct"), "Play", 36))
-    clips.append(t("pregameFree_Label", "pregame_free_efct", cx + 390, play_y + 20, "Free", 22, 100))
     clips.append(pill("InviteFriendsBtn", cx + 140, play_y + 80, "blue", ("invite_label", "text_efct"), "Invite Friends", 26))
     # The weekly challenge's title and countdown.
     wx, wy = (px + 40, py + 720) if portrait else (px + 590, py + 18)

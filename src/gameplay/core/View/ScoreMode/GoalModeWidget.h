@@ -36,6 +36,8 @@ public:
 
 protected:
     virtual bool dropsContainers() const { return true; }
+    // What the holder shows of the goal: the level's prize on its parchment.
+    virtual void fillHolder(platform::Container& holder);
     // Called on every display frame while a started container plays.
     virtual void followContainer(FrameSprite& container, int32_t index) {}
     void startFollowing(const std::shared_ptr<FrameSprite>& container, int32_t index);
