@@ -122,32 +122,47 @@ CheckRun checkLevel(const std::string& source, const std::string& tutorial = "")
     return run;
 }
 
+// A magic level like the pets one whose pipes' source stands on a cell of its own in the given row.
+std::string pipesLevel(int32_t sourceRow) {
+    std::string tiles;
+    for (int32_t y = 0; y < 8; ++y) {
+        for (int32_t x = 0; x < 12; ++x) tiles += y == 0 || y == 7 || x == 0 || x == 11 || (x == 6 && y == sourceRow) ? ". " : "g ";
+        tiles += "\n";
+    }
+    return "rows 8\ncolumns 12\nmastery 100 200 300\ncolors red yellow cyan green violet\nloseCondition Moves\n"
+           "loseLimit 20\nmaxScore 400\nmode magic\nmodeGoal 1\ntiles\n" + tiles + "waypoint 0 44 32\nflow 16 24\n"
+           "prize 56 24\npipe source0 6 " + std::to_string(sourceRow) + "\n";
+}
+
 // The top bar covers the board's first rows about the middle in landscape; in an upright window the board's
-// sides fall outside. A goal piece seen there, or a cell the level's tutorial asks for, fails the level.
+// sides fall outside. A goal piece seen there (a pet, a pipes' source), or a cell the level's tutorial asks for,
+// fails the level.
 TEST(LevelCheck, AGoalOrATutorialCellThePlayerCannotSeeFailsTheLevel) {
     struct Case {
-        int32_t petRow, petColumn;
+        std::string level;
         const char* tutorial;
         const char* said;  // empty: the level passes
     } cases[] = {
-        {4, 6, "", ""},
-        {1, 6, "", "the pet at 6,1 is under the top bar at the start in landscape"},
-        {4, 2, "", "the pet at 2,4 is cut by the window's edge at the start in upright"},
-        {4, 6, "<mask><allowed x=\"10\" y=\"4\"/></mask>", "the tutorial's cell 10,4 is cut by the window's edge"},
-        {4, 6, "<mask><allowed x=\"6\" y=\"4\"/></mask>", ""},
+        {petsLevel(4, 6), "", ""},
+        {petsLevel(1, 6), "", "the pet at 6,1 is under the top bar at the start in landscape"},
+        {petsLevel(4, 2), "", "the pet at 2,4 is cut by the window's edge at the start in upright"},
+        {petsLevel(4, 6), "<mask><allowed x=\"10\" y=\"4\"/></mask>", "the tutorial's cell 10,4 is cut by the window's edge"},
+        {petsLevel(4, 6), "<mask><allowed x=\"6\" y=\"4\"/></mask>", ""},
+        {pipesLevel(1), "", "a pipes' source at 6,1 is under the top bar at the start in landscape"},
+        {pipesLevel(2), "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.petColumn) + "," + std::to_string(c.petRow) + " " + c.tutorial);
+        SCOPED_TRACE(c.level.substr(c.level.find("mode")) + " " + c.tutorial);
         const std::string tutorial =
             *c.tutorial ? std::string("<tutorial><tutorial id=\"t\" level=\"5\">") + c.tutorial + "</tutorial></tutorial>"
                         : std::string();
-        const CheckRun run = checkLevel(petsLevel(c.petRow, c.petColumn), tutorial);
+        const CheckRun run = checkLevel(c.level, tutorial);
         if (*c.said) {
             EXPECT_EQ(run.status, 1) << run.table;
             EXPECT_NE(run.table.find(c.said), std::string::npos) << run.table;
         } else {
             // Whether the greedy player wins this small level is not the question here.
-            for (const char* hidden : {"top bar", "window's edge", "board's window"})
+            for (const char* hidden : {"top bar", "window's edge", "board's window", "not compile", "error"})
                 EXPECT_EQ(run.table.find(hidden), std::string::npos) << run.table;
         }
     }

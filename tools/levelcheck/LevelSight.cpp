@@ -19,6 +19,8 @@ namespace zarrow {
 namespace {
 
 constexpr int32_t PET = 6;
+// A pipe record's code for a source pipe ("source0", "source90"): where the flow enters the pipes and comes out.
+constexpr int32_t SOURCE_PIPES[] = {9, 10};
 constexpr double TILE = Camera::TILE_WIDTH;
 // A cell counts as seen when no more than a quarter of it is covered or cut off.
 constexpr double QUARTER = TILE / 4;
@@ -42,6 +44,10 @@ std::vector<Goal> goals(const BinaryLevelData& level) {
                 out.push_back({{{x, y}}, "the pet", false});
     if (level.mode() == "magic" && level.magic())
         out.push_back({{{OGMO::toGridX(level.magic()->x()), OGMO::toGridY(level.magic()->y())}}, "the flow's source", false});
+    if (level.pipes())
+        for (const BinaryTileData& pipe : *level.pipes())
+            if (std::find(std::begin(SOURCE_PIPES), std::end(SOURCE_PIPES), pipe.id()) != std::end(SOURCE_PIPES))
+                out.push_back({{{pipe.x(), pipe.y()}}, "a pipes' source", false});
     if (level.potions())
         for (const BinaryTileData& potion : *level.potions()) {
             const int32_t x = OGMO::toGridX(potion.x()), y = OGMO::toGridY(potion.y());

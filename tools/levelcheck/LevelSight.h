@@ -25,7 +25,7 @@ public:
     // The top bar of a level of that mode, for the game's two window shapes.
     static std::vector<Screen> screens(const std::string& mode);
 
-    // Cells that the top bar covers or the window cuts or leaves out: the pets, the flow's source and the cells
+    // Cells that the top bar covers or the window cuts or leaves out: the pets, the flow's source, the pipes' sources and the cells
     // of `touchFirst` at the start, the potions and chests at every camera stop. One line each.
     static std::vector<std::string> hiddenCells(const BinaryLevelData& level, const std::vector<GridPoint>& touchFirst);
 
