@@ -364,6 +364,29 @@ TEST_F(LevelEndTest, TheWinRoadsTimeline) {
     EXPECT_GT(alphaBeforeLanding, 0.9) << "the flight's steps raise it";
 }
 
+// A won score level counts its prize bonus out of the goal box in the top bar, in an upright window as in a
+// landscape one, where the bar stands elsewhere.
+TEST_F(LevelEndTest, AScoreLevelsPrizeBonusRisesFromItsGoalBoxInEitherWindow) {
+    for (const auto& [width, height] : {std::pair{1136, 640}, std::pair{640, 1136}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        OffscreenRun run(width, height);
+        ASSERT_NO_FATAL_FAILURE(startPlay(run, 7));
+        level()->model()->scoreManager().addScore(THREE_STARS_EXTRA);
+        ASSERT_NO_FATAL_FAILURE(playToTheEnd(run));
+        ASSERT_TRUE(run.runUntil([] { return Zarrow::i().levelFinished(); }, 10));
+        BonusScoreView& bonus = *level()->view()->gui()->hud().bonusScoreView();
+        ASSERT_GT(bonus.container()->numChildren(), 0);
+        // The first pop is the prize's, centred on its point at half scale.
+        const platform::Rectangle prize = bonus.container()->getChildAt(0)->getBounds(nullptr);
+        const platform::Point at{prize.x + prize.width / 2, prize.y + prize.height / 2};
+        const platform::Rectangle box = LayoutParts::find(level()->view()->gui()->hud().ui().get(),
+                                                          "topBar.extramodesBackground")->getBounds(nullptr);
+        EXPECT_TRUE(box.contains(at.x, at.y)) << "the prize bonus rises at (" << at.x << ", " << at.y
+                                              << "), the goal box spans " << box.x << " to " << box.x + box.width;
+        Zarrow::i().dispose();
+    }
+}
+
 // Both lose roads on the manual clock, from the loss: the screen is built 0.2 s later; a plain loss fades it in over
 // 1 s and never finishes the level; the failed score finishes the level then, counts up for 4 s, plays the finish
 // clip and flies the prize for 1.5 s, without a banner, the screen reaching full alpha as the prize lands.

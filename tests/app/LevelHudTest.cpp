@@ -1,6 +1,7 @@
 // The level screen of a shipped level played from the map: the start sequence, the HUD, the booster bar, the
 // popups and the level map, driven by the game's own frames.
 #include "app/LevelFixture.h"
+#include "app/ShownParts.h"
 
 #include "foundation/Assets.h"
 #include "gameplay/core/View/Board/Layers.h"
@@ -281,6 +282,41 @@ TEST_F(LevelHudTest, TheButtonsKeepOffTheBoardAndTheStarsOffTheDial) {
             const double dx = r.x + r.width / 2 - (gear.x + gear.width / 2);
             const double dy = r.y + r.height / 2 - (gear.y + gear.height / 2);
             EXPECT_GE(std::hypot(dx, dy), (gear.width + r.width) / 2) << "star " << n << " sits on the dial's gear";
+        }
+    }
+}
+
+// The top bar of each mode stands whole in the window, upright as in landscape, with its goal box where the mode
+// has one; a six-figure score keeps clear of the gear and the clock face beside it.
+TEST_F(LevelHudTest, TheTopBarStandsWholeInEitherWindowAndItsScoreClearsTheClock) {
+    for (const auto& [width, height] : {std::pair{1136, 640}, std::pair{640, 1136}}) {
+        for (int32_t level : {1, 7, 9, 19, 28}) {
+            SCOPED_TRACE("level " + std::to_string(level) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            OffscreenRun run(width, height);
+            startPlay(run, level);
+            HudView& hud = view().gui()->hud();
+            hud.setScore(186600);
+            run.runFor(0.5);
+            auto top = std::dynamic_pointer_cast<platform::Container>(hud.ui()->getChildByName("topBar"));
+            ASSERT_TRUE(top);
+            const std::vector<ShownPart> parts = shownParts(*top);
+            ASSERT_GT(parts.size(), 10u);
+            for (const ShownPart& part : parts) {
+                EXPECT_GE(part.bounds.x, -0.5) << part.path;
+                EXPECT_LE(part.bounds.x + part.bounds.width, width + 0.5) << part.path << " runs past the window";
+            }
+            const bool goalBox = level == 7 || level == 19 || level == 28;
+            EXPECT_EQ(std::any_of(parts.begin(), parts.end(), [](const ShownPart& p) {
+                          return p.path.find("extramodesBackground") != std::string::npos;
+                      }), goalBox);
+            const auto score = std::find_if(parts.begin(), parts.end(), [](const ShownPart& p) {
+                return p.path.find("scoreText_efct") != std::string::npos;
+            });
+            ASSERT_NE(score, parts.end());
+            for (const char* beside : {"clockBackground_Anim", "scoreGear_Anim"}) {
+                const platform::Rectangle r = top->getChildByName(beside)->getBounds(nullptr);
+                EXPECT_FALSE(overlaps(score->bounds, r, 0)) << "the score touches " << beside;
+            }
         }
     }
 }

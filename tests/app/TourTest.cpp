@@ -4,6 +4,7 @@
 #include "LevelFixture.h"
 
 #include "gameplay/core/View/Board/EndGame/EndGameVisualizer.h"
+#include "gameplay/core/View/Board/EndGame/LevelCompletedView.h"
 #include "gameplay/core/View/Board/EndGame/LoseLevelView.h"
 #include "gameplay/core/View/Board/EndGame/VisualPriceManager.h"
 #include "gameplay/core/View/Board/EndGame/WinLevelView.h"
@@ -12,6 +13,7 @@
 #include "gameplay/core/Model/ModelManager.h"
 #include "gameplay/core/Model/ScoreManager.h"
 #include "level/LevelRunner.h"
+#include "platform/display/Image.h"
 #include "platform/display/PngCodec.h"
 #include "ui/GetLivesScreen.h"
 #include "ui/Map/Map.h"
@@ -184,9 +186,14 @@ TEST_P(Tour, EveryScreenANewPlayerMeets) {
         run.runFor(1.5);
     }
     EndGameVisualizer& end = *view().endGamevisualizer();
+    ASSERT_TRUE(run.runUntil([&] {
+        const LevelCompletedView* banner = end.visualPriceManager() ? end.visualPriceManager()->banner() : nullptr;
+        return banner && banner->shown() && banner->shown()->alpha() >= 1;
+    }, 30));
+    shot(run, "17_level_complete");
     ASSERT_TRUE(run.runUntil([&] { return end.visualPriceManager()->landed(); }, 30));
     run.runFor(2);
-    shot(run, "17_win");
+    shot(run, "18_win");
     backToMap(run);
     play(run, 9);
     ASSERT_TRUE(run.runUntil([&] { return controller().controllerActive(); }, 15));
@@ -196,7 +203,7 @@ TEST_P(Tour, EveryScreenANewPlayerMeets) {
         return lose && lose->built() && lose->ui()->alpha() >= 1;
     }, 5));
     run.runFor(0.5);
-    shot(run, "18_lose_time");
+    shot(run, "19_lose_time");
     Zarrow::i().dispose();
 }
 

@@ -104,11 +104,13 @@ struct View {
 } // namespace
 
 std::vector<LevelSight::Screen> LevelSight::screens(const std::string& mode) {
-    // The top bar's plate spans 660 px from x 294 in landscape; upright it moves 64 px left, or 294 px in the modes
-    // whose goal widget shows on it, where it covers the whole width. Its parts reach 96 px down.
+    // The top bar's plate spans 376 px from x 294 in landscape, and its goal box reaches on to 926 px in the modes
+    // whose goal widget shows on it; upright the bar moves 64 px left, or 294 px with the goal box, to the window's
+    // left edge. Its parts reach 96 px down.
     const bool wideGoal = mode == "pets" || mode == "score" || mode == "elixir";
-    return {{"landscape", 1136, 640, 294, 954, 96},
-            {"upright", 640, 1136, wideGoal ? 0.0 : 230.0, 640, 96}};
+    const double right = wideGoal ? 926 : 670;
+    return {{"landscape", 1136, 640, 294, right, 96},
+            {"upright", 640, 1136, wideGoal ? 0.0 : 230.0, right - (wideGoal ? 294 : 64), 96}};
 }
 
 std::vector<std::string> LevelSight::hiddenCells(const BinaryLevelData& level, const std::vector<GridPoint>& touchFirst) {

@@ -55,6 +55,12 @@ double GoalModeWidget::y() const {
     return parent ? parent->y() - 25 : 0;
 }
 
+platform::Point GoalModeWidget::stagePoint() const {
+    const platform::DisplayObject* parent = m_animation ? m_animation->parent() : nullptr;
+    const platform::DisplayObject* bar = parent ? parent->parent() : nullptr;
+    return bar ? bar->localToGlobal({x(), y()}) : platform::Point{x(), y()};
+}
+
 void GoalModeWidget::enable(int32_t goals) {
     if (m_animation) m_animation->setAlpha(1);
     if (m_background) m_background->setAlpha(1);
