@@ -217,12 +217,11 @@ void GameLogicServices::showStatus(StatusPicture picture) {
     if (m_shownStatus && m_shownStatus != shown) m_shownStatus->removeFromParent();
     m_shownStatus = shown;
     const auto& stage = engine->stage();
-    // Above everything else, also what was added since it was placed.
-    if (shown->parent() != stage.get() || stage->getChildIndex(shown.get()) != stage->numChildren() - 1) {
-        shown->setX(10);
-        shown->setY(10);
+    // Above everything else, also what was added since it was placed; in the corner of the window as it is now.
+    if (shown->parent() != stage.get() || stage->getChildIndex(shown.get()) != stage->numChildren() - 1)
         stage->addChild(shown);
-    }
+    shown->setX(stage->stageWidth() - STATUS_MARGIN - shown->width());
+    shown->setY(stage->stageHeight() - STATUS_MARGIN - shown->height());
 }
 
 void GameLogicServices::setStatusAlpha(double alpha) {

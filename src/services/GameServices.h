@@ -59,12 +59,17 @@ public:
     void useBackendContent(std::shared_ptr<platform::BackendClient> client, std::function<void()> onOk,
                            std::function<void()> onError) override;
     bool canShowStatus() const override;
+    // The picture stands in the window's bottom right corner, STATUS_MARGIN from both edges: every screen keeps
+    // that corner free (the map's credits, the level's booster bars and the result panels stand clear of it).
     void showStatus(StatusPicture picture) override;
     void setStatusAlpha(double alpha) override;
     void hideStatus() override;
 
     static inline const std::string STATUS_IMAGE = "embedded/status.png";
     static inline const std::string STATUS_ATLAS = "embedded/status.xml";
+    static constexpr double STATUS_MARGIN = 3;
+    // The picture on show, or null.
+    const std::shared_ptr<platform::Image>& shownStatus() const { return m_shownStatus; }
 
 private:
     void makeStatusPictures();
