@@ -130,7 +130,7 @@ std::string pipesLevel(int32_t sourceRow) {
         tiles += "\n";
     }
     return "rows 8\ncolumns 12\nmastery 100 200 300\ncolors red yellow cyan green violet\nloseCondition Moves\n"
-           "loseLimit 20\nmaxScore 400\nmode magic\nmodeGoal 1\ntiles\n" + tiles + "waypoint 0 44 32\nflow 16 24\n"
+           "loseLimit 20\nmaxScore 400\nmode magic\nmodeGoal 1\ntiles\n" + tiles + "waypoint 0 44 32\nflow 40 32\n"
            "prize 56 24\npipe source0 6 " + std::to_string(sourceRow) + "\n";
 }
 

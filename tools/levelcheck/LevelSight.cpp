@@ -6,6 +6,7 @@
 #include "gameplay/core/View/Board/Camera.h"
 #include "gameplay/core/util/BinaryLevelData.h"
 #include "gameplay/core/util/LevelFileWriter.h"
+#include "level/LevelGoals.h"
 #include "level/LevelRunner.h"
 #include "platform/object/XmlElement.h"
 
@@ -18,44 +19,19 @@ namespace zarrow {
 
 namespace {
 
-constexpr int32_t PET = 6;
-// A pipe record's code for a source pipe ("source0", "source90"): where the flow enters the pipes and comes out.
-constexpr int32_t SOURCE_PIPES[] = {9, 10};
 constexpr double TILE = Camera::TILE_WIDTH;
 // A cell counts as seen when no more than a quarter of it is covered or cut off.
 constexpr double QUARTER = TILE / 4;
 // Long enough for the idle board's first hint checks, short of what the flow changes by itself.
 constexpr int32_t IDLE_FRAMES = 60 * 2;
 
-// A goal piece and the cells it covers (a potion's bottle stands on four).
-struct Goal {
-    std::vector<GridPoint> cells;
-    std::string what;
-    bool everyStop;  // static goals stay where they are: they must be in sight at every stop that shows them
-};
-
 std::string cellText(const GridPoint& p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
-std::vector<Goal> goals(const BinaryLevelData& level) {
-    std::vector<Goal> out;
-    for (int32_t y = 0; y < level.rows(); ++y)
-        for (int32_t x = 0; x < level.columns(); ++x)
-            if (const BinaryTileData* gem = level.getGemData(x, y); gem && gem->id() == PET)
-                out.push_back({{{x, y}}, "the pet", false});
-    if (level.mode() == "magic" && level.magic())
-        out.push_back({{{OGMO::toGridX(level.magic()->x()), OGMO::toGridY(level.magic()->y())}}, "the flow's source", false});
-    if (level.pipes())
-        for (const BinaryTileData& pipe : *level.pipes())
-            if (std::find(std::begin(SOURCE_PIPES), std::end(SOURCE_PIPES), pipe.id()) != std::end(SOURCE_PIPES))
-                out.push_back({{{pipe.x(), pipe.y()}}, "a pipes' source", false});
-    if (level.potions())
-        for (const BinaryTileData& potion : *level.potions()) {
-            const int32_t x = OGMO::toGridX(potion.x()), y = OGMO::toGridY(potion.y());
-            out.push_back({{{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1}}, "a potion", true});
-        }
-    if (level.treasureChests())
-        for (const BinaryChestData& chest : *level.treasureChests())
-            out.push_back({{{OGMO::toGridX(chest.x()), OGMO::toGridY(chest.y())}}, "a chest", true});
+// The goal pieces in sight from the start; the prize waits for the camera to bring it into view.
+std::vector<LevelGoals::Goal> goals(const BinaryLevelData& level) {
+    std::vector<LevelGoals::Goal> out = LevelGoals::of(level);
+    out.erase(std::remove_if(out.begin(), out.end(), [](const LevelGoals::Goal& g) { return g.kind == LevelGoals::Kind::Prize; }),
+              out.end());
     return out;
 }
 
@@ -116,13 +92,13 @@ std::vector<LevelSight::Screen> LevelSight::screens(const std::string& mode) {
 std::vector<std::string> LevelSight::hiddenCells(const BinaryLevelData& level, const std::vector<GridPoint>& touchFirst) {
     std::vector<std::string> out;
     const std::vector<platform::Point> at = stops(level);
-    const std::vector<Goal> all = goals(level);
+    const std::vector<LevelGoals::Goal> all = goals(level);
     for (const Screen& screen : screens(level.mode())) {
         for (size_t stop = 0; stop < at.size(); ++stop) {
             const View view(screen, at[stop], level);
             const std::string when = stop == 0 ? "at the start" : "at waypoint " + std::to_string(level.waypoints()[stop].id());
-            for (const Goal& goal : all) {
-                if (stop > 0 && !goal.everyStop) continue;
+            for (const LevelGoals::Goal& goal : all) {
+                if (stop > 0 && !goal.fixed) continue;
                 // A goal off the stage (or a sliver at its edge) waits for the camera; one the player sees must be
                 // whole and in play, every cell of it.
                 if (std::none_of(goal.cells.begin(), goal.cells.end(), [&](const GridPoint& c) { return view.onStage(c); }))

@@ -11,15 +11,17 @@ svg("companion", 150, 190,
     f'<circle cx="58" cy="100" r="13" fill="#ffffff" stroke="{INK}" stroke-width="3"/><circle cx="61" cy="102" r="6" fill="{INK}"/>'
     f'<circle cx="92" cy="100" r="13" fill="#ffffff" stroke="{INK}" stroke-width="3"/><circle cx="89" cy="102" r="6" fill="{INK}"/>'
     f'<path d="M62 124 Q75 134 88 124" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>')
-# The bubble stands over the companion, its tail pointing down at it: a narrow block that keeps to a corner of the
-# board, clear of the cells a lesson points at and of the booster bar's arrows. "Right" is the left companion's
+# The bubble stands over the companion, its tail pointing down at it: a small block that keeps to a corner of the
+# window, clear of the cells a lesson points at, of the booster bar's arrows and of the HUD's buttons in the lower
+# left corner (the companion stands under the bubble's right end on either side). "Right" is the left companion's
 # bubble (the layout calls it the tooltip on its right), "Left" the right one's.
-for side, tail, joint in (("Right", "M58 140 L52 182 L104 140 Z", "M61 142 H101"),
-                          ("Left", "M256 140 L308 182 L302 140 Z", "M259 142 H299")):
-    svg("bubble" + side, 360, 184,
-        f'<path d="{tail}" fill="{CREAM}" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
-        f'<rect x="4" y="4" width="352" height="140" rx="28" fill="{CREAM}" stroke="{INK}" stroke-width="4"/>'
-        f'<path d="{joint}" stroke="{CREAM}" stroke-width="5"/>')
+BUBBLE_W, BUBBLE_H = 260, 124
+COMPANION_SCALE = 0.6
+for side in ("Right", "Left"):
+    svg("bubble" + side, BUBBLE_W, BUBBLE_H,
+        f'<path d="M196 98 L214 122 L228 98 Z" fill="{CREAM}" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+        f'<rect x="4" y="4" width="{BUBBLE_W - 8}" height="96" rx="22" fill="{CREAM}" stroke="{INK}" stroke-width="4"/>'
+        f'<path d="M199 100 H225" stroke="{CREAM}" stroke-width="5"/>')
 svg("finishGlow", 360, 360, '<defs><radialGradient id="g"><stop offset="0" stop-color="#fff6b0" stop-opacity="0.95"/>'
     '<stop offset="1" stop-color="#fff6b0" stop-opacity="0"/></radialGradient></defs><circle cx="180" cy="180" r="178" fill="url(#g)"/>')
 svg("finishRay", 360, 360, ''.join(
@@ -65,11 +67,12 @@ svg("iconInvite", 40, 40, f'<circle cx="15" cy="14" r="7" fill="{W}"/><path d="M
 
 def companion(symbol, bubble_side):
     # The left companion ("skitterbyLeft") speaks into "tooltipRight", the right one into "tooltipLeft"; each
-    # bubble stands over its companion, on the side away from the screen's edge.
+    # bubble stands over its companion, whose head its tail points at.
     tip = "tooltip" + bubble_side
     bubble = node(tip, 0, 0, clips=[pic("bubble" + bubble_side),
-                  node(tip + "Text_efct", 24, 14, clips=[text("text_efct", 0, 0, 312, 116, "", 22, 0x1C1438)])])
-    return node(symbol, 0, 0, clips=[bubble, pic("companion", 10 if bubble_side == "Right" else 200, 164)])
+                  node(tip + "Text_efct", 12, 8, clips=[text("text_efct", 0, 0, BUBBLE_W - 24, 88, "", 18, 0x1C1438)])])
+    figure = pic("companion", BUBBLE_W - round(150 * COMPANION_SCALE), BUBBLE_H + 2, sx=COMPANION_SCALE, sy=COMPANION_SCALE)
+    return node(symbol, 0, 0, clips=[bubble, figure])
 
 
 def leaderboard_parts(x, y):
