@@ -237,6 +237,30 @@ TEST_F(ProfileTest, TheCloseButtonTwiceClosesOnce) {
     EXPECT_EQ(ProfileScreen::current(), nullptr);
 }
 
+// The panel, wider than an upright window, fits it whole, its close button in reach and tapped there; turned back
+// to landscape it stands at full size again.
+TEST_F(ProfileTest, AnUprightWindowShowsTheWholePanelWithItsCloseButton) {
+    usePlayer({}, {});
+    turn(true);
+    open();
+    const auto panel = ProfileScreen::current()->helper()->get("scr_panel");
+    ASSERT_TRUE(panel);
+    for (const auto& p : {panel, part("xBtn"), part("achievement1Btn"), part("achievement6Btn")}) {
+        ASSERT_TRUE(p);
+        const platform::Rectangle r = p->getBounds(nullptr);
+        EXPECT_GE(r.x, 0) << p->name();
+        EXPECT_LE(r.x + r.width, stageWidth()) << p->name();
+    }
+    turn(false);
+    runFor(0.1);
+    EXPECT_NEAR(panel->getBounds(nullptr).width, 900, 1) << "full size in landscape";
+    turn(true);
+    runFor(0.1);
+    tap(*part("xBtn"));
+    runFor(0.5);
+    EXPECT_FALSE(ProfileScreen::isDisplaying());
+}
+
 TEST_F(ProfileTest, TheToastShowsThreeSecondsAndASecondRequestIsDropped) {
     NotificationAchivementScreen::display(false, "pellanland_achievement0");
     runFor(1);
