@@ -5,31 +5,18 @@
 #include "app/ShownParts.h"
 
 #include "ui/Map/MapLevel.h"
-#include "ui/PreMapMenuScreen.h"
-#include "ui/UIFacade.h"
 
 #include <sstream>
 
 namespace zarrow::test {
 namespace {
 
-class MapLayout : public LevelFixture, public ::testing::WithParamInterface<std::pair<int32_t, int32_t>> {
-protected:
-    static MapScreen* mapScreen() {
-        UIFacade* ui = Zarrow::i().uiFacade();
-        return ui ? ui->mapScreen() : nullptr;
-    }
-};
+class MapLayout : public LevelFixture, public ::testing::WithParamInterface<std::pair<int32_t, int32_t>> {};
 
 TEST_P(MapLayout, EveryZoomShowsItsLevelButtonsClearOfTheHud) {
     const auto [width, height] = GetParam();
-    UIFacade::setShowPreMapMenu(false);
     OffscreenRun run(width, height);
-    ASSERT_TRUE(run.runUntil([] { return mapScreen() || Zarrow::i().uiFacade() && Zarrow::i().uiFacade()->preMapMenu(); }, 15));
-    run.runFor(1.5);
-    if (PreMapMenuScreen* menu = Zarrow::i().uiFacade()->preMapMenu(); menu && menu->playBtn()) click(menu->playBtn());
-    ASSERT_TRUE(run.runUntil([] { return mapScreen() && mapScreen()->hudEntered(); }, 15));
-    run.runFor(3);
+    ASSERT_NO_FATAL_FAILURE(openMap(run));
     MapScreen& screen = *mapScreen();
     Map& map = *screen.map();
     LevelsLayer& levels = *map.levelsLayer();

@@ -10,18 +10,12 @@
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "services/GameServices.h"
-#include "ui/PreMapMenuScreen.h"
-#include "ui/UIFacade.h"
 
 namespace zarrow::test {
 namespace {
 
 class StatusPicture : public LevelFixture, public ::testing::WithParamInterface<std::pair<int32_t, int32_t>> {
 protected:
-    static MapScreen* mapScreen() {
-        UIFacade* ui = Zarrow::i().uiFacade();
-        return ui ? ui->mapScreen() : nullptr;
-    }
     // Shows the picture and checks it against what the player must see there.
     static void expectClearOf(GameLogicServices& services, const std::vector<ShownPart>& parts, const char* where) {
         const auto [width, height] = GetParam();
@@ -43,13 +37,8 @@ protected:
 
 TEST_P(StatusPicture, StandsInTheCornerClearOfTheMapsAndTheLevelsHud) {
     const auto [width, height] = GetParam();
-    UIFacade::setShowPreMapMenu(false);
     OffscreenRun run(width, height);
-    ASSERT_TRUE(run.runUntil([] { return mapScreen() || Zarrow::i().uiFacade() && Zarrow::i().uiFacade()->preMapMenu(); }, 15));
-    run.runFor(1.5);
-    if (PreMapMenuScreen* menu = Zarrow::i().uiFacade()->preMapMenu(); menu && menu->playBtn()) click(menu->playBtn());
-    ASSERT_TRUE(run.runUntil([] { return mapScreen() && mapScreen()->hudEntered(); }, 15));
-    run.runFor(3);
+    ASSERT_NO_FATAL_FAILURE(openMap(run));
     GameLogicServices services;
     expectClearOf(services, mapHudParts(*mapScreen()), "the map");
 

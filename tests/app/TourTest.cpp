@@ -50,10 +50,6 @@ protected:
         platform::PngCodec::writeFile(run.render(), file);
         std::printf("tour: %s\n", file.c_str());
     }
-    static MapScreen* map() {
-        UIFacade* ui = Zarrow::i().uiFacade();
-        return ui ? ui->mapScreen() : nullptr;
-    }
     // Level n from the map, as a player who has seen the tutorials (or not), until play has begun.
     void play(OffscreenRun& run, int32_t n, bool tutorials = false) {
         bool read = false;
@@ -79,22 +75,22 @@ TEST_P(Tour, EveryScreenANewPlayerMeets) {
     OffscreenRun run(w, h);
     run.runFor(0.4);
     shot(run, "01_logo");
-    ASSERT_TRUE(run.runUntil([] { return map() || (Zarrow::i().uiFacade() && Zarrow::i().uiFacade()->preMapMenu()); }, 15));
+    ASSERT_TRUE(run.runUntil([] { return mapScreen() || (Zarrow::i().uiFacade() && Zarrow::i().uiFacade()->preMapMenu()); }, 15));
     run.runFor(1.5);
     shot(run, "02_start_menu");
     if (PreMapMenuScreen* menu = Zarrow::i().uiFacade()->preMapMenu(); menu && menu->playBtn()) click(menu->playBtn());
-    ASSERT_TRUE(run.runUntil([] { return map() && map()->hudEntered(); }, 15));
+    ASSERT_TRUE(run.runUntil([] { return mapScreen() && mapScreen()->hudEntered(); }, 15));
     run.runFor(4);
     shot(run, "03_map_zoomed_in");
-    if (Map* m = map()->map()) m->zoomOut();
+    if (Map* m = mapScreen()->map()) m->zoomOut();
     run.runFor(1.5);
     shot(run, "04_map_zoomed_out");
-    map()->settingsPanel()->open();
+    mapScreen()->settingsPanel()->open();
     run.runFor(1.2);
     shot(run, "05_settings");
-    map()->settingsPanel()->close();
+    mapScreen()->settingsPanel()->close();
     run.runFor(1.2);
-    click(map()->creditsBtn());
+    click(mapScreen()->creditsBtn());
     run.runFor(1.2);
     shot(run, "06_credits");
     backKey();
