@@ -2,9 +2,9 @@
 #include "SyncFixture.h"
 
 #include "Zarrow.h"
-#include "logic/concrete/pio/messages/MessageTable.h"
 #include "platform/device/ScriptedHttpClient.h"
 #include "platform/device/Settings.h"
+#include "protocol/MessageTable.h"
 #include "services/PushNotifications.h"
 #include "ui/LeaderboardSaver.h"
 

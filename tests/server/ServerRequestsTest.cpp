@@ -4,8 +4,8 @@
 #include "ServerRequests.h"
 
 #include "logic/concrete/pio/handlers/GetShopItemsHandler.h"
-#include "logic/concrete/pio/messages/MessageTable.h"
 #include "platform/core/ResetRegistry.h"
+#include "protocol/MessageTable.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "logic/concrete/pio/handlers/ReplyHandler.h"
 #include "logic/StatsVO.h"
-#include "logic/concrete/pio/messages/SyncMessages.h"
+#include "protocol/SyncMessages.h"
 
 #include <utility>
 #include <vector>

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/MessageTable.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace zarrow::fuzz {
+
+// A message its record reads: what the record writes back fits the layout and, through a frame, gives the fields
+// it read (a record that reads past its table leaves the rest).
+inline void checkReread(Reread reread, Layout layout, const platform::GameMessage& message) {
+    platform::GameMessage again;
+    try {
+        again = platform::decodeFrame(platform::encodeFrame(reread(message)));
+    } catch (const platform::MessageFormatError&) {
+        return;
+    }
+    if (!MessageTable::matchesLayout(layout, again) || again.size() > message.size()) std::abort();
+    for (size_t k = 0; k < again.size(); ++k) {
+        const auto* real = std::get_if<double>(&message.at(k));
+        if (real && std::isnan(*real)) return;
+        if (!(again.at(k) == message.at(k))) std::abort();
+    }
+}
+
+} // namespace zarrow::fuzz
