@@ -531,11 +531,11 @@ const std::unordered_map<std::string, Handler>& handlers() {
         }),
         on<RequestOpenGates>([](Request& r, const auto& q) {
             BookState& b = r.book(q.book);
-            sync::Gate* gate = gateOf(b, q.level);
+            sync::Gate* gate = gateOf(b, q.gate);
             // Only the gate the player stands before; a free one opens with the companion's key, the others
             // once every keyhole holds a key.
             if (gate && !gate->open && gate->firstLevelAfterGate <= won(b) + 1) {
-                const GateView view = viewOf(r.account, b, q.level);
+                const GateView view = viewOf(r.account, b, q.gate);
                 if (view.free() || view.ready()) {
                     gate->open = true;
                     r.save();
@@ -544,7 +544,7 @@ const std::unordered_map<std::string, Handler>& handlers() {
             return reply<RequestOpenGatesAck>();
         }),
         on<RequestCurrentGate>([](Request& r, const auto& q) {
-            const GateView view = viewOf(r.account, r.book(q.book), q.level);
+            const GateView view = viewOf(r.account, r.book(q.book), q.gate);
             RequestCurrentGateAck a{view.gate.open, view.ready(), {}};
             for (size_t k = 0; k < 3; ++k) a.slots[k] = {view.gate.keyholes[k].visible, view.codes[k]};
             return reply(a);

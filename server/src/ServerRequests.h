@@ -4,6 +4,7 @@
 #include "ServerOffers.h"
 
 #include "platform/backend/GameMessage.h"
+#include "protocol/Messages.h"
 
 #include <map>
 #include <optional>

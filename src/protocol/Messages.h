@@ -73,6 +73,15 @@ struct BookLevelRequest {
     bool operator==(const BookLevelRequest&) const = default;
 };
 
+template <Name T>
+struct BookGateRequest {
+    static constexpr std::string_view TYPE = T;
+    std::string book;
+    int32_t gate = 0;
+    static auto fields() { return std::tuple(text(&BookGateRequest::book, MAX_TEXT), integer(&BookGateRequest::gate)); }
+    bool operator==(const BookGateRequest&) const = default;
+};
+
 // Social ids for the server to act on.
 template <Name T>
 struct IdsRequest {
@@ -519,9 +528,9 @@ struct AcceptUnlockGatesAck {
     }
     bool operator==(const AcceptUnlockGatesAck&) const = default;
 };
-using RequestOpenGates = BookLevelRequest<"requestOpenGates">;
+using RequestOpenGates = BookGateRequest<"requestOpenGates">;
 using RequestOpenGatesAck = NoFields<"requestOpenGatesAck">;
-using RequestCurrentGate = BookLevelRequest<"requestCurrentGate">;
+using RequestCurrentGate = BookGateRequest<"requestCurrentGate">;
 // One key slot: whether the keyhole belongs to the gate and the code of the key in it ("" for none).
 struct KeySlot {
     bool visible = false;
