@@ -6,6 +6,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <numeric>
@@ -212,8 +213,11 @@ const std::unordered_map<std::string, Handler>& handlers() {
             BookState& b = r.book(q.book);
             sync::LevelRecord record{q.stars, q.score, {}};
             const size_t n = q.statistics.size();
-            for (size_t k = 0; k < n; ++k)
-                record.counters[k] = static_cast<int32_t>(std::clamp(q.statistics[k], 0.0, 2147483647.0));
+            // A statistic is held to the counter's range; one that is not a number counts as none.
+            for (size_t k = 0; k < n; ++k) {
+                const double value = q.statistics[k];
+                record.counters[k] = std::isnan(value) ? 0 : static_cast<int32_t>(std::clamp(value, 0.0, 2147483647.0));
+            }
             if (!playable(b, q.level) || q.stars < 0 || q.stars > sync::MAX_STARS || q.score < 0) return std::nullopt;
             if (q.level == won(b) + 1) {
                 b.levels.push_back(record);
