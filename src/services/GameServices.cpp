@@ -2,7 +2,7 @@
 
 #include "logic/AchivementsVO.h"
 #include "progress/ProgressXml.h"
-#include "ui/Map/Country.h"
+#include "logic/Country.h"
 #include "DynamicCache/LevelAssetsCacheHelper.h"
 #include "DynamicCache/LevelAssetsQueue.h"
 #include "DynamicCache/PathResolver.h"

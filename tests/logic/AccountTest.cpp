@@ -1,8 +1,8 @@
 #include "logic/AchivementsVO.h"
+#include "logic/GateSummaryValueObject.h"
 #include "logic/concrete/offline/entities/Account.h"
 #include "platform/device/SecretKeyFile.h"
 #include "platform/object/ObjectValue.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
 
 #include "LogicTest.h"
 

@@ -4,13 +4,13 @@
 #include "ClientFixture.h"
 
 #include "GameServer.h"
+#include "logic/CurrentGateVO.h"
 #include "logic/FriendSummaryVO.h"
 #include "logic/FriendVO.h"
+#include "logic/LeaderboardSaver.h"
 #include "logic/ScriptedPlatform.h"
 #include "logic/concrete/pio/messages/MessageVO.h"
 #include "logic/concrete/pio/messages/PIOMessagesHandler.h"
-#include "ui/LeaderboardSaver.h"
-#include "ui/Map/Gates/CurrentGateVO.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "foundation/NumberUtil.h"
 #include "logic/AchivementsVO.h"
+#include "logic/GateSummaryValueObject.h"
 #include "logic/RecordValue.h"
 #include "logic/TreasureChestsVO.h"
 #include "logic/TreasureRewardVO.h"
@@ -13,7 +14,6 @@
 #include "platform/device/EncryptedLocalStore.h"
 #include "platform/device/KeyValueStore.h"
 #include "progress/AchivementType.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -622,7 +622,6 @@ void Account::setPuzzleUpdate(const std::string& book, const std::string& puzzle
 }
 
 std::vector<GateSummaryValueObject> Account::getGatesFormat(const std::string& book) {
-    LogicServices::i().setTotalKeys(0);
     const auto won = static_cast<int32_t>(getLevels(book).size());
     std::vector<GateSummaryValueObject> gates;
     for (const ObjectValue& entry : getGates(book)) {
@@ -636,6 +635,7 @@ std::vector<GateSummaryValueObject> Account::getGatesFormat(const std::string& b
                            R::boolOf(R::field(entry, "opened")), firstLevelAfterGate == won + 1, firstLevelAfterGate,
                            std::move(keyholes));
     }
+    LogicServices::i().setTotalKeys(GateSummaryValueObject::keys(gates));
     return gates;
 }
 

@@ -1,4 +1,4 @@
-#include "logic/concrete/pio/messages/MessageTable.h"
+#include "protocol/MessageTable.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "platform/backend/GameMessage.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,25 +10,32 @@ namespace zarrow {
 
 // Field layouts of the service room's messages, one letter per field: 's' text, 'i' int, 'b' Boolean, 'n' number
 // (a whole number may travel as an int). "[...]" is a list: an int count, then that many runs of the bracketed
-// fields. "{...}" repeats the bracketed fields to the end of the message. "*" is a layout its own record reads and
-// writes (the synchronisation, the shop offers, a gate-key answer); it matches any fields.
+// fields. "{...}" repeats the bracketed fields to the end of the message. "*" matches any fields to the end: it
+// stands for a list whose count travels apart from it (a gate-key answer, the shop's offers). Each layout is the
+// one its message's record writes and reads (protocol/Messages.h).
 using Layout = std::string_view;
+
+// Reads a message as its record and writes the record again; throws platform::MessageFormatError for a message
+// the record's reader refuses.
+using Reread = platform::GameMessage (*)(const platform::GameMessage&);
 
 // One request of the service room: its type and layout, the reply's type and layout ("" when no reply comes) and
 // the class that answers it. The worker, the game server and the tests read every layout from here.
 struct RequestRow {
     std::string_view type;
-    Layout fields;
+    std::string fields;
     std::string_view replyType;
-    Layout replyFields;
+    std::string replyFields;
     std::string_view handler;
+    Reread reread = nullptr;
 };
 
 // One reply type with its layout and its handler class.
 struct ReplyRow {
     std::string_view type;
-    Layout fields;
+    std::string fields;
     std::string_view handler;
+    Reread reread = nullptr;
 };
 
 class MessageTable {

@@ -1,4 +1,4 @@
-#include "ui/LeaderboardSaver.h"
+#include "logic/LeaderboardSaver.h"
 
 #include "Zarrow.h"
 #include "logic/FriendVO.h"

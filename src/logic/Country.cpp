@@ -1,14 +1,14 @@
-#include "ui/Map/Country.h"
-#include "platform/core/ResetRegistry.h"
+#include "logic/Country.h"
 
-#include "Constants.h"
 #include "logic/LogicServices.h"
 #include "logic/RecordValue.h"
+#include "platform/core/ResetRegistry.h"
 #include "platform/device/LoaderQueue.h"
 #include "platform/object/Xml.h"
-#include "util/PlatformUtils.h"
+#include "progress/Progress.h"
 #include "progress/ProgressContent.h"
 #include "progress/ProgressXml.h"
+#include "util/PlatformUtils.h"
 
 #include <limits>
 #include <memory>
@@ -35,7 +35,7 @@ double bound(const std::vector<std::string>& levels, size_t index) {
 } // namespace
 
 std::string Country::countriesPath(const std::string& bookKey) {
-    return "content/v" + Constants::VERSION + "/progress/Books/" + bookKey + "/countries.xml";
+    return Progress::bookFile(bookKey, "countries.xml");
 }
 
 void Country::loadData(std::function<void()> completion, ErrorCallback onError) {
