@@ -23,7 +23,7 @@
 #include "ui/PregameScreen.h"
 #include "ui/ProfileScreen.h"
 #include "ui/UIFacade.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
+#include "logic/GateSummaryValueObject.h"
 #include "gameplay/core/View/UI/HUD/HudView.h"
 #include "gameplay/core/View/UI/HUD/LayoutParts.h"
 
