@@ -24,7 +24,7 @@
 #include "ui/CloseScreenEvent.h"
 #include "ui/DualScreenHelper.h"
 #include "ui/MessagePopup.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 #include "ui/StackScreens.h"
 #include "uiparser/FrameButton.h"
 

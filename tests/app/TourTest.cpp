@@ -18,7 +18,7 @@
 #include "ui/Map/MapScreen.h"
 #include "ui/Map/MapSettingsPanel.h"
 #include "ui/Map/UnlockGatesScreen.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 #include "ui/PreMapMenuScreen.h"
 #include "ui/PregameScreen.h"
 #include "ui/ProfileScreen.h"

@@ -1,10 +1,10 @@
-#include "ui/Minimap/MinimapAssets.h"
+#include "gameplay/core/View/UI/Minimap/MinimapAssets.h"
 
 #include "foundation/Assets.h"
 #include "gameplay/core/View/Atlas.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
-#include "ui/Minimap/MinimapTileState.h"
+#include "gameplay/core/View/UI/Minimap/MinimapTileState.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,11 +1,11 @@
-#include "ui/Minimap/MinimapGrid.h"
+#include "gameplay/core/View/UI/Minimap/MinimapGrid.h"
 
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/Controller/PipesController.h"
 #include "gameplay/core/Model/BoardTile.h"
 #include "gameplay/core/Model/GameBoard.h"
 #include "gameplay/core/Model/ModelManager.h"
-#include "ui/Minimap/MinimapTileState.h"
+#include "gameplay/core/View/UI/Minimap/MinimapTileState.h"
 
 #include <algorithm>
 

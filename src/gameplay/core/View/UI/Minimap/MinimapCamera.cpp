@@ -1,4 +1,4 @@
-#include "ui/Minimap/MinimapCamera.h"
+#include "gameplay/core/View/UI/Minimap/MinimapCamera.h"
 
 #include "gameplay/core/View/Board/Camera.h"
 #include "gameplay/core/View/GameView.h"
@@ -7,8 +7,8 @@
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
-#include "ui/Minimap/MinimapGrid.h"
-#include "ui/Minimap/MinimapView.h"
+#include "gameplay/core/View/UI/Minimap/MinimapGrid.h"
+#include "gameplay/core/View/UI/Minimap/MinimapView.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "display/RotationManager.h"
-#include "ui/Minimap/MinimapAssets.h"
-#include "ui/Minimap/MinimapCamera.h"
-#include "ui/Minimap/MinimapGrid.h"
-#include "ui/Minimap/MinimapView.h"
+#include "gameplay/core/View/UI/Minimap/MinimapAssets.h"
+#include "gameplay/core/View/UI/Minimap/MinimapCamera.h"
+#include "gameplay/core/View/UI/Minimap/MinimapGrid.h"
+#include "gameplay/core/View/UI/Minimap/MinimapView.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ui/Minimap/Minimap.h"
+#include "gameplay/core/View/UI/Minimap/Minimap.h"
 
 #include "Zarrow.h"
 #include "platform/display/Container.h"

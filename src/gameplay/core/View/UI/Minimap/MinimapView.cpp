@@ -1,12 +1,12 @@
-#include "ui/Minimap/MinimapView.h"
+#include "gameplay/core/View/UI/Minimap/MinimapView.h"
 
 #include "platform/display/Container.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/RenderTexture.h"
-#include "ui/Minimap/MinimapAssets.h"
-#include "ui/Minimap/MinimapGrid.h"
-#include "ui/Minimap/MinimapTileState.h"
+#include "gameplay/core/View/UI/Minimap/MinimapAssets.h"
+#include "gameplay/core/View/UI/Minimap/MinimapGrid.h"
+#include "gameplay/core/View/UI/Minimap/MinimapTileState.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 
 #include "ScreenBlocker.h"
 #include "Zarrow.h"
@@ -19,7 +19,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/Tween.h"
-#include "ui/Minimap/Minimap.h"
+#include "gameplay/core/View/UI/Minimap/Minimap.h"
 #include "uiparser/ClipParser.h"
 #include "uiparser/FrameButton.h"
 
