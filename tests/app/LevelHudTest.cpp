@@ -60,7 +60,7 @@ TEST_F(LevelHudTest, PlayStartsOnlyAfterTheHudIntroTheLevelMapAndReadyGo) {
 // Counts the abandoned levels the popups report.
 class AbandonTracker : public ZarrowTracker {
 public:
-    void onMissionAbandoned(int32_t level, int32_t, int32_t moves, bool, int32_t, int32_t, int32_t) override {
+    void onMissionAbandoned(int32_t level, double, int32_t moves, bool, int32_t, int32_t, int32_t) override {
         abandoned.push_back({level, moves});
     }
     std::vector<std::pair<int32_t, int32_t>> abandoned;
