@@ -53,9 +53,9 @@ void AndroidExternalGameServices::signIn(Callback onSuccess, ErrorCallback onErr
     }
     if (!m_adapter) init();
     m_adapter->signIn(
-        [this, onSuccess = std::move(onSuccess)] {
+        [this, alive = m_lifetime.token(), onSuccess = std::move(onSuccess)] {
             // Commands that waited while signed out go now.
-            commands().consume();
+            if (alive) commands().consume();
             if (onSuccess) onSuccess();
         },
         std::move(onError));
@@ -80,7 +80,8 @@ void AndroidExternalGameServices::showMainScreen(Callback onSuccess, ErrorCallba
         setSkipLogin(false);
         if (!m_adapter) init();
         m_adapter->signIn(
-            [this] {
+            [this, alive = m_lifetime.token()] {
+                if (!alive) return;
                 commands().consume();
                 openMenu();
             },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "services/ZarrowExternalGameServices.h"
 
 #include <memory>
@@ -37,6 +38,7 @@ private:
 
     std::unique_ptr<GoogleGameServices> m_adapter;
     std::shared_ptr<GoogleMenu> m_menu;
+    platform::Lifetime m_lifetime;
 };
 
 } // namespace zarrow

@@ -37,15 +37,16 @@ void GoogleGameServices::signIn(Callback onSuccess, ErrorCallback onError) {
         if (success) success();
         return;
     }
+    const platform::Lifetime::Token alive = m_lifetime.token();
     m_extension->signIn(
-        [this, attempt] {
-            if (attempt != m_signIn) return;
+        [this, alive, attempt] {
+            if (!alive || attempt != m_signIn) return;
             auto success = std::move(m_onSuccess);
             m_onError = nullptr;
             if (success) success();
         },
-        [this, attempt](const std::string& reason) {
-            if (attempt != m_signIn) return;
+        [this, alive, attempt](const std::string& reason) {
+            if (!alive || attempt != m_signIn) return;
             auto error = std::move(m_onError);
             m_onSuccess = nullptr;
             if (error) error(reason);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,6 +40,7 @@ private:
     ErrorCallback m_onError;
     // Tells a sign-in's answer from one a newer sign-in replaced.
     uint64_t m_signIn = 0;
+    platform::Lifetime m_lifetime;
 };
 
 } // namespace zarrow
