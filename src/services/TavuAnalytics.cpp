@@ -71,6 +71,8 @@ void TavuAnalytics::init(const std::string& collectUrl, const std::string& envir
     m_started = false;
     m_queue.clear();
     m_goals = nullptr;
+    // A post of an earlier start covers events that are gone.
+    if (auto call = std::move(m_call)) call->cancel();
     if (collectUrl.empty()) return;
     if (!acceptableEndpoint(collectUrl)) {
         std::cerr << "zarrow: analytics stay off: the setting " << ENDPOINT_SETTING
