@@ -92,10 +92,14 @@ void Account::readData() {
     // converted record without its gates.
     const ObjectValue fieldsBefore = kv.data();
     m_batchDepth = 1;
+    // Told to the tracker once the load is written: one install per installation, an update for a converted record.
+    bool freshInstall = false;
+    m_converted = false;
     try {
         db.transaction([&] {
             // A marker that was set aside as unreadable was written once, so this is no new installation.
             if (kv.get(INSTALLED).is_null() && !wasSetAside(kv, INSTALLED)) {
+                freshInstall = true;
                 kv.set(INSTALLED, "true");
                 kv.remove(DATA_VERSION);
                 kv.set(SHOWN_TUTORIALS, "");
@@ -119,7 +123,6 @@ void Account::readData() {
 
             m_data = chooseRecord(bytes, hasVersion);
             m_loaded = true;
-            services.onOpen();
             adaptDataToThisVersion();
             storeRecord();
         });
@@ -134,28 +137,26 @@ void Account::readData() {
     }
     m_batchDepth = 0;
     m_batchDirty = false;
+    if (freshInstall) services.onInstall();
+    if (m_converted) services.onUpdate();
+    services.onOpen();
     services.synchronizeExternalSave(m_data);
 }
 
 ObjectValue Account::chooseRecord(const std::optional<std::vector<uint8_t>>& bytes, bool hasVersion) {
-    LogicServices& services = LogicServices::i();
     platform::EncryptedLocalStore& store = platform::EncryptedLocalStore::i();
-    if (!bytes) {
-        if (hasVersion) services.onInstall();
-        return ObjectValue::object();
-    }
+    if (!bytes) return ObjectValue::object();
     if (!hasVersion) {
         store.setItem(DATA_BACKUP, *bytes);
         try {
             ObjectValue record = AccountUpdater::get_1_0_Data(*bytes);
-            services.onUpdate();
+            m_converted = true;
             return record;
         } catch (const AccountFormatError& error) {
             keepAside(error.what(), DATA_BACKUP);
             return ObjectValue::object();
         }
     }
-    services.onInstall();
     std::string reason;
     try {
         ObjectValue record = platform::decodeObject(*bytes, DATA);

@@ -203,6 +203,8 @@ private:
     bool m_loaded = false;
     int m_batchDepth = 0;
     bool m_batchDirty = false;
+    // The record being loaded was converted from the first format.
+    bool m_converted = false;
     std::optional<AccountSetAside> m_setAside;
 };
 
