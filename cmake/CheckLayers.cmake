@@ -74,6 +74,13 @@ set(ranks
   "src/ui/Scrollbar.=9" "src/ui/Leaderboard.=9" "src/ui/LeaderboardEntry.=9" "src/ui/PackLayout.=9"
   "src/ui/ModeFonts.=9" "src/ui/Jukebox.=9" "src/ui/MapMusicHelper.=9" "src/ui/EmailTextField.=9"
   "src/LastLevelManager.=9"
+  # The tracking payloads and the push providers stand with the tracker and the device services they report to.
+  "src/logic/tracking/=6" "src/logic/pushnotifications/=6"
+  # Store items are records the tracker and the logic read.
+  "src/gameplay/core/Controller/Store/=5"
+  # The support mail and the mailing list answer with the message popup; the game services open their menu screen.
+  "src/services/MailManager.=9" "src/services/MailSupportSender.=9" "src/services/GoogleMenu.=12"
+  "src/services/AndroidExternalGameServices.=12"
   # The game's side of the logic's services: it reaches the screens and the start-up.
   "src/services/GameServices.=13"
   # Loading a level's assets queues the board view's decoration and end-of-level packs, which name their files.
@@ -99,7 +106,9 @@ set(crossings
   "^src/gameplay/core/View/" "^src/ui/(.*/)?(GetLivesScreen|StoryScreen|PuzzleScreen)\\.h$"
   "a level's end leads on to the out-of-lives screen or to the book's story or puzzle screen, and a retry without a life to the out-of-lives screen"
   "^src/logic/" "^src/services/PushNotifications\\.h$"
-  "the log-in and the merge of an account register the device for push notifications")
+  "the log-in and the merge of an account register the device for push notifications"
+  "^src/services/MailSupportSender\\.cpp$" "^src/ContextRestoreHelper\\.h$"
+  "a mail composer that leaves the game holds the graphics context's restore off until the game is back")
 
 function(rank_of path out)
   foreach(entry IN LISTS ranks)
