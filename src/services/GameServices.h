@@ -48,6 +48,11 @@ public:
     void setTotalKeys(int32_t keys) override;
     bool isMapDisplayed() const override;
     bool isNetworkConnected() const override;
+    // The tracker's attribution actions and the external copy of the save record.
+    void onInstall() override;
+    void onUpdate() override;
+    void onOpen() override;
+    void synchronizeExternalSave(const platform::ObjectValue& record) override;
     // Told to the player in the window's dialog as well as on stderr.
     void accountSetAside(const AccountSetAside& report) override;
     bool hasMapScreen() const override;
@@ -90,6 +95,10 @@ public:
     void updatePlayerAchivements(const std::string& book, const std::string& id, int32_t value, bool unlocked,
                                  std::function<void()> callback) override;
     void updateNumberNewAchivements() override;
+    // The installed external game services' id, their queue and the tracker.
+    std::string getAchievementId(const AchivementType& entry) override;
+    void queueAchievementUnlock(const std::string& serviceId) override;
+    void onAchievement(const AchivementType& entry) override;
     // The toast, on the map or over the level.
     void displayNotification(bool inGame, const std::string& id) override;
 };

@@ -11,6 +11,7 @@
 #include "gameplay/core/View/InitializationManager.h"
 #include "gameplay/core/View/UI/HUD/GUIView.h"
 #include "gameplay/core/View/UI/HUD/HudView.h"
+#include "gameplay/core/View/UI/HUD/InLevelPopup.h"
 #include "BasicController.h"
 #include "gameplay/core/View/UI/HUD/BoostersPanel.h"
 #include "gameplay/core/View/UI/HUD/BoosterWidget.h"
@@ -25,7 +26,7 @@
 #include "ui/CloseScreenEvent.h"
 #include "ui/DualScreenHelper.h"
 #include "ui/MessagePopup.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 #include "ui/StackScreens.h"
 #include "uiparser/FrameButton.h"
 
@@ -61,7 +62,7 @@ TEST_F(LevelHudTest, PlayStartsOnlyAfterTheHudIntroTheLevelMapAndReadyGo) {
 // Counts the abandoned levels the popups report.
 class AbandonTracker : public ZarrowTracker {
 public:
-    void onMissionAbandoned(int32_t level, int32_t, int32_t moves, bool, int32_t, int32_t, int32_t) override {
+    void onMissionAbandoned(int32_t level, double, int32_t moves, bool, int32_t, int32_t, int32_t) override {
         abandoned.push_back({level, moves});
     }
     std::vector<std::pair<int32_t, int32_t>> abandoned;
@@ -116,6 +117,34 @@ TEST_F(LevelHudTest, DecliningToRetryReportsNoAbandonmentAndLeavingReportsItOnce
     ASSERT_TRUE(run.runUntil([] { return Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP; }, 5));
     EXPECT_EQ(tracker->abandoned.size(), 1u);
     ZarrowTracker::install(std::move(previous));
+}
+
+// What a level's end reports: what is left goes to the member of the lose condition's unit, and the booster flag
+// follows the boosters the level saw.
+TEST_F(LevelHudTest, TheMissionReportFillsTheLoseConditionsMemberAndTheBoostersUse) {
+    struct Case {
+        int32_t level;
+        bool boost;
+        bool timed;
+    };
+    for (const Case& c : {Case{7, false, false}, Case{9, true, true}}) {
+        SCOPED_TRACE(c.level);
+        OffscreenRun run;
+        startPlay(run, c.level);
+        if (c.boost) ZarrowTracker::instance().onBoostSelected(BoosterType::TIME_POWERUP.name());
+        const MissionValues v = MissionValues::capture();
+        EXPECT_EQ(v.level, c.level);
+        EXPECT_EQ(v.boostSelected, c.boost);
+        if (c.timed) {
+            EXPECT_GT(v.timeRemaining, 40) << "the seconds of a 45 s limit";
+            EXPECT_EQ(v.movesRemaining, 0);
+            EXPECT_EQ(v.moves, 0);
+        } else {
+            EXPECT_EQ(v.timeRemaining, 0);
+            EXPECT_GT(v.movesRemaining, 0);
+        }
+        resetGame();
+    }
 }
 
 TEST_F(LevelHudTest, OfflineAnEmptyBoosterSlotOffersTheReconnection) {

@@ -21,7 +21,7 @@
 #include "gameplay/core/View/Tutorial/TutorialScreenTapHandler.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/TouchEvent.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 #include "gameplay/core/Model/Setup/OGMO.h"
 #include "gameplay/core/View/Board/Camera.h"
 #include "gameplay/core/util/BinaryLevelData.h"

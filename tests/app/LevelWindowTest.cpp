@@ -23,7 +23,7 @@
 #include "gameplay/core/View/UI/HUD/HudView.h"
 #include "gameplay/core/View/UI/HUD/LayoutParts.h"
 #include "ui/DualScreenHelper.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 #include "level/LevelRunner.h"
 #include "logic/LevelSummaryVO.h"
 #include "logic/LogicFacade.h"

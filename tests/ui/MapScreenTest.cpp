@@ -18,7 +18,7 @@
 #include "foundation/SfxMgr.h"
 #include "ui/FriendsSelectorScreen.h"
 #include "ui/GetLivesScreen.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
+#include "logic/GateSummaryValueObject.h"
 #include "gameplay/core/View/UI/HUD/LayoutParts.h"
 #include "ui/Map/LevelsLayer.h"
 #include "ui/Map/LivesDisplay.h"

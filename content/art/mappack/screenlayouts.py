@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the symbols of the screens around a level into the map pack (ZRWmap.json: "Pregame", "getLives",
-"profile", "profilePopup", "ProfilePopupIngame") and into the in-level pack (../ui/ZRWui.json: "getLives",
+"profile", "profilePopup", "ProfilePopupIngame", "googleMenu") and into the in-level pack (../ui/ZRWui.json: "getLives",
 "ProfilePopupIngame"), with their SVG art (scr_*.svg) and atlas entries between the "# screen symbols" markers.
 Other symbols of the packs are kept as they are. Run it after changing this file:
 
@@ -457,6 +457,21 @@ def write_unlock_gates():
     m.ART.update(saved)
 
 
+# ---- googleMenu: the external game services' menu (achievements, leaderboard, sign out, close) ----
+
+def google_menu():
+    """At the origin: the menu centres itself on the design stage."""
+    px, py = 0, 0
+    return group("googleMenu", 0, 0, [
+        leaf("scr_popup", px, py),
+        cross("closeBtn", px + 534, py + 10),
+        t("gameServices_label", "text_efct", px + 20, py + 26, "Game Services", 36, 500),
+        pill("achievementsBtn", px + 180, py + 110, "green", ("achievements_label", "text_efct"), "Achievements", 28),
+        pill("leaderboardBtn", px + 180, py + 200, "green", ("leaderboard_label", "text_efct"), "Leaderboard", 28),
+        pill("signOutBtn", px + 180, py + 300, "blue", ("signOut_label", "text_efct"), "Sign out", 28),
+    ])
+
+
 # ---- writing ----
 
 BEGIN, END = "# screen symbols: written by screenlayouts.py", "# end of screen symbols"
@@ -511,6 +526,7 @@ def main():
     common_art()
     lives, toast = get_lives(), profile_popup_ingame()
     write_pack(os.path.join(HERE, "ZRWmap.json"), [pregame(), lives, profile(), profile_popup(), toast])
+    write_pack(os.path.join(HERE, "ZRWmap.json"), [google_menu()])
     write_pack(os.path.join(UI, "ZRWui.json"), [lives, toast])
     for name, (text_, w, h) in m.ART.items():
         with open(os.path.join(HERE, name + ".svg"), "w") as f:

@@ -233,9 +233,8 @@ void MapScreen::installMapHooks() {
     };
     hooks.setGoal = [](const std::string& goal, int32_t value) {
         if (goal != "friendsCount") return;
-        TavuAnalytics::Goals goals = TavuAnalytics::i().goals();
-        goals.friendsCount = value;
-        TavuAnalytics::i().setGoals(goals);
+        // In place: the events already queued with this record count the friends too.
+        if (TavuAnalytics::Goals* goals = TavuAnalytics::i().goalsRecord()) goals->friendsCount = value;
     };
 }
 

@@ -54,7 +54,7 @@
 #include "gameplay/core/View/UI/HUD/MasteryBarView.h"
 #include "loading/AtlasPack.h"
 #include "ui/CloseScreenEvent.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 #include "ui/StackScreens.h"
 
 namespace zarrow {

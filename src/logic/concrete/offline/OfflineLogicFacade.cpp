@@ -2,6 +2,7 @@
 
 #include "foundation/Time.h"
 #include "logic/AchivementsVO.h"
+#include "logic/Country.h"
 #include "logic/LevelSummaryVO.h"
 #include "logic/LogicServices.h"
 #include "logic/PlayerPowerupsVO.h"
@@ -10,7 +11,6 @@
 #include "logic/TreasureChestsVO.h"
 #include "logic/TreasureRewardVO.h"
 #include "platform/core/Clock.h"
-#include "ui/Map/Country.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "foundation/NumberUtil.h"
 #include "logic/AchivementsVO.h"
+#include "logic/GateSummaryValueObject.h"
 #include "logic/RecordValue.h"
 #include "logic/TreasureChestsVO.h"
 #include "logic/TreasureRewardVO.h"
@@ -13,7 +14,6 @@
 #include "platform/device/EncryptedLocalStore.h"
 #include "platform/device/KeyValueStore.h"
 #include "progress/AchivementType.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,10 +92,14 @@ void Account::readData() {
     // converted record without its gates.
     const ObjectValue fieldsBefore = kv.data();
     m_batchDepth = 1;
+    // Told to the tracker once the load is written: one install per installation, an update for a converted record.
+    bool freshInstall = false;
+    m_converted = false;
     try {
         db.transaction([&] {
             // A marker that was set aside as unreadable was written once, so this is no new installation.
             if (kv.get(INSTALLED).is_null() && !wasSetAside(kv, INSTALLED)) {
+                freshInstall = true;
                 kv.set(INSTALLED, "true");
                 kv.remove(DATA_VERSION);
                 kv.set(SHOWN_TUTORIALS, "");
@@ -119,7 +123,6 @@ void Account::readData() {
 
             m_data = chooseRecord(bytes, hasVersion);
             m_loaded = true;
-            services.onOpen();
             adaptDataToThisVersion();
             storeRecord();
         });
@@ -134,28 +137,26 @@ void Account::readData() {
     }
     m_batchDepth = 0;
     m_batchDirty = false;
+    if (freshInstall) services.onInstall();
+    if (m_converted) services.onUpdate();
+    services.onOpen();
     services.synchronizeExternalSave(m_data);
 }
 
 ObjectValue Account::chooseRecord(const std::optional<std::vector<uint8_t>>& bytes, bool hasVersion) {
-    LogicServices& services = LogicServices::i();
     platform::EncryptedLocalStore& store = platform::EncryptedLocalStore::i();
-    if (!bytes) {
-        if (hasVersion) services.onInstall();
-        return ObjectValue::object();
-    }
+    if (!bytes) return ObjectValue::object();
     if (!hasVersion) {
         store.setItem(DATA_BACKUP, *bytes);
         try {
             ObjectValue record = AccountUpdater::get_1_0_Data(*bytes);
-            services.onUpdate();
+            m_converted = true;
             return record;
         } catch (const AccountFormatError& error) {
             keepAside(error.what(), DATA_BACKUP);
             return ObjectValue::object();
         }
     }
-    services.onInstall();
     std::string reason;
     try {
         ObjectValue record = platform::decodeObject(*bytes, DATA);
@@ -622,7 +623,6 @@ void Account::setPuzzleUpdate(const std::string& book, const std::string& puzzle
 }
 
 std::vector<GateSummaryValueObject> Account::getGatesFormat(const std::string& book) {
-    LogicServices::i().setTotalKeys(0);
     const auto won = static_cast<int32_t>(getLevels(book).size());
     std::vector<GateSummaryValueObject> gates;
     for (const ObjectValue& entry : getGates(book)) {
@@ -636,6 +636,7 @@ std::vector<GateSummaryValueObject> Account::getGatesFormat(const std::string& b
                            R::boolOf(R::field(entry, "opened")), firstLevelAfterGate == won + 1, firstLevelAfterGate,
                            std::move(keyholes));
     }
+    LogicServices::i().setTotalKeys(GateSummaryValueObject::keys(gates));
     return gates;
 }
 

@@ -149,7 +149,7 @@ public:
     // Rows, columns and enabled are not stored.
     void setPuzzleUpdate(const std::string& book, const std::string& puzzleId, int32_t rows, int32_t columns,
                          int32_t enabled, const std::string& data);
-    // Resets the central key total, then makes the book's gate records, which count their keys.
+    // The book's gate records; the central key total becomes their keys.
     std::vector<GateSummaryValueObject> getGatesFormat(const std::string& book);
     void setGatesFormat(const std::string& book, const std::vector<GateSummaryValueObject>& gates);
 
@@ -203,6 +203,8 @@ private:
     bool m_loaded = false;
     int m_batchDepth = 0;
     bool m_batchDirty = false;
+    // The record being loaded was converted from the first format.
+    bool m_converted = false;
     std::optional<AccountSetAside> m_setAside;
 };
 
