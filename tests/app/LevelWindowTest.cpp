@@ -141,8 +141,10 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(8));
         }
     }
+    // At least cap frames, and on a loaded machine at least a minute: screens load on threads in real time.
     bool pumpUntil(platform::SdlWindow& window, const std::function<bool()>& done, int cap) {
-        for (int i = 0; i < cap; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < cap || std::chrono::steady_clock::now() - start < std::chrono::seconds(60); ++i) {
             if (done()) return true;
             pump(window, 1);
         }
