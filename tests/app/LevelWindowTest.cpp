@@ -179,8 +179,10 @@ protected:
         return std::to_string(static_cast<int>(port.x + sx * scale)) + " " +
                std::to_string(static_cast<int>(port.y + sy * scale));
     }
+    // The display is shared with the other window tests that run meanwhile: this window is raised first, so that
+    // the press goes to it and not to another test's window opened under the pointer.
     void moveTo(const std::string& point, int frames) {
-        ASSERT_EQ(std::system(("xdotool mousemove --window " + m_id + " " + point).c_str()), 0);
+        ASSERT_EQ(std::system(("xdotool windowraise " + m_id + " mousemove --window " + m_id + " " + point).c_str()), 0);
         pump(*m_window, frames);
     }
     void button(const char* action, int frames) {
