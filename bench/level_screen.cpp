@@ -26,9 +26,9 @@
 #include "platform/display/Texture.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SilentAudioDevice.h"
-#include "ui/Minimap/MinimapAssets.h"
-#include "ui/Minimap/MinimapGrid.h"
-#include "ui/Minimap/MinimapView.h"
+#include "gameplay/core/View/UI/Minimap/MinimapAssets.h"
+#include "gameplay/core/View/UI/Minimap/MinimapGrid.h"
+#include "gameplay/core/View/UI/Minimap/MinimapView.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // real network stack: the request written and sent, applied and answered by the peer, merged in one save.
 // Targets: under 50 ms a synchronisation; memory growth over 1,000 synchronisations under 1 MB.
 #include "GameServer.h"
+#include "PlayedAccount.h"
 #include "foundation/Time.h"
-#include "logic/LevelSummaryVO.h"
 #include "logic/LogicServices.h"
 #include "logic/concrete/offline/OfflineLogicFacade.h"
 #include "logic/concrete/pio/authenticators/SimpleUsersAuthenticator.h"
@@ -20,7 +20,6 @@
 #include <unistd.h>
 
 using namespace zarrow;
-using platform::ObjectValue;
 
 namespace {
 
@@ -28,31 +27,6 @@ class BenchServices : public LogicServices {
 public:
     bool isNetworkConnected() const override { return true; }
 };
-
-void fill(Account& account) {
-    for (const auto& [book, count] : {std::pair<std::string, int>{"Vellumar", 87}, {"Pavina", 60}}) {
-        ObjectValue levels = ObjectValue::array();
-        for (int n = 0; n < count; ++n) {
-            ObjectValue level = {{"stars", 1 + n % 3}, {"score", 12000 + 137 * n}};
-            int c = 0;
-            for (const std::string& key : LevelSummaryVO::LEVEL_DATA()) level[key] = (n * 31 + 7 * c++) % 400;
-            levels.push_back(std::move(level));
-        }
-        account.setLevels(book, std::move(levels));
-        ObjectValue groups = ObjectValue::array();
-        for (int region = 0; region < 6; ++region) {
-            ObjectValue entries = ObjectValue::array();
-            for (int a = 0; a < 6; ++a)
-                entries.push_back({{"type", "region" + std::to_string(region) + "_achievement" + std::to_string(a)},
-                                   {"progress", a * 3},
-                                   {"done", a % 2 == 0}});
-            groups.push_back({{"name", "region" + std::to_string(region)}, {"achievements", std::move(entries)}});
-        }
-        account.setAchievements(book, std::move(groups));
-        for (int puzzle = 0; puzzle < 10; ++puzzle)
-            account.setPuzzleUpdate(book, "puzzle" + std::to_string(puzzle), 4, 4, 16, std::string(64, 'a' + puzzle));
-    }
-}
 
 size_t residentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -84,7 +58,7 @@ struct Game {
         auto auth = std::make_shared<SimpleUsersAuthenticator>(nullptr, "mobile");
         facade = std::make_shared<OfflineLogicFacade>([auth] { return std::make_shared<PIOLogicFacade>(auth, nullptr); });
         facade->init(nullptr, [](const std::string&) {});
-        fill(facade->account());
+        bench::playWellIntoBothBooks(facade->account(), false);
         if (!synchronise()) throw std::runtime_error("the first synchronisation failed");
     }
     ~Game() {

@@ -26,14 +26,25 @@ function(zarrow_library name)
   endif()
 endfunction()
 
-# zarrow_test(name DIR dir DEPS target...): one GoogleTest executable of every .cpp under tests/<dir>.
+# zarrow_test(name DIR dir DEPS target... [THREADS]): one GoogleTest executable of every .cpp under tests/<dir>.
+# THREADS marks a program whose code under test starts threads: the thread-sanitizer build (ZARROW_TSAN) defines
+# only those, and the target zarrow_threaded_tests builds them all.
 function(zarrow_test name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "THREADS" "DIR" "DEPS" ${ARGN})
+  if(ZARROW_TSAN AND NOT ARG_THREADS)
+    return()
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
+  if(ARG_THREADS)
+    if(NOT TARGET zarrow_threaded_tests)
+      add_custom_target(zarrow_threaded_tests)
+    endif()
+    add_dependencies(zarrow_threaded_tests ${name})
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # Tests may drive the libraries directly (window events, TLS peers, XML of the content tools).
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zarrow::thirdparty zarrow_test_support GTest::gtest GTest::gmock GTest::gtest_main)

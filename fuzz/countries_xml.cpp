@@ -1,7 +1,7 @@
 // A book's region file comes with downloaded content: any bytes give a region table or an XmlError, and looking
 // levels up in the table never crashes.
+#include "logic/Country.h"
 #include "platform/object/Xml.h"
-#include "ui/Map/Country.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,12 @@
-// Any reply type, picked by the input's first byte, with the fields of the frame that follows, as the worker's
-// handler takes it after a request: a faulty reply calls nobody, and every reply ends the request it answers.
+// Any reply type, picked by the input's first byte, with the fields of the frame that follows: its record reads
+// only what its layout holds and writes back what it read; and the worker's handler, after a request, calls nobody
+// for a faulty reply, and every reply ends the request it answers.
 #include "logic/concrete/pio/handlers/ReplyHandlerSet.h"
-#include "logic/concrete/pio/messages/MessageTable.h"
 #include "platform/device/LocalDatabase.h"
 #include "platform/device/Settings.h"
+#include "protocol/MessageTable.h"
+
+#include "RereadCheck.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -51,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             else message.add(value);
         }, field);
     }
+
+    zarrow::fuzz::checkReread(row.reread, row.fields, message);
 
     ReplyHandlerSet set;
     ReplyHandler* handler = set.find(std::string(row.type));

@@ -3,11 +3,12 @@
 #
 #   fuzz/run.sh [SECONDS] [TARGET...]      (default: 180 seconds, every target; a target is named without "fuzz_")
 #
-# Targets that read a shipped format start from the shipped files: the default build's content folder
-# (ZARROW_CONTENT, default build/contentAndroid/v1.65; built first when missing), the embedded layouts beside it
-# and the level sources; fuzz/seeds/<target> holds hand-written seeds of formats nothing ships yet. What a
-# target learns stays in build-fuzz/corpus/<target> for the next run; inputs that fail land in
-# build-fuzz/findings/. Prints each target's runs and covered edges; exits non-zero when anything was found.
+# Each target starts from its seeds (fuzz/seeds.sh: the shipped files of its format from the default build's content
+# folder, ZARROW_CONTENT, default build/contentAndroid/v1.65, built first when missing; test data; fuzz/seeds/) and
+# from its saved findings (fuzz/findings/<target>/). What a target learns stays in build-fuzz/corpus/<target> for
+# the next run; inputs that fail land in build-fuzz/findings/: once mended, such an input moves to
+# fuzz/findings/<target>/, where the default build's fuzz replay (CTest) runs it for good. Prints each target's
+# runs and covered edges; exits non-zero when anything was found.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -29,49 +30,14 @@ if [ ! -d "$content" ]; then
   cmake --build --preset default -j"$jobs" --target zarrow_content zarrow_embedded
 fi
 
-# The shipped files each target reads; a target not listed starts from nothing.
-seeds_for() {
-  case "$1" in
-    atlas_xml) find "$content" -path '*/atlas/*' -name '*.xml' ;;
-    bmfont_xml) find "$content" -name '*.fnt' ;;
-    emitter_xml) find "$content" -name '*.pex' ;;
-    layout_descriptor | object_value) find "$content" "$content/../../embedded" -name '*.sym' -o -name '*.swfpck' ;;
-    level_file | level_play) find "$content" -name '*.bel' ;;
-    level_source) find "$root/content/levels" -name '*.lvl' ;;
-    language_file) find "$content" -name '*.lng' ;;
-    progress_xml) find "$content" -name 'progress.xml' ;;
-    countries_xml) find "$content" -name 'countries.xml' ;;
-    achievements_xml) find "$content" -name 'achievements.xml' ;;
-    book_xml) find "$content" -name 'book.xml' ;;
-    worldmap_entries) find "$content" -name 'Worldmap.sym' ;;
-    xml) find "$content" -name '*.xml' -size -64k ;;
-  esac
-}
-
-seed() {
-  local target=$1 dir=$out/seeds/$1
-  rm -rf "$dir"
-  mkdir -p "$dir"
-  if [ "$target" = folder_descriptor ]; then
-    # The first line is the path the target looks up.
-    { echo "Langs/en_US.lng"; cat "$content/descriptor.xml"; } >"$dir/descriptor"
-    return
-  fi
-  local i=0
-  seeds_for "$target" | while read -r file; do
-    i=$((i + 1))
-    cp "$file" "$dir/$i-$(basename "$file")"
-  done
-}
-
 run() {
   local target=$1 log=$out/fuzz-logs/$1.log
   mkdir -p "$out/corpus/$target" "$out/findings"
-  seed "$target"
+  bash "$root/fuzz/seeds.sh" "$content" "$out/seeds" "$target"
   set +e
   "$out/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 -rss_limit_mb=4096 \
     -artifact_prefix="$out/findings/$target-" "$out/corpus/$target" "$out/seeds/$target" \
-    $([ -d "$root/fuzz/seeds/$target" ] && echo "$root/fuzz/seeds/$target") >"$log" 2>&1
+    "$root/fuzz/findings/$target" >"$log" 2>&1
   local status=$?
   set -e
   local runs edges
@@ -86,6 +52,6 @@ if [ $# -eq 0 ]; then
   set -- $(find "$out/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -executable -printf '%f\n' | sed 's/^fuzz_//' | sort)
 fi
 mkdir -p "$out/fuzz-logs"
-export -f run seed seeds_for
+export -f run
 export out content root seconds
 printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'run "$@"' _ {}

@@ -1,9 +1,12 @@
-// One request of a player's room answered by the game server from the input as a frame: a request out of its
-// layout changes nothing, and no answer credits a stock beyond its cap.
+// One request of a player's room answered by the game server from the input as a frame: the request's record
+// reads only what its layout holds and writes back what it read, a request its record refuses changes nothing,
+// every answer is what its reply's record reads, and no answer credits a stock beyond its cap.
 #include "AccountStore.h"
 #include "ServerRequests.h"
 
-#include "logic/concrete/pio/messages/MessageTable.h"
+#include "protocol/MessageTable.h"
+
+#include "RereadCheck.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -19,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const RequestRow* row = MessageTable::find(message.type());
-    if (!row || !MessageTable::matches(*row, message) || !server::ServerRequests::handles(message.type())) return 0;
+    if (!row) return 0;
+    fuzz::checkReread(row->reread, row->fields, message);
+    if (!MessageTable::matches(*row, message) || !server::ServerRequests::handles(message.type())) return 0;
 
     // A player at the first gate with a friend, both merged with social ids.
     server::AccountStore store{std::filesystem::path()};
@@ -38,7 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const platform::ObjectValue before = store.account(me).toObject();
     server::ServerRequests::Context context{store, books, server::ServerOffers::builtIn(), me};
     try {
-        server::ServerRequests::answer(context, message);
+        if (const auto answer = server::ServerRequests::answer(context, message)) {
+            const ReplyRow* reply = MessageTable::findReply(answer->type());
+            if (!reply || answer->type() != row->replyType || !MessageTable::matches(*reply, *answer)) std::abort();
+            reply->reread(*answer);
+        }
     } catch (const platform::MessageFormatError&) {
         if (!(store.account(me).toObject() == before)) std::abort();
         return 0;

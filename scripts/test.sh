@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. Usage: scripts/test.sh [preset]   (default, sanitize, ci)
+# Builds everything and runs every test. Usage: scripts/test.sh [preset]   (default, sanitize, ci; tsan builds and
+# runs only the test programs whose code starts threads)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

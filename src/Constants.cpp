@@ -1,5 +1,7 @@
 #include "Constants.h"
 
+#include <algorithm>
+
 #include "platform/device/Settings.h"
 
 namespace zarrow {
@@ -7,7 +9,12 @@ namespace zarrow {
 std::string Constants::versionFromNumber(std::string_view versionNumber) {
     const size_t point = versionNumber.find('.');
     // Without a point the position counts as -1, which leaves the first two characters.
-    const size_t length = point == std::string_view::npos ? 2 : point + 3;
+    size_t length = point == std::string_view::npos ? 2 : point + 3;
+    // The minor part ends at a second point: 2.0.13 is 2.0, not "2.0.".
+    if (point != std::string_view::npos) {
+        const size_t second = versionNumber.find('.', point + 1);
+        if (second != std::string_view::npos) length = std::min(length, second);
+    }
     return std::string(versionNumber.substr(0, length));
 }
 

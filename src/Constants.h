@@ -15,7 +15,8 @@ class Constants {
 public:
     // The application's version number, as the app descriptor gives it.
     static constexpr std::string_view APP_VERSION_NUMBER = "1.65.0";
-    // The content version of a version number: up to the first "." and the two characters after it.
+    // The content version of a version number: up to the first "." and at most two characters after it, ending at a
+    // second ".".
     static std::string versionFromNumber(std::string_view versionNumber);
 
     static inline const std::string VERSION = versionFromNumber(APP_VERSION_NUMBER);

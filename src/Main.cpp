@@ -27,8 +27,11 @@
 #include "platform/sound/AudioDevice.h"
 #include "services/GameServices.h"
 #include "services/MobileUtils.h"
-#include "services/PushNotifications.h"
-#include "services/ZarrowExternalGameServices.h"
+#include "logic/pushnotifications/AndroidPushNotifications.h"
+#include "services/AndroidExternalGameServices.h"
+#include "services/AndroidNativeMisc.h"
+#include "services/RateBoxController.h"
+#include "util/OneShotTimer.h"
 #include "util/URLMonitor.h"
 #include "util/WebUrlMonitor.h"
 
@@ -50,8 +53,10 @@ void keepGoodDatabase() {
 } // namespace
 
 Main::Main(platform::NativeStage& stage, std::function<void()> exitAction) : m_stage(stage) {
-    // The desktop's push service: the do-nothing default.
-    PushNotifications::install(std::make_unique<PushNotifications>());
+    // The device's services, as the Android build installs them; on the desktop their extensions are unsupported.
+    ZarrowNativeMisc::install(std::make_unique<AndroidNativeMisc>());
+    PushNotifications::install(std::make_unique<AndroidPushNotifications>());
+    ZarrowExternalGameServices::install(std::make_unique<AndroidExternalGameServices>());
     // The game recovers from a lost GPU context itself.
     platform::DisplayEngine::setHandleLostContext(false);
     m_exitHelper.setExitAction(std::move(exitAction));
@@ -81,6 +86,7 @@ Main::~Main() {
 
 void Main::registerLifecycle() {
     m_activate = platform::EventListener([](platform::Event&) {
+        RateBoxController::getInstance().onActivate();
         SfxMgr* sfx = SfxMgr::i();
         if (!sfx) return;
         if (sfx->lastSoundId()) sfx->playSound(*sfx->lastSoundId());
@@ -157,6 +163,8 @@ void Main::frame(platform::NativeStage& stage, double seconds) {
     platform::HttpClient::i().poll();
     platform::Backend::i().poll();
     platform::LoaderQueue::pollAll();
+    // The runtime's timers run on the monotonic clock, whatever the display does.
+    platform::WakeRequests::within(OneShotTimer::pollAll());
     stage.enterFrame(seconds);
     if (auto* engine = platform::DisplayEngine::current()) engine->advanceTime(seconds);
     platform::AudioDevice::i().update();

@@ -26,6 +26,7 @@
 #include "foundation/Time.h"
 #include "loading/Loader.h"
 #include "logic/LogicFacade.h"
+#include "gameplay/core/Controller/Store/PIOPayments.h"
 #include "platform/display/Container.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/DisplayEvent.h"
@@ -220,6 +221,13 @@ void Zarrow::displayMap(bool fromLogo, std::optional<std::string> book, int32_t 
     dispose();
     showLoadingScreen(m_lastDisplayState == DISPLAYING_LOGO && fromLogo);
     // No payments service exists before a backend connection made one.
+    if (LogicFacade* facade = playerIO()) {
+        try {
+            if (auto payments = facade->payments()) payments->onGameRestarted();
+        } catch (const std::logic_error&) {
+            // A facade without payments.
+        }
+    }
     m_uiFacade = std::make_shared<UIFacade>();
     m_uiFacade->displayMapUI(*m_loader);
 }

@@ -11,9 +11,9 @@
 #include "gameplay/core/util/BinaryLevelData.h"
 #include "loading/LevelAssetsLoader.h"
 #include "loading/Loader.h"
+#include "logic/LeaderboardSaver.h"
 #include "platform/core/ResetRegistry.h"
 #include "ui/Jukebox.h"
-#include "ui/LeaderboardSaver.h"
 
 #include <exception>
 

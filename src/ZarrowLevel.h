@@ -43,6 +43,9 @@ public:
     Flow* flow() const { return m_flow.get(); }
     ControllerManager* controller() const { return m_controller.get(); }
     const std::string& mode() const { return m_mode; }
+    // A booster was activated in this level (what the level's end reports).
+    void noteBoostSelected() { m_boostSelected = true; }
+    bool boostSelected() const { return m_boostSelected; }
     LevelAssetsLoader* levelAssetsLoader() const { return m_levelLoader.get(); }
 
     // Makes the level object of a definition and registers it as the central object's running level. Tests may set
@@ -73,6 +76,7 @@ private:
     std::string m_mode;
     // The asynchronous answers of the start-up check that the level still holds its parts.
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
+    bool m_boostSelected = false;
 };
 
 } // namespace zarrow

@@ -1,7 +1,8 @@
 #include "GameServer.h"
 #include "ServerRequests.h"
 
-#include "logic/concrete/pio/messages/MessageTable.h"
+#include "protocol/MessageTable.h"
+#include "protocol/Messages.h"
 #include "platform/backend/GameMessage.h"
 #include "platform/object/ObjectValue.h"
 
@@ -402,11 +403,10 @@ private:
             std::lock_guard lock(m_impl.storeMutex);
             ServerAccount account = m_impl.store.account(m_userId);
             if (type == "prepareAccount") {
-                reply = GameMessage("prepareAccountAck").add(m_impl.options().serverVersion);
+                reply = protocol::write(protocol::PrepareAccountAck{m_impl.options().serverVersion});
             } else if (type == "getStats") {
                 try {
-                    platform::MessageReader reader(message);
-                    const std::string book = reader.readText();
+                    const std::string book = protocol::read<protocol::GetStats>(message).text;
                     const auto known = m_impl.options().books.find(book);
                     if (known == m_impl.options().books.end()) return;
                     reply = account.stats(book, known->second).toMessage();
@@ -476,7 +476,7 @@ private:
         case Fault::OtherId:
             return send(withId(reply, "other-" + randomToken()));
         case Fault::ValidationError:
-            return send(GameMessage("validationError").add("the server found the data of " + replyType + " invalid"));
+            return send(protocol::write(protocol::ValidationError{"the server found the data of " + replyType + " invalid"}));
         case Fault::Overcount:
             return send(overcounted(reply));
         case Fault::OtherBook: {

@@ -1,7 +1,6 @@
 #include "ServerAccount.h"
 
 #include "logic/concrete/offline/entities/GatesAccountHelper.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
 #include "platform/core/Clock.h"
 
 #include <algorithm>
@@ -61,13 +60,13 @@ std::vector<sync::Gate> defaultGates(int32_t won) {
         const sync::Keyhole key{true, g.open};
         const sync::Keyhole hidden{false, false};
         if (id == 1) {
-            g.type = GateSummaryValueObject::GATE_FREE;
+            g.type = sync::Gate::FREE;
             g.keyholes = {hidden, key, hidden};
         } else if (id == 2) {
-            g.type = GateSummaryValueObject::GATE_SMALL;
+            g.type = sync::Gate::SMALL;
             g.keyholes = {key, hidden, key};
         } else {
-            g.type = GateSummaryValueObject::GATE_BIG;
+            g.type = sync::Gate::BIG;
             g.keyholes = {key, key, key};
         }
         gates.push_back(g);
@@ -241,7 +240,7 @@ std::vector<sync::Gate> ServerAccount::gatesFor(const BookState& b) const {
     for (sync::Gate& g : gates) {
         g.touchable = g.firstLevelAfterGate == won + 1;
         if (socialId.empty()) {
-            g.type = GateSummaryValueObject::GATE_FREE;
+            g.type = sync::Gate::FREE;
             g.keyholes = {sync::Keyhole{false, false}, sync::Keyhole{true, g.open}, sync::Keyhole{false, false}};
             continue;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logic/concrete/pio/messages/SyncMessages.h"
 #include "platform/object/ObjectValue.h"
+#include "protocol/SyncMessages.h"
 
 #include <array>
 #include <cstdint>

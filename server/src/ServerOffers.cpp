@@ -110,20 +110,9 @@ const ServerOffers& ServerOffers::builtIn() {
 }
 
 platform::GameMessage ServerOffers::shopReply(const std::string& shopType) const {
-    platform::GameMessage m("getShopItemsAck");
     const auto it = shops.find(shopType);
-    if (it == shops.end()) return m.add(int32_t(0)).add("");
-    const Shop& shop = it->second;
-    m.add(static_cast<int32_t>(shop.offers.size())).add(shop.image);
-    for (const Offer& o : shop.offers) {
-        m.add(o.offer).add(o.eventID).add(o.title).add(o.description).add(o.descount).add(o.image).add(o.price);
-        m.add(static_cast<int32_t>(o.boosters.size()));
-        for (const Booster& b : o.boosters) m.add(b.image).add(b.units).add(b.description);
-        m.add(static_cast<int32_t>(o.items.size()));
-        for (const Item& i : o.items) m.add(i.platform).add(i.id).add(i.title).add(i.description);
-        m.add(o.bundleID);
-    }
-    return m;
+    if (it == shops.end()) return protocol::write(protocol::GetShopItemsAck{});
+    return protocol::write(protocol::GetShopItemsAck{it->second.image, it->second.offers});
 }
 
 } // namespace zarrow::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/backend/GameMessage.h"
+#include "protocol/Messages.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -14,19 +15,9 @@ namespace zarrow::server {
 // limited-time offers, and the weekly challenge's levels and reward. The server's own file is built into the
 // program; a deployment may name another.
 struct ServerOffers {
-    struct Booster {
-        std::string image, units, description;
-    };
-    struct Item {
-        std::string platform, id, title, description;
-    };
-    struct Offer {
-        std::string offer, eventID, title, description, descount, image;
-        int32_t price = 0;
-        std::vector<Booster> boosters;
-        std::vector<Item> items;
-        std::string bundleID;
-    };
+    using Booster = protocol::ShopBooster;
+    using Item = protocol::ShopItem;
+    using Offer = protocol::ShopOffer;
     struct Shop {
         std::string image;
         std::vector<Offer> offers;

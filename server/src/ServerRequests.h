@@ -4,6 +4,7 @@
 #include "ServerOffers.h"
 
 #include "platform/backend/GameMessage.h"
+#include "protocol/Messages.h"
 
 #include <map>
 #include <optional>
@@ -31,14 +32,14 @@ public:
     // Social ids: up to this many characters of letters, digits, "_", "-" and ".".
     static constexpr size_t MAX_SOCIAL_ID = 64;
     // The most ids one request may name; more are refused.
-    static constexpr size_t MAX_IDS = 100;
-    static constexpr size_t MAX_BOX = 500;
+    static constexpr size_t MAX_IDS = protocol::MAX_IDS;
+    static constexpr size_t MAX_BOX = protocol::MAX_BOX;
 
     // True for the request types answered here ("prepareAccount", "sync" and "getStats" are the room's own).
     static bool handles(const std::string& type);
-    // Applies the request in one transaction and returns its reply, or none when no reply goes back (a request
-    // without one, or one refused). Throws platform::MessageFormatError for a request out of its layout; nothing
-    // is applied then.
+    // Reads the request whole as its record, applies it in one transaction and returns its reply, or none when no
+    // reply goes back (a request without one, or one refused). Throws platform::MessageFormatError for a request
+    // its record refuses (out of its layout or past a bound); nothing is applied then.
     static std::optional<platform::GameMessage> answer(Context& context, const platform::GameMessage& request);
 
     static bool validSocialId(const std::string& id);

@@ -4,6 +4,7 @@
 #include "DynamicCache/CachedPathProcessor.h"
 #include "DynamicCache/EmbeddedPathProcessor.h"
 #include "DynamicCache/PIOPathProcessor.h"
+#include "DynamicCache/RelativePathProcessor.h"
 
 #include <stdexcept>
 
@@ -64,9 +65,14 @@ void CachePathResolver::init(std::function<void()> onComplete, ErrorCallback onE
 void CachePathResolver::useOnlineSources(std::shared_ptr<const FolderDescriptor> descriptor) {
     std::vector<std::unique_ptr<PathProcessor>> sources;
     if (Constants::IS_MOBILE) sources = localSources(descriptor);
-    auto backend = std::make_unique<PIOPathProcessor>(m_client, descriptor);
-    m_backendProcessor = backend.get();
-    sources.push_back(std::move(backend));
+    if (localFilesMode) {
+        m_backendProcessor = nullptr;
+        sources.push_back(std::make_unique<RelativePathProcessor>());
+    } else {
+        auto backend = std::make_unique<PIOPathProcessor>(m_client, descriptor);
+        m_backendProcessor = backend.get();
+        sources.push_back(std::move(backend));
+    }
     m_processors = std::move(sources);
     m_descriptor = std::move(descriptor);
 }

@@ -18,7 +18,8 @@ namespace zarrow {
 class PIOPathProcessor;
 
 // The device's resolver: asks the cache, then the shipped content, then (once the backend's descriptor has loaded)
-// the backend's file store. Made without a client it is the offline resolver, which never loads a descriptor.
+// the backend's file store, or in local-files mode the path itself. Made without a client it is the offline
+// resolver, which never loads a descriptor.
 class CachePathResolver : public PathResolver {
 public:
     using ErrorCallback = std::function<void(const platform::HttpError& error)>;
@@ -37,7 +38,7 @@ public:
     void init(std::function<void()> onComplete, ErrorCallback onError);
 
     std::string getPath(const std::string& path) override;
-    // The file store's address for `path`; none before the backend's descriptor has loaded.
+    // The file store's address for `path`; none before the backend's descriptor has loaded, and in local-files mode.
     std::optional<std::string> getCDNPath(const std::string& path) const;
     // The backend's descriptor; null until init has loaded it.
     std::shared_ptr<const FolderDescriptor> descriptor() const { return m_descriptor; }

@@ -27,5 +27,6 @@ const bool resetRegistered = zarrow::platform::ResetRegistry::add(
     "Path prefix",
     [] {
         zarrow::PathResolver::uriPrefix.clear();
+        zarrow::PathResolver::localFilesMode = false;
     });
 } // namespace

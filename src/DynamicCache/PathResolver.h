@@ -14,6 +14,9 @@ public:
     static inline const std::string ERROR_PATH = "Error";
     // Put in front of every path by the plain resolver; nothing in the game sets it.
     static inline std::string uriPrefix;
+    // Content read where it lies, relative to the page or the application, instead of from the backend's file store:
+    // a stand-alone player, or a game loaded from the disk. A device never is, so nothing in this build sets it.
+    static inline bool localFilesMode = false;
 
     virtual ~PathResolver() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Map/Gates/GateSummaryValueObject.h"
+#include "logic/GateSummaryValueObject.h"
 
 #include <cstdint>
 #include <string>

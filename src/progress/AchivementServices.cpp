@@ -1,6 +1,7 @@
 #include "progress/AchivementServices.h"
 
 #include "platform/core/ServiceSlot.h"
+#include "progress/AchivementType.h"
 
 namespace zarrow {
 
@@ -13,6 +14,8 @@ using Slot = platform::ServiceSlot<AchivementServices>;
 AchivementServices& AchivementServices::i() {
     return Slot::get();
 }
+
+std::string AchivementServices::getAchievementId(const AchivementType& entry) { return entry.id(); }
 
 std::unique_ptr<AchivementServices> AchivementServices::install(std::unique_ptr<AchivementServices> services) {
     return Slot::install(std::move(services));

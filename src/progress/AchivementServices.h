@@ -45,6 +45,8 @@ public:
                                          bool unlocked, std::function<void()> callback) {
         if (callback) callback();
     }
+    // The entry's id at the external game services: its own id unless those services know it by another.
+    virtual std::string getAchievementId(const AchivementType& entry);
     virtual void queueAchievementUnlock(const std::string& serviceId) {}
     virtual void onAchievement(const AchivementType& entry) {}
     virtual void displayNotification(bool inGame, const std::string& id) {}

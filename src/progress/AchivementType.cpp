@@ -359,8 +359,7 @@ void AchivementType::updatePlayerAchivements(const std::string& id, int32_t valu
     AchivementServices& services = AchivementServices::i();
     if (unlocked) {
         if (auto entry = fromID(id)) {
-            // The Android build's game services know an achievement by its ggsIdProd id.
-            services.queueAchievementUnlock(entry->googleID());
+            services.queueAchievementUnlock(services.getAchievementId(*entry));
             services.onAchievement(*entry);
         }
     }

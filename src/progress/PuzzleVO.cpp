@@ -1,7 +1,5 @@
 #include "progress/PuzzleVO.h"
 
-#include "logic/LogicFacade.h"
-#include "logic/LogicServices.h"
 #include "platform/core/RuntimeRandom.h"
 #include "progress/ProgressContent.h"
 #include "progress/ProgressXml.h"
@@ -43,16 +41,6 @@ std::shared_ptr<PuzzleVO> PuzzleVO::fromXML(const platform::XmlElement& puzzle, 
     record->m_enabled = std::clamp(number("enabled") + pieceOffset, 0, record->total());
     record->m_caption = ProgressXml::childText(puzzle, "caption");
     return record;
-}
-
-void PuzzleVO::load(std::function<void()> onComplete) {
-    m_onLoaded = std::move(onComplete);
-    LogicFacade* facade = LogicServices::i().playerIO();
-    if (!facade) {
-        build(platform::ObjectValue::array());
-        return;
-    }
-    facade->getPuzzles(LogicServices::i().book(), [this](const platform::ObjectValue& saved) { build(saved); });
 }
 
 std::vector<int32_t> PuzzleVO::readBoard(const std::string& text, int32_t total) {
@@ -111,16 +99,6 @@ void PuzzleVO::build(const platform::ObjectValue& saved) {
         m_newPiece = {id, draw(positions)};
     }
     if (auto done = std::move(m_onLoaded)) done();
-}
-
-void PuzzleVO::save(std::function<void()> onComplete) {
-    LogicFacade* facade = LogicServices::i().playerIO();
-    if (!facade) {
-        if (onComplete) onComplete();
-        return;
-    }
-    facade->setPuzzleUpdate(LogicServices::i().book(), m_id, m_rows, m_cols, m_enabled, boardText(m_board),
-                            std::move(onComplete));
 }
 
 std::string PuzzleVO::boardText(const std::vector<int32_t>& board) {

@@ -2,7 +2,7 @@
 
 #include "logic/AchivementsVO.h"
 #include "progress/ProgressXml.h"
-#include "ui/Map/Country.h"
+#include "logic/Country.h"
 #include "DynamicCache/LevelAssetsCacheHelper.h"
 #include "DynamicCache/LevelAssetsQueue.h"
 #include "DynamicCache/PathResolver.h"
@@ -20,6 +20,9 @@
 #include "ui/UIFacade.h"
 #include "logic/StatsVO.h"
 #include "util/URLMonitor.h"
+#include "services/ZarrowExternalGameServices.h"
+#include "services/ZarrowExternalSyncronization.h"
+#include "services/ZarrowTracker.h"
 
 #include "DynamicCache/CachePathResolver.h"
 #include "DynamicCache/PathResolver.h"
@@ -217,12 +220,11 @@ void GameLogicServices::showStatus(StatusPicture picture) {
     if (m_shownStatus && m_shownStatus != shown) m_shownStatus->removeFromParent();
     m_shownStatus = shown;
     const auto& stage = engine->stage();
-    // Above everything else, also what was added since it was placed.
-    if (shown->parent() != stage.get() || stage->getChildIndex(shown.get()) != stage->numChildren() - 1) {
-        shown->setX(10);
-        shown->setY(10);
+    // Above everything else, also what was added since it was placed; in the corner of the window as it is now.
+    if (shown->parent() != stage.get() || stage->getChildIndex(shown.get()) != stage->numChildren() - 1)
         stage->addChild(shown);
-    }
+    shown->setX(stage->stageWidth() - STATUS_MARGIN - shown->width());
+    shown->setY(stage->stageHeight() - STATUS_MARGIN - shown->height());
 }
 
 void GameLogicServices::setStatusAlpha(double alpha) {
@@ -272,6 +274,28 @@ void GameAchivementServices::updatePlayerAchivements(const std::string& book, co
 
 void GameAchivementServices::updateNumberNewAchivements() {
     if (UIFacade* ui = Zarrow::i().uiFacade(); ui && ui->mapScreen()) ui->mapScreen()->updateNumberNewAchivements();
+}
+
+std::string GameAchivementServices::getAchievementId(const AchivementType& entry) {
+    return ZarrowExternalGameServices::instance().getAchievementId(entry);
+}
+
+void GameAchivementServices::queueAchievementUnlock(const std::string& serviceId) {
+    ZarrowExternalGameServices::instance().queueAchievementUnlock(serviceId);
+}
+
+void GameAchivementServices::onAchievement(const AchivementType& entry) { ZarrowTracker::instance().onAchievement(entry); }
+
+void GameLogicServices::onInstall() { ZarrowTracker::instance().onInstall(); }
+void GameLogicServices::onUpdate() { ZarrowTracker::instance().onUpdate(); }
+void GameLogicServices::onOpen() { ZarrowTracker::instance().onOpen(); }
+
+void GameLogicServices::synchronizeExternalSave(const platform::ObjectValue& record) {
+    ZarrowExternalSyncronization& external = ZarrowExternalSyncronization::i();
+    platform::ObjectValue& copy = external.GetData("zarrow");
+    if (record.is_object())
+        for (const auto& [key, value] : record.items()) copy[key] = value;
+    external.Synchronize();
 }
 
 void GameAchivementServices::displayNotification(bool inGame, const std::string& id) {

@@ -48,6 +48,11 @@ public:
     void setTotalKeys(int32_t keys) override;
     bool isMapDisplayed() const override;
     bool isNetworkConnected() const override;
+    // The tracker's attribution actions and the external copy of the save record.
+    void onInstall() override;
+    void onUpdate() override;
+    void onOpen() override;
+    void synchronizeExternalSave(const platform::ObjectValue& record) override;
     // Told to the player in the window's dialog as well as on stderr.
     void accountSetAside(const AccountSetAside& report) override;
     bool hasMapScreen() const override;
@@ -59,12 +64,17 @@ public:
     void useBackendContent(std::shared_ptr<platform::BackendClient> client, std::function<void()> onOk,
                            std::function<void()> onError) override;
     bool canShowStatus() const override;
+    // The picture stands in the window's bottom right corner, STATUS_MARGIN from both edges: every screen keeps
+    // that corner free (the map's credits, the level's booster bars and the result panels stand clear of it).
     void showStatus(StatusPicture picture) override;
     void setStatusAlpha(double alpha) override;
     void hideStatus() override;
 
     static inline const std::string STATUS_IMAGE = "embedded/status.png";
     static inline const std::string STATUS_ATLAS = "embedded/status.xml";
+    static constexpr double STATUS_MARGIN = 3;
+    // The picture on show, or null.
+    const std::shared_ptr<platform::Image>& shownStatus() const { return m_shownStatus; }
 
 private:
     void makeStatusPictures();
@@ -85,6 +95,10 @@ public:
     void updatePlayerAchivements(const std::string& book, const std::string& id, int32_t value, bool unlocked,
                                  std::function<void()> callback) override;
     void updateNumberNewAchivements() override;
+    // The installed external game services' id, their queue and the tracker.
+    std::string getAchievementId(const AchivementType& entry) override;
+    void queueAchievementUnlock(const std::string& serviceId) override;
+    void onAchievement(const AchivementType& entry) override;
     // The toast, on the map or over the level.
     void displayNotification(bool inGame, const std::string& id) override;
 };

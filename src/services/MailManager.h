@@ -9,14 +9,23 @@ namespace zarrow {
 // facade.
 class MailManager {
 public:
-    void setUserMail(std::string address) { m_address = std::move(address); }
-    const std::string& userMail() const { return m_address; }
-    // Offline: onDone at once. Online with an address: sends the subscription and calls onDone with its answer.
-    // Without an address nothing is sent and onDone never comes.
+    enum class Result { Subscribed, Refused, Offline, InvalidAddress };
+
+    void setUserMail(std::string address) { m_mail = std::move(address); }
+    const std::string& userMail() const { return m_mail; }
+    // Subscribes the kept address and tells how it went: the server's answer, or at once when the device is offline
+    // or the address is none.
+    void tryToRegisterOnLastLevelList(std::function<void(Result)> onDone);
+    // The same for callers that only wait for the end.
     void tryToRegisterOnLastLevelList(std::function<void()> onDone);
 
 private:
-    std::string m_address;
+    std::string m_mail;
+    std::string m_firstName = "unknown";
+    std::string m_lastName = "unknown";
+    std::string m_gender = "unknown";
+    std::string m_birthDay = "unknown";
+    std::function<void(Result)> m_onSubscribed;
 };
 
 } // namespace zarrow

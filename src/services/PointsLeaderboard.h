@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,14 +11,8 @@ class LevelSummaryVO;
 class PointsLeaderboard {
 public:
     static inline const std::string TOTAL_SCORE = "TotalScore";
-    struct Submission {
-        std::string board;
-        int64_t score = 0;
-    };
 
     static void uploadPointsLeaderboard(const std::vector<LevelSummaryVO>& levels);
-    // What waits for the game services, oldest first; the desktop has none to take it.
-    static const std::vector<Submission>& queued();
 };
 
 } // namespace zarrow

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "logic/tracking/HasOffersTracking.h"
+#include "platform/object/ObjectValue.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace zarrow {
 
-// Where the game reports its events. Until an analytics and attribution service is wired in, the reports go
-// nowhere.
+class AchivementType;
+class LevelVO;
+
+// The one place the game reports what happens to it: each operation builds its event's payload and queues it at
+// the analytics client, or reports an action to install attribution, or both. Nothing is kept, counted or retried
+// here. The slot lets a test put a listener in its place.
 class ZarrowTracker {
 public:
     virtual ~ZarrowTracker() = default;
@@ -17,42 +23,45 @@ public:
     static ZarrowTracker& instance();
     static std::unique_ptr<ZarrowTracker> install(std::unique_ptr<ZarrowTracker> tracker);
 
-    virtual void init() { m_initialized = true; }
-    virtual void onGameStarted() { ++m_gameStarts; }
-    // The in-level events; silent until an analytics service is wired in.
-    virtual void onBoostSelected(const std::string& boosterKey) {}
-    virtual void onMissionAbandoned(int32_t level, int32_t timeRemaining, int32_t movesRemaining, bool boostSelected,
-                                    int32_t starsAwarded, int32_t score, int32_t moves) {}
-    virtual void onMissionCompleted(int32_t level, int32_t timeRemaining, int32_t movesRemaining, bool boostSelected,
-                                    int32_t starsAwarded, int32_t score, int32_t moves) {}
-    virtual void onMissionFailed(int32_t level, int32_t timeRemaining, int32_t movesRemaining, bool boostSelected,
-                                 int32_t starsAwarded, int32_t score, int32_t moves) {}
+    // The platform text every event carries.
+    static std::string getTrackingPlatform();
 
-    // The analytics events of a new player and of its device.
-    virtual void onNewPlayer(const std::optional<std::string>& gender) {
-        m_reports.push_back("newPlayer " + gender.value_or("-"));
-    }
-    virtual void onClientDevice() { m_reports.push_back("clientDevice"); }
-    // A visit of the minigame host: the stars it asked for and the boosters it gave.
-    virtual void onOmbrastCompleted(int32_t starsRequired, int32_t boostsGained) {
-        m_reports.push_back("ombrastCompleted " + std::to_string(starsRequired) + " " + std::to_string(boostsGained));
-    }
+    virtual void init();
+    virtual void onInstall();
+    virtual void onUpdate();
+    virtual void onOpen();
+    // A completed purchase: the store item, its price in currency units and the store's purchase record.
+    virtual void onPurchase(const std::string& itemId, const std::string& platform, double price,
+                            const platform::ObjectValue& transactionData, const std::string& currency = "USD");
+    virtual void onWhaleOfferPurchased(const std::string& productID);
+    virtual void onGameStarted();
+    virtual void onNewPlayer(const std::optional<std::string>& gender);
+    virtual void onClientDevice();
+    virtual void onSocialConnect(const std::string& socialUserId, const std::string& socialName,
+                                 const std::string& socialPlatform);
+    virtual void onAchievement(const AchivementType& achievement);
+    virtual void onMissionStarted(const LevelVO& level);
+    // The level's absolute number, the seconds left of a time limit, the moves left of a moves limit, whether a
+    // booster was used, the stars, the score and the moves made.
+    virtual void onMissionCompleted(int32_t level, double timeRemaining, int32_t movesRemaining, bool boostSelected,
+                                    int32_t starsAwarded, int32_t score, int32_t moves);
+    virtual void onMissionFailed(int32_t level, double timeRemaining, int32_t movesRemaining, bool boostSelected,
+                                 int32_t starsAwarded, int32_t score, int32_t moves);
+    virtual void onMissionAbandoned(int32_t level, double timeRemaining, int32_t movesRemaining, bool boostSelected,
+                                    int32_t starsAwarded, int32_t score, int32_t moves);
+    virtual void onBoostSelected(const std::string& boosterName);
+    virtual void onLifeRequested(double recipientCount);
+    virtual void onOmbrastCompleted(double starsRequired, double boostsGained);
+    virtual void onKeysRequested(double recipientCount);
+    virtual void onLifesReceived(const std::string& senderId);
+    virtual void onKeysReceived(const std::string& senderId);
+    virtual void onPushNotification(const std::string& name, const std::string& action, const std::string& type,
+                                    const std::string& location);
 
-    // A level started from its pregame, by the level's index.
-    virtual void onMissionStarted(int32_t levelIndex) { m_reports.push_back("missionStarted " + std::to_string(levelIndex)); }
-    // Life and key requests sent to that many friends.
-    virtual void onLifeRequested(int32_t friends) { m_reports.push_back("lifeRequested " + std::to_string(friends)); }
-    virtual void onKeysRequested(int32_t friends) { m_reports.push_back("keysRequested " + std::to_string(friends)); }
-
-    bool initialized() const { return m_initialized; }
-    int gameStarts() const { return m_gameStarts; }
-    // What was reported, oldest first, as "event arguments".
-    const std::vector<std::string>& reports() const { return m_reports; }
+    const HasOffersTracking& hasOffers() const { return m_hasOffers; }
 
 private:
-    std::vector<std::string> m_reports;
-    bool m_initialized = false;
-    int m_gameStarts = 0;
+    HasOffersTracking m_hasOffers;
 };
 
 } // namespace zarrow

@@ -4,6 +4,7 @@
 #include "display/Resolution.h"
 #include "services/MobileUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include "loading/AtlasPack.h"
 #include "platform/display/Container.h"
@@ -62,6 +63,12 @@ void PackLayout::follow(RotationManager::Listener& slot, RotationManager::Functi
 void PackLayout::centre(platform::DisplayObject& object, bool landscape) {
     if (!MobileUtils::isMobile()) return;
     const Resolution stage = Resolution::getResolutionOrientation(landscape);
+    // Its size at full scale, whatever a turn before left.
+    const double w = object.scaleX() > 0 ? object.width() / object.scaleX() : object.width();
+    const double h = object.scaleY() > 0 ? object.height() / object.scaleY() : object.height();
+    const double scale = w > 0 && h > 0 ? std::min({1.0, (stage.width - 2 * FIT_MARGIN) / w, (stage.height - 2 * FIT_MARGIN) / h}) : 1.0;
+    object.setScaleX(scale);
+    object.setScaleY(scale);
     object.setPosition(std::floor((stage.width - object.width()) / 2), std::floor((stage.height - object.height()) / 2));
 }
 

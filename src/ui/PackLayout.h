@@ -33,8 +33,10 @@ public:
     // Calls fn with the orientation now and on every turn until stop; without a rotation manager, landscape once.
     static void follow(RotationManager::Listener& slot, RotationManager::Function fn);
     static void stopFollowing(RotationManager::Listener& slot);
-    // On a phone build, centres the object in the design stage of that orientation, by its own size.
+    // On a phone build, centres the object in the design stage of that orientation, by its own size; one wider or
+    // taller than that stage (less FIT_MARGIN on each side) is scaled down to fit, so its edges and buttons show.
     static void centre(platform::DisplayObject& object, bool landscape);
+    static constexpr double FIT_MARGIN = 10;
     // On a phone build, puts the object in the design stage's bottom-right corner.
     static void toCorner(platform::DisplayObject& object, bool landscape);
 };

@@ -55,6 +55,10 @@ void PregameModeWidget::refresh() {
     } else if (mode == GameMode::ELIXIRS) {
         m_helper->setVisible("extraModes", true);
         m_helper->setFrame("extraModes", 3);
+    } else if (mode == GameMode::SCORE) {
+        // The stars to reach, not the pets of the clip's first frame.
+        m_helper->setVisible("extraModes", true);
+        m_helper->setFrame("extraModes", 2);
     }
     m_helper->setVisible("extraModesAmount", !magic);
     m_helper->setText("extraModesAmount.text", std::to_string(m_pregame.modeGoal()));

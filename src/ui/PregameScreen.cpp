@@ -462,7 +462,7 @@ void PregameScreen::onPlayAnswer(bool started) {
     close();
     if (started) {
         Zarrow::i().playLevel(level);
-        if (data) ZarrowTracker::instance().onMissionStarted(data->index());
+        if (data) ZarrowTracker::instance().onMissionStarted(*data);
     } else {
         GetLivesScreen::display();
     }

@@ -11,14 +11,15 @@ using zarrow::Constants;
 using zarrow::Platforms;
 using zarrow::platform::Settings;
 
-TEST(Constants, VersionIsTheNumberUpToTwoCharactersAfterTheFirstPoint) {
+TEST(Constants, VersionIsTheNumberUpToTwoCharactersAfterTheFirstPointEndingAtTheSecond) {
     struct Case {
         const char* number;
         const char* version;
     };
     const Case cases[] = {
         {"1.65.0", "1.65"},
-        {"2.1.0", "2.1."},
+        {"2.1.0", "2.1"},
+        {"2.0.13", "2.0"},
         {"10.20.30", "10.20"},
         {"165", "16"},
         {"7", "7"},

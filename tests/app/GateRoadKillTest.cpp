@@ -8,11 +8,13 @@
 #include "support/AppFixture.h"
 #include "support/TutorialsSeen.h"
 #include "server/ServerProcess.h"
+#include "app/ChildRun.h"
 
 #include "Main.h"
 #include "OffscreenRun.h"
 #include "Zarrow.h"
 #include "ZarrowLevel.h"
+#include "logic/CurrentGateVO.h"
 #include "logic/LevelSummaryVO.h"
 #include "logic/StatsVO.h"
 #include "logic/concrete/offline/OfflineLogicFacade.h"
@@ -23,7 +25,6 @@
 #include "platform/device/TempDataDirectory.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SilentAudioDevice.h"
-#include "ui/Map/Gates/CurrentGateVO.h"
 #include "ui/Map/Gates/GatesController.h"
 #include "ui/Map/LevelsLayer.h"
 #include "ui/Map/Map.h"
@@ -37,12 +38,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstdio>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -186,50 +183,24 @@ private:
     std::unique_ptr<OffscreenRun> m_run;
 };
 
-struct Child {
-    pid_t pid = -1;
-    int in = -1;
-};
-
-// What the child game's run of this program is told: its data folders and the pipe it reports on.
+// What the child game's run of this program is told: its data folders.
 constexpr const char* CHILD_DATA = "ZARROW_GATE_CHILD_DATA";
 constexpr const char* CHILD_SERVER_DATA = "ZARROW_GATE_CHILD_SERVER_DATA";
-constexpr const char* CHILD_REPORT_FD = "ZARROW_GATE_CHILD_REPORT_FD";
 
 // A game over `data` with its own server over `serverData` beside it, as the game starts its embedded one: both in
-// one process group, so that a kill takes both. The game is this program started afresh, not a copy of this
-// process: a copy would inherit locks held by threads earlier tests left (an open audio device's), with no thread
-// left to release them.
-Child start(const fs::path& data, const fs::path& serverData) {
-    int fds[2];
-    if (::pipe(fds) != 0) return {};
-    std::fflush(nullptr);
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        ::setpgid(0, 0);
-        ::setenv(CHILD_DATA, data.c_str(), 1);
-        ::setenv(CHILD_SERVER_DATA, serverData.c_str(), 1);
-        ::setenv(CHILD_REPORT_FD, std::to_string(fds[1]).c_str(), 1);
-        ::execl(self.c_str(), self.c_str(), "--gtest_filter=GateRoadKillChild.DISABLED_PlaysTheRoad",
-                "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::setpgid(pid, pid);
-    ::close(fds[1]);
-    return {pid, fds[0]};
+// one process group, so that a kill takes both.
+ChildRun start(const fs::path& data, const fs::path& serverData) {
+    return ChildRun::start("GateRoadKillChild.DISABLED_PlaysTheRoad",
+                           {{CHILD_DATA, data.string()}, {CHILD_SERVER_DATA, serverData.string()}});
 }
 
 // The child game's side of the road, run only by start() above.
 TEST(GateRoadKillChild, DISABLED_PlaysTheRoad) {
     const char* data = std::getenv(CHILD_DATA);
     const char* serverData = std::getenv(CHILD_SERVER_DATA);
-    const char* fd = std::getenv(CHILD_REPORT_FD);
-    if (!data || !serverData || !fd) GTEST_SKIP() << "run by GateRoadKill";
-    const int out = std::atoi(fd);
     // The server is no writer of the report: the parent sees its end when the game ends.
-    ::fcntl(out, F_SETFD, FD_CLOEXEC);
+    const int out = ChildRun::reportPipe();
+    if (!data || !serverData || out < 0) GTEST_SKIP() << "run by GateRoadKill";
     try {
         ServerProcess server({"--data", serverData, "--content", (buildFolder() / "contentAndroid").string(),
                               "--game-id", "zarrow-test"});
@@ -243,31 +214,6 @@ TEST(GateRoadKillChild, DISABLED_PlaysTheRoad) {
     ::_exit(3);
 }
 
-// What the child reports up to (and with) `step`, or all of it; empty on a time-out.
-std::string readUntil(const Child& child, char step = 0, int seconds = 90) {
-    std::string got;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        pollfd p{child.in, POLLIN, 200};
-        if (::poll(&p, 1, 200) != 1) continue;
-        char c;
-        if (::read(child.in, &c, 1) != 1) break;
-        got += c;
-        if (c == step || c == '!') break;
-    }
-    return got;
-}
-
-// Waits for the game, then ends its server, which the game's own exit leaves running.
-int reap(Child& child) {
-    int status = 0;
-    ::waitpid(child.pid, &status, 0);
-    ::kill(-child.pid, SIGKILL);
-    ::close(child.in);
-    child.pid = -1;
-    return status;
-}
-
 TEST(GateRoadKill, AKillAtAnyStepOfTheRoadThroughTheFirstGateLosesNothing) {
     std::string expected;
     for (int32_t level = 1; level <= LAST_BEFORE_GATE; ++level) expected += std::to_string(1 + level % 3);
@@ -276,17 +222,18 @@ TEST(GateRoadKill, AKillAtAnyStepOfTheRoadThroughTheFirstGateLosesNothing) {
     for (const char step : STEPS.substr(0, STEPS.size() - 1)) {
         SCOPED_TRACE(std::string("killed after ") + step);
         TempDataDirectory data, serverData;
-        Child first = start(data.path(), serverData.path());
-        ASSERT_GT(first.pid, 0);
-        const std::string road = readUntil(first, step);
+        ChildRun first = start(data.path(), serverData.path());
+        ASSERT_GT(first.pid(), 0);
+        const std::string road = first.readUntil(step);
         // The game and its server together, as a kill of the game takes its embedded server.
-        ::kill(-first.pid, SIGKILL);
-        reap(first);
+        first.kill();
+        first.reap();
+        ASSERT_FALSE(road.empty());
         ASSERT_EQ(road.back(), step) << road;
 
-        Child again = start(data.path(), serverData.path());
-        const std::string rest = readUntil(again);
-        const int status = reap(again);
+        ChildRun again = start(data.path(), serverData.path());
+        const std::string rest = again.readUntil();
+        const int status = again.reap();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << rest;
         EXPECT_NE(rest.find('L'), std::string::npos) << "level 19 started: " << rest;
         EXPECT_NE(rest.find(expected), std::string::npos) << rest;

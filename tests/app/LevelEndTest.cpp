@@ -393,6 +393,29 @@ TEST_F(LevelEndTest, TheWinRoadsTimeline) {
     EXPECT_GT(alphaBeforeLanding, 0.9) << "the flight's steps raise it";
 }
 
+// A won score level counts its prize bonus out of the goal box in the top bar, in an upright window as in a
+// landscape one, where the bar stands elsewhere.
+TEST_F(LevelEndTest, AScoreLevelsPrizeBonusRisesFromItsGoalBoxInEitherWindow) {
+    for (const auto& [width, height] : {std::pair{1136, 640}, std::pair{640, 1136}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        OffscreenRun run(width, height);
+        ASSERT_NO_FATAL_FAILURE(startPlay(run, 7));
+        level()->model()->scoreManager().addScore(THREE_STARS_EXTRA);
+        ASSERT_NO_FATAL_FAILURE(playToTheEnd(run));
+        ASSERT_TRUE(run.runUntil([] { return Zarrow::i().levelFinished(); }, 10));
+        BonusScoreView& bonus = *level()->view()->gui()->hud().bonusScoreView();
+        ASSERT_GT(bonus.container()->numChildren(), 0);
+        // The first pop is the prize's, centred on its point at half scale.
+        const platform::Rectangle prize = bonus.container()->getChildAt(0)->getBounds(nullptr);
+        const platform::Point at{prize.x + prize.width / 2, prize.y + prize.height / 2};
+        const platform::Rectangle box = LayoutParts::find(level()->view()->gui()->hud().ui().get(),
+                                                          "topBar.extramodesBackground")->getBounds(nullptr);
+        EXPECT_TRUE(box.contains(at.x, at.y)) << "the prize bonus rises at (" << at.x << ", " << at.y
+                                              << "), the goal box spans " << box.x << " to " << box.x + box.width;
+        Zarrow::i().dispose();
+    }
+}
+
 // Both lose roads on the manual clock, from the loss: the screen is built 0.2 s later; a plain loss fades it in over
 // 1 s and never finishes the level; the failed score finishes the level then, counts up for 4 s, plays the finish
 // clip and flies the prize for 1.5 s, without a banner, the screen reaching full alpha as the prize lands.
@@ -685,6 +708,38 @@ TEST(StoryLayers, LayerIndicesAreClampedToTheHolder) {
     EXPECT_EQ(StoryScreen::clampedLayers({0, 2, 1}, 3), (std::vector<int32_t>{0, 2, 1}));
     EXPECT_EQ(StoryScreen::clampedLayers({-4, 9, 1}, 3), (std::vector<int32_t>{0, 2, 1}));
     EXPECT_EQ(StoryScreen::clampedLayers({5}, 0), (std::vector<int32_t>{0}));
+}
+
+// Level 9 played for a few matches and then left to run out of time: the HUD follows the model's score all along,
+// and the lose screen's score row is the objective, the level's first target, crossed while the score is short
+// of it (the screens differ by design, not by a lost score).
+TEST_F(LevelEndTest, ATimeLevelsHudShowsTheModelsScoreAndItsLoseScreenTheTarget) {
+    OffscreenRun run;
+    startPlay(run, 9);
+    HudView& hud = level()->view()->gui()->hud();
+    ScoreManager& score = level()->model()->scoreManager();
+    auto shown = [&] { return LayoutParts::text(hud.ui().get(), "topBar.score_label.scoreText_efct"); };
+    for (int32_t move = 0; move < 3 && !controller().gameFinished(); ++move) {
+        ASSERT_TRUE(run.runUntil([] { return still() || controller().gameFinished(); }, 20));
+        auto swaps = LevelRunner::legalSwaps(level()->model()->board(), controller().userInputProcessor());
+        ASSERT_FALSE(swaps.empty());
+        controller().executeSwap(swaps[0].swap.x1, swaps[0].swap.y1, swaps[0].swap.x2, swaps[0].swap.y2);
+        ASSERT_TRUE(run.runUntil([] { return still() || controller().gameFinished(); }, 20));
+        run.runFor(1);
+        EXPECT_EQ(shown(), HudView::formatScore(score.totalScore())) << "after move " << move;
+    }
+    ASSERT_GT(score.totalScore(), 0);
+    const double played = score.totalScore();
+    LoseLevelView* lose = nullptr;
+    ASSERT_TRUE(run.runUntil([&] {
+        lose = endGame().loseLevelView();
+        return lose && lose->built() && lose->ui()->alpha() >= 1;
+    }, 60)) << "the clock runs out";
+    EXPECT_EQ(score.totalScore(), played) << "no score without a match";
+    EXPECT_EQ(shown(), HudView::formatScore(played));
+    EXPECT_EQ(LayoutParts::text(lose->ui().get(), "landscape.ScoreLevelCompleted_label.scoreTxt_efct"),
+              HudView::formatScore(score.starScores().front()));
+    EXPECT_EQ(frameOf(*lose->helper(), "checkerMagicObject"), played > score.starScores().front() ? 1 : 2);
 }
 
 } // namespace

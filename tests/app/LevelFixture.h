@@ -16,6 +16,9 @@
 #include "gameplay/core/View/GameView.h"
 #include "platform/core/RuntimeRandom.h"
 #include "ui/CloseScreenEvent.h"
+#include "ui/Map/MapScreen.h"
+#include "ui/PreMapMenuScreen.h"
+#include "ui/UIFacade.h"
 #include "uiparser/FrameButton.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +71,19 @@ protected:
         ASSERT_NE(button, nullptr);
         platform::Event event(FrameButton::CLICK);
         button->dispatchEvent(event);
+    }
+    static MapScreen* mapScreen() {
+        UIFacade* ui = Zarrow::i().uiFacade();
+        return ui ? ui->mapScreen() : nullptr;
+    }
+    // From the start menu's Play to the map zoomed in on the current level, its HUD in.
+    void openMap(OffscreenRun& run) {
+        UIFacade::setShowPreMapMenu(false);
+        ASSERT_TRUE(run.runUntil([] { return mapScreen() || Zarrow::i().uiFacade() && Zarrow::i().uiFacade()->preMapMenu(); }, 15));
+        run.runFor(1.5);
+        if (PreMapMenuScreen* menu = Zarrow::i().uiFacade()->preMapMenu(); menu && menu->playBtn()) click(menu->playBtn());
+        ASSERT_TRUE(run.runUntil([] { return mapScreen() && mapScreen()->hudEntered(); }, 15));
+        run.runFor(3);
     }
     static GameView& view() { return *Zarrow::i().zarrowLevel()->view(); }
     static ControllerManager& controller() { return *Zarrow::i().zarrowLevel()->controller(); }

@@ -1,6 +1,7 @@
 // The level screen of a shipped level played from the map: the start sequence, the HUD, the booster bar, the
 // popups and the level map, driven by the game's own frames.
 #include "app/LevelFixture.h"
+#include "app/ShownParts.h"
 
 #include "foundation/Assets.h"
 #include "gameplay/core/View/Board/Layers.h"
@@ -10,6 +11,7 @@
 #include "gameplay/core/View/InitializationManager.h"
 #include "gameplay/core/View/UI/HUD/GUIView.h"
 #include "gameplay/core/View/UI/HUD/HudView.h"
+#include "gameplay/core/View/UI/HUD/InLevelPopup.h"
 #include "BasicController.h"
 #include "gameplay/core/View/UI/HUD/BoostersPanel.h"
 #include "gameplay/core/View/UI/HUD/BoosterWidget.h"
@@ -24,7 +26,7 @@
 #include "ui/CloseScreenEvent.h"
 #include "ui/DualScreenHelper.h"
 #include "ui/MessagePopup.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 #include "ui/StackScreens.h"
 #include "uiparser/FrameButton.h"
 
@@ -60,7 +62,7 @@ TEST_F(LevelHudTest, PlayStartsOnlyAfterTheHudIntroTheLevelMapAndReadyGo) {
 // Counts the abandoned levels the popups report.
 class AbandonTracker : public ZarrowTracker {
 public:
-    void onMissionAbandoned(int32_t level, int32_t, int32_t moves, bool, int32_t, int32_t, int32_t) override {
+    void onMissionAbandoned(int32_t level, double, int32_t moves, bool, int32_t, int32_t, int32_t) override {
         abandoned.push_back({level, moves});
     }
     std::vector<std::pair<int32_t, int32_t>> abandoned;
@@ -115,6 +117,34 @@ TEST_F(LevelHudTest, DecliningToRetryReportsNoAbandonmentAndLeavingReportsItOnce
     ASSERT_TRUE(run.runUntil([] { return Zarrow::i().displayState() == Zarrow::DISPLAYING_MAP; }, 5));
     EXPECT_EQ(tracker->abandoned.size(), 1u);
     ZarrowTracker::install(std::move(previous));
+}
+
+// What a level's end reports: what is left goes to the member of the lose condition's unit, and the booster flag
+// follows the boosters the level saw.
+TEST_F(LevelHudTest, TheMissionReportFillsTheLoseConditionsMemberAndTheBoostersUse) {
+    struct Case {
+        int32_t level;
+        bool boost;
+        bool timed;
+    };
+    for (const Case& c : {Case{7, false, false}, Case{9, true, true}}) {
+        SCOPED_TRACE(c.level);
+        OffscreenRun run;
+        startPlay(run, c.level);
+        if (c.boost) ZarrowTracker::instance().onBoostSelected(BoosterType::TIME_POWERUP.name());
+        const MissionValues v = MissionValues::capture();
+        EXPECT_EQ(v.level, c.level);
+        EXPECT_EQ(v.boostSelected, c.boost);
+        if (c.timed) {
+            EXPECT_GT(v.timeRemaining, 40) << "the seconds of a 45 s limit";
+            EXPECT_EQ(v.movesRemaining, 0);
+            EXPECT_EQ(v.moves, 0);
+        } else {
+            EXPECT_EQ(v.timeRemaining, 0);
+            EXPECT_GT(v.movesRemaining, 0);
+        }
+        resetGame();
+    }
 }
 
 TEST_F(LevelHudTest, OfflineAnEmptyBoosterSlotOffersTheReconnection) {
@@ -281,6 +311,41 @@ TEST_F(LevelHudTest, TheButtonsKeepOffTheBoardAndTheStarsOffTheDial) {
             const double dx = r.x + r.width / 2 - (gear.x + gear.width / 2);
             const double dy = r.y + r.height / 2 - (gear.y + gear.height / 2);
             EXPECT_GE(std::hypot(dx, dy), (gear.width + r.width) / 2) << "star " << n << " sits on the dial's gear";
+        }
+    }
+}
+
+// The top bar of each mode stands whole in the window, upright as in landscape, with its goal box where the mode
+// has one; a six-figure score keeps clear of the gear and the clock face beside it.
+TEST_F(LevelHudTest, TheTopBarStandsWholeInEitherWindowAndItsScoreClearsTheClock) {
+    for (const auto& [width, height] : {std::pair{1136, 640}, std::pair{640, 1136}}) {
+        for (int32_t level : {1, 7, 9, 19, 28}) {
+            SCOPED_TRACE("level " + std::to_string(level) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            OffscreenRun run(width, height);
+            startPlay(run, level);
+            HudView& hud = view().gui()->hud();
+            hud.setScore(186600);
+            run.runFor(0.5);
+            auto top = std::dynamic_pointer_cast<platform::Container>(hud.ui()->getChildByName("topBar"));
+            ASSERT_TRUE(top);
+            const std::vector<ShownPart> parts = shownParts(*top);
+            ASSERT_GT(parts.size(), 10u);
+            for (const ShownPart& part : parts) {
+                EXPECT_GE(part.bounds.x, -0.5) << part.path;
+                EXPECT_LE(part.bounds.x + part.bounds.width, width + 0.5) << part.path << " runs past the window";
+            }
+            const bool goalBox = level == 7 || level == 19 || level == 28;
+            EXPECT_EQ(std::any_of(parts.begin(), parts.end(), [](const ShownPart& p) {
+                          return p.path.find("extramodesBackground") != std::string::npos;
+                      }), goalBox);
+            const auto score = std::find_if(parts.begin(), parts.end(), [](const ShownPart& p) {
+                return p.path.find("scoreText_efct") != std::string::npos;
+            });
+            ASSERT_NE(score, parts.end());
+            for (const char* beside : {"clockBackground_Anim", "scoreGear_Anim"}) {
+                const platform::Rectangle r = top->getChildByName(beside)->getBounds(nullptr);
+                EXPECT_FALSE(overlaps(score->bounds, r, 0)) << "the score touches " << beside;
+            }
         }
     }
 }

@@ -5,7 +5,7 @@
 #include "gameplay/core/View/UI/HUD/GUIView.h"
 #include "gameplay/core/View/UI/HUD/PurchasePopup.h"
 #include "gameplay/core/util/BoosterType.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -21,11 +21,24 @@
 #include "gameplay/core/View/Tutorial/TutorialScreenTapHandler.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/TouchEvent.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
+#include "gameplay/core/Model/Setup/OGMO.h"
+#include "gameplay/core/View/Board/Camera.h"
+#include "gameplay/core/util/BinaryLevelData.h"
+#include "level/LevelGoals.h"
+#include "level/ShippedArt.h"
+#include "app/ShownParts.h"
+#include "gameplay/core/View/Board/Layers.h"
+#include "support/TutorialsSeen.h"
+#include "platform/display/Container.h"
+#include "platform/object/XmlElement.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 
 namespace zarrow::test {
 namespace {
@@ -36,11 +49,13 @@ protected:
         Zarrow& z = Zarrow::i();
         return z.displayState() == Zarrow::DISPLAYING_MAP && z.uiFacade() && !z.isLoadingScreen();
     }
-    void startLevel(OffscreenRun& run, int32_t index) {
+    // The level from the map, with its tutorials as a new player meets them, or as one who has seen them all.
+    void startLevel(OffscreenRun& run, int32_t index, bool tutorialsSeen = false) {
         ASSERT_TRUE(run.runUntil(onMap, 10));
         bool progress = false;
         Zarrow::i().resetProgressFile([&] { progress = true; });
         ASSERT_TRUE(run.runUntil([&] { return progress; }, 5));
+        if (tutorialsSeen) markShippedTutorialsShown(buildDirectory());
         platform::RuntimeRandom::i().seed(static_cast<uint64_t>(index));
         Zarrow::i().playLevel(index);
         ASSERT_TRUE(run.runUntil([] { return Zarrow::i().zarrowLevel() && Zarrow::i().zarrowLevel()->alive(); }, 10));
@@ -152,6 +167,101 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.select) + (info.param.width > info.param.height ? "_landscape" : "_portrait") +
                std::to_string(info.param.width);
     });
+
+// Every shipped lesson's companion, with its bubble, stands clear of what the lesson shows, as the running level
+// shows it: the cells of its mask, its arrows (on the board or on the screen), its highlights, and the goal pieces
+// in the window that it speaks of, in either window.
+class CompanionClear : public LevelTutorialsTest, public ::testing::WithParamInterface<std::pair<int32_t, int32_t>> {};
+
+TEST_P(CompanionClear, ItCoversNoCellArrowOrGoalOfItsLesson) {
+    const auto [width, height] = GetParam();
+    const std::filesystem::path content = buildDirectory() / "contentAndroid" / "v1.65";
+    const platform::XmlDocument doc = platform::XmlDocument::parse(
+        ShippedArt::readFile(content / "progress" / "Books" / "Vellumar" / "tutorial.xml"), "tutorial.xml");
+    // The lessons of each level, in the book's order; those whose companion stands where a piece put it are not
+    // placed by the book.
+    std::map<int32_t, std::vector<std::string>> lessons;
+    for (const platform::XmlElement& t : doc.root().children("tutorial")) {
+        const int32_t level = std::atoi(t.attribute("level").c_str());
+        const std::string position = t.attribute("skitterbyPosition");
+        if (level >= 1 && position.find('$') == std::string::npos && position.find("none") == std::string::npos)
+            lessons[level].push_back(t.attribute("id"));
+    }
+    ASSERT_GT(lessons.size(), 5u);
+    // The goal pieces a lesson's words are about.
+    const std::map<std::string, LevelGoals::Kind> speaksOf = {
+        {"minimapTutorialSecond", LevelGoals::Kind::Prize}, {"timeTutorial", LevelGoals::Kind::Prize},
+        {"petsTutorial", LevelGoals::Kind::Pet},          {"potionsTutorial", LevelGoals::Kind::Potion},
+        {"chestTutorial", LevelGoals::Kind::Chest},        {"pipesTutorial", LevelGoals::Kind::PipesSource}};
+    int32_t checked = 0;
+    auto box = [](const platform::Rectangle& r) {
+        return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ", " + std::to_string(int(r.width)) +
+               " x " + std::to_string(int(r.height)) + ")";
+    };
+    for (const auto& [level, ids] : lessons) {
+        OffscreenRun run(width, height);
+        // None shows by itself: each is shown in turn over the level as it runs.
+        startLevel(run, level, true);
+        ASSERT_TRUE(run.runUntil([] { return controller().controllerActive(); }, 15));
+        char name[32];
+        std::snprintf(name, sizeof name, "level%02d.bel", level);
+        const std::string bytes = ShippedArt::readFile(content / "progress" / "Books" / "Vellumar" / "levels" / name);
+        const BinaryLevelData data(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        platform::Container& board = Layers::current()->board();
+        const platform::Rectangle window(0, 0, width, height);
+        auto cellOnStage = [&](const GridPoint& c) {
+            const platform::Point a = board.localToGlobal({c.x * Camera::TILE_WIDTH - 44.0, c.y * Camera::TILE_HEIGHT - 44.0});
+            return platform::Rectangle(a.x, a.y, Camera::TILE_WIDTH, Camera::TILE_HEIGHT);
+        };
+        for (const std::string& id : ids) {
+            std::shared_ptr<Tutorial> lesson;
+            for (const auto& t : tutorials().tutorials())
+                if (t->id() == id) lesson = t;
+            ASSERT_TRUE(lesson) << id;
+            tutorials().queueTutorial(lesson, nullptr);
+            ASSERT_TRUE(run.runUntil([&] { return lesson->isOpened(); }, 3)) << id;
+            run.runFor(0.4);
+            std::vector<std::pair<std::string, platform::Rectangle>> shown;
+            for (const platform::XmlElement& allowed : lesson->element().child("mask").children())
+                shown.push_back({"its cell " + allowed.attribute("x") + "," + allowed.attribute("y"),
+                                 cellOnStage({std::atoi(allowed.attribute("x").c_str()), std::atoi(allowed.attribute("y").c_str())})});
+            for (const auto& arrow : lesson->highlights().arrows())
+                shown.push_back({"its arrow", arrow.image->getBounds(nullptr)});
+            for (const auto& highlight : lesson->highlights().highlights())
+                shown.push_back({"its highlight", highlight.clip->getBounds(nullptr)});
+            const auto topic = speaksOf.find(id);
+            for (const LevelGoals::Goal& goal : LevelGoals::of(data)) {
+                if (topic == speaksOf.end() || goal.kind != topic->second) continue;
+                // The goal's cells in the window, as one block.
+                platform::Rectangle block;
+                for (const GridPoint& cell : goal.cells)
+                    if (const platform::Rectangle r = cellOnStage(cell); overlaps(r, window))
+                        block = block.isEmpty() ? r : block.united(r);
+                if (!block.isEmpty())
+                    shown.push_back({goal.what + " at " + std::to_string(goal.cells[0].x) + "," + std::to_string(goal.cells[0].y), block});
+            }
+            const platform::Container& layout = *lesson->screen()->layout();
+            for (int32_t i = 0; i < layout.numChildren(); ++i) {
+                const auto part = layout.getChildAt(i);
+                const platform::Rectangle r = part->getBounds(nullptr);
+                for (const auto& [what, where] : shown) {
+                    ++checked;
+                    EXPECT_FALSE(overlaps(r, where)) << id << " (level " << level << "): the companion's " << part->name()
+                                                     << " " << box(r) << " covers " << what << " " << box(where);
+                }
+            }
+            lesson->hide(false);
+            ASSERT_TRUE(run.runUntil([&] { return lesson->stage() == Tutorial::Stage::Hidden && !tutorials().displayingTutorial(); }, 3))
+                << id;
+        }
+        Zarrow::i().dispose();
+    }
+    EXPECT_GT(checked, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, CompanionClear,
+                         ::testing::Values(std::pair<int32_t, int32_t>{1136, 640}, std::pair<int32_t, int32_t>{640, 1136}),
+                         [](const auto& info) { return info.param.first > info.param.second ? "landscape" : "upright"; });
 
 } // namespace
 } // namespace zarrow::test

@@ -17,6 +17,7 @@
 #include "gameplay/core/View/UI/HUD/HudView.h"
 #include "gameplay/core/View/UI/HUD/LayoutParts.h"
 #include "level/LevelRunner.h"
+#include "platform/core/RuntimeRandom.h"
 
 #include <vector>
 
@@ -47,6 +48,7 @@ protected:
         z.resetProgressFile([&] { read = true; });
         ASSERT_TRUE(pumpUntil(window, [&] { return read; }, 300));
         markShippedTutorialsShown(buildDirectory(), {"Vellumar", "Pavina"});
+        platform::RuntimeRandom::i().seed(static_cast<uint64_t>(number));
         z.playLevel(number);
         ASSERT_TRUE(pumpUntil(window, [&] { return z.zarrowLevel() && z.zarrowLevel()->alive(); }, 900));
     }

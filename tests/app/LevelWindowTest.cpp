@@ -22,7 +22,10 @@
 #include "gameplay/core/View/UI/HUD/HudView.h"
 #include "gameplay/core/View/UI/HUD/LayoutParts.h"
 #include "ui/DualScreenHelper.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
+#include "logic/LevelSummaryVO.h"
+#include "logic/LogicFacade.h"
+#include "logic/StatsVO.h"
 #include "ui/Story/StoryScreen.h"
 #include "platform/display/TextField.h"
 #include "uiparser/FrameButton.h"
@@ -123,10 +126,16 @@ TEST_F(LevelWindowTest, AMouseDragSwapsTwoPiecesAndTheWindowShowsTheSoftwareFram
     }
 }
 
-// Level 1 by the mouse alone: its first moves by drags, the level map from the HUD's button and closed by its
-// cross, Escape asking to leave and answered No with a click; then drags to the win, through the count-up and the
-// prize's flight to the win screen, whose Continue opens the first book's scene of the level, whose Continue leads
-// back to the map.
+// Level 1's stars and the lives as the game's account holds them.
+struct Account {
+    int32_t stars = -1;
+    int32_t lives = -1;
+};
+
+// Level 1 by the mouse alone: the level map from the HUD's button and closed by its cross, Escape asking to leave
+// and answered No with a click, its first moves by drags; then drags to the win, Escape pressed through the won
+// level's end without a question or a life spent, the count-up and the prize's flight to the win screen, whose
+// Continue opens the first book's scene of the level, whose Continue leads back to the map.
 TEST_F(LevelWindowTest, LevelOnePlayedByMouseEventsToItsWinItsSceneAndBackToTheMap) {
     if (const std::string why = openWindow(); !why.empty()) GTEST_SKIP() << why;
     platform::SdlWindow* window = &this->window();
@@ -140,15 +149,20 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEventsToItsWinItsSceneAndBackToTheM
         aim(*window);
         if (HasFatalFailure()) return;
         auto playMove = [&](int32_t move) { LevelWindowFixture::playMove(*window, level, move); };
-        for (int32_t move = 1; move <= 2; ++move) {
-            playMove(move);
-            if (HasFatalFailure()) return;
-        }
+        auto account = [&] {
+            Account out;
+            LogicFacade& facade = *Zarrow::i().playerIO();
+            bool levels = false;
+            facade.getLevelsData("Vellumar", [&](const std::vector<LevelSummaryVO>& l) {
+                out.stars = l.empty() ? 0 : l[0].stars();
+                levels = true;
+            });
+            facade.getStats("Vellumar", [&](const StatsVO& stats) { out.lives = stats.hearts(); }, LogicOptions{});
+            EXPECT_TRUE(pumpUntil(*window, [&] { return levels && out.lives >= 0; }, 600));
+            return out;
+        };
         ASSERT_TRUE(pumpUntil(*window, [&] { return controller.boardAtRest(); }, 3000));
         HudView& hud = level.view()->gui()->hud();
-        EXPECT_GT(level.model()->scoreManager().totalScore(), 0);
-        EXPECT_NE(LayoutParts::text(hud.ui().get(), "topBar.score_label.scoreText_efct"), "0") << "the HUD shows the score";
-
         MinimapScreen& map = *level.view()->minimapScreen();
         clickAt(*LayoutParts::find(hud.ui().get(), "minimap.mapBtn"));
         ASSERT_TRUE(pumpUntil(*window, [&] { return map.open() && map.layout()->alpha() >= 1; }, 600));
@@ -165,6 +179,14 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEventsToItsWinItsSceneAndBackToTheM
         ASSERT_TRUE(pumpUntil(*window, [&] { return exit->disposed(); }, 600));
         EXPECT_EQ(z.displayState(), Zarrow::DISPLAYING_LEVEL) << "No keeps the level";
 
+        for (int32_t move = 1; move <= 2; ++move) {
+            playMove(move);
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(pumpUntil(*window, [&] { return controller.boardAtRest() || controller.gameFinished(); }, 3000));
+        EXPECT_GT(level.model()->scoreManager().totalScore(), 0);
+        EXPECT_NE(LayoutParts::text(hud.ui().get(), "topBar.score_label.scoreText_efct"), "0") << "the HUD shows the score";
+
         for (int32_t move = 3; !controller.gameFinished(); ++move) {
             ASSERT_LT(move, 60) << "level 1 ends within its moves";
             playMove(move);
@@ -172,10 +194,28 @@ TEST_F(LevelWindowTest, LevelOnePlayedByMouseEventsToItsWinItsSceneAndBackToTheM
         }
         EndGameVisualizer& end = *level.view()->endGamevisualizer();
         WinLevelView& win = *end.winLevelView();
+        // Escape while the won level's end plays (the count-up, the banner, the prize's flight) leaves nothing to
+        // abandon: no "Exit Level?", no life spent.
+        auto noExitPopup = [&] {
+            ExitToMapView* popup = level.view()->gui()->exitPopup();
+            return !popup || popup->disposed();
+        };
+        const Account before = account();
+        for (int32_t press = 0; press < 3; ++press) {
+            key("Escape");
+            pump(*window, 40);
+            EXPECT_TRUE(noExitPopup()) << "Escape " << press << " during the won level's end";
+        }
         ASSERT_TRUE(pumpUntil(*window, [&] { return win.built(); }, 3000)) << "won, and the win screen shows";
+        key("Escape");
+        pump(*window, 10);
+        EXPECT_TRUE(noExitPopup()) << "Escape during the prize's flight";
         ASSERT_TRUE(pumpUntil(*window, [&] { return end.visualPriceManager()->landed(); }, 3000))
             << "after the count-up the prize flies to it";
         EXPECT_EQ(win.ui()->alpha(), 1);
+        const Account after = account();
+        EXPECT_GE(after.stars, 1) << "the account holds the win";
+        EXPECT_EQ(after.lives, before.lives) << "and every life";
         clickAt(*win.helper()->get("BackToMapBtn"));
         StoryScreen* story = nullptr;
         ASSERT_TRUE(pumpUntil(*window, [&] {

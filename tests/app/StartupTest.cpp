@@ -87,10 +87,9 @@ TEST_F(StartupTest, OfflineStartShowsTheLogoThenTheBrandedLoadingScreenThenTheMa
     EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_LOGO);
     EXPECT_EQ(run.main().initializer()->step(), GameInitializer::Step::LogoShown);
     EXPECT_EQ(PushNotifications::instance().initCalls(), 1);
-    EXPECT_TRUE(ZarrowTracker::instance().initialized());
-    EXPECT_EQ(ZarrowTracker::instance().gameStarts(), 1);
     EXPECT_TRUE(TavuAnalytics::USE_MD5_HASH);
     EXPECT_FALSE(TavuAnalytics::i().started()) << "no collection endpoint is configured";
+    EXPECT_EQ(TavuAnalytics::i().queuedCount(), 0u) << "so the game's start is queued nowhere";
     // English is the one language that ships.
     EXPECT_EQ(Locale::i().locale(), "en_US");
     EXPECT_EQ(NewBooksDefinition::getNewBooksDefinition().size(), 5u);

@@ -97,8 +97,10 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(8));
         }
     }
+    // At least cap frames, and on a loaded machine at least a minute: screens load on threads in real time.
     bool pumpUntil(platform::SdlWindow& window, const std::function<bool()>& done, int cap) {
-        for (int i = 0; i < cap; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < cap || std::chrono::steady_clock::now() - start < std::chrono::seconds(60); ++i) {
             if (done()) return true;
             pump(window, 1);
         }
@@ -132,8 +134,10 @@ protected:
         return std::to_string(static_cast<int>(port.x + sx * scale)) + " " +
                std::to_string(static_cast<int>(port.y + sy * scale));
     }
+    // Other test programs' windows may open on the display meanwhile: this window is raised first, so that the
+    // press goes to it and not to a window opened under the pointer.
     void moveTo(const std::string& point, int frames) {
-        ASSERT_EQ(std::system(("xdotool mousemove --window " + m_id + " " + point).c_str()), 0);
+        ASSERT_EQ(std::system(("xdotool windowraise " + m_id + " mousemove --window " + m_id + " " + point).c_str()), 0);
         pump(*m_window, frames);
     }
     void button(const char* action, int frames) {

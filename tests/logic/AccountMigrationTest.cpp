@@ -146,7 +146,7 @@ TEST_F(AccountMigration, TheVersion10FixtureIsConvertedIntoTheFirstBook) {
     services->tracker.clear();
     Account again;
     EXPECT_EQ(again.getLevels("Vellumar").size(), 2u);
-    EXPECT_EQ(services->tracker, (std::vector<std::string>{"install", "open"})) << "converted once";
+    EXPECT_EQ(services->tracker, std::vector<std::string>{"open"}) << "converted once, and no install";
 }
 
 TEST_F(AccountMigration, ARejectedVersion10RecordIsKeptAsTheBackup) {

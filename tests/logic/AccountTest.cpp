@@ -1,8 +1,8 @@
 #include "logic/AchivementsVO.h"
+#include "logic/GateSummaryValueObject.h"
 #include "logic/concrete/offline/entities/Account.h"
 #include "platform/device/SecretKeyFile.h"
 #include "platform/object/ObjectValue.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
 
 #include "LogicTest.h"
 
@@ -63,7 +63,7 @@ TEST_F(AccountStorage, FirstStartMakesANewAccountAndTheSecondReadsItBack) {
             for (const Keyhole& keyhole : gate.keyholes()) EXPECT_FALSE(keyhole.enabled);
         }
         EXPECT_EQ(services->totalKeys(), 0);
-        EXPECT_EQ(services->tracker, std::vector<std::string>{"open"});
+        EXPECT_EQ(services->tracker, (std::vector<std::string>{"install", "open"})) << "a new installation";
         EXPECT_TRUE(services->setAsides.empty());
         account.setLives(3);
     }
@@ -72,7 +72,7 @@ TEST_F(AccountStorage, FirstStartMakesANewAccountAndTheSecondReadsItBack) {
     Account again;
     EXPECT_EQ(again.lives(), 3);
     EXPECT_EQ(again.getGates("Vellumar").size(), 4u);
-    EXPECT_EQ(services->tracker, (std::vector<std::string>{"install", "open"}));
+    EXPECT_EQ(services->tracker, std::vector<std::string>{"open"}) << "one install per installation";
     EXPECT_EQ(stores.kv().get("zarrowDataVersion"), "1.65");
 }
 
@@ -83,7 +83,7 @@ TEST_F(AccountStorage, AVersionWithoutARecordStartsWithDefaults) {
     Account account;
     EXPECT_EQ(account.lives(), 5);
     EXPECT_EQ(account.getGates("Vellumar").size(), 4u);
-    EXPECT_EQ(services->tracker, (std::vector<std::string>{"install", "open"}));
+    EXPECT_EQ(services->tracker, std::vector<std::string>{"open"}) << "installed before";
 }
 
 TEST_F(AccountStorage, ANewInstallationDiscardsDataLeftInTheEncryptedStore) {

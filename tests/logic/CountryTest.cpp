@@ -1,5 +1,5 @@
+#include "logic/Country.h"
 #include "progress/ProgressContent.h"
-#include "ui/Map/Country.h"
 
 #include "LogicTest.h"
 

@@ -2,6 +2,7 @@
 
 #include "BasicController.h"
 #include "foundation/Time.h"
+#include "logic/Country.h"
 #include "logic/LogicServices.h"
 #include "logic/StatsVO.h"
 #include "platform/core/Clock.h"
@@ -10,7 +11,6 @@
 #include "platform/device/LocalDatabase.h"
 #include "platform/device/TempDataDirectory.h"
 #include "progress/AchivementType.h"
-#include "ui/Map/Country.h"
 
 #include <gtest/gtest.h>
 

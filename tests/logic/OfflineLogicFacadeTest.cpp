@@ -399,6 +399,63 @@ TEST_F(Facade, OpenedChestsAreKeptPerLevelAsText) {
     EXPECT_FALSE(rewarded);
 }
 
+// Each operation that changes the account reaches the device in one commit, so that a kill leaves all of it or
+// none; a read writes nothing.
+TEST_F(Facade, EachChangeOfTheAccountIsOneDurableWrite) {
+    ObjectValue regions = ObjectValue::array();
+    regions.push_back({{"name", "Pellanland"},
+                       {"achievements", {{{"type", "a1"}, {"progress", 0}, {"done", true}},
+                                         {{"type", "a2"}, {"progress", 0}, {"done", false}}}}});
+    account().setAchievements("Vellumar", regions);
+    account().setNewAchivements("Vellumar", ObjectValue{"a1"});
+    account().setLevelsWonInARow("Vellumar", ObjectValue{{{"country", "Pellanland"}, {"level", 1}}});
+    setLives(3, now() - 45 * MINUTE);
+    const struct {
+        const char* what;
+        std::function<void()> operation;
+        uint64_t writes;
+    } cases[] = {
+        {"stats with lives coming back", [&] { facade.getStats("Vellumar", nullptr, {false, false}); }, 1},
+        {"a level started", [&] { facade.startLevel("Vellumar", 1, nullptr); }, 1},
+        {"a level won", [&] { win(1, 3, 900, std::vector<double>(16, 2.0)); }, 1},
+        {"the same level won again", [&] { win(1, 2, 950, std::vector<double>(16, 1.0)); }, 1},
+        {"a level left with its life given back", [&] { facade.giveBackLife(); }, 1},
+        {"a lost level's streak", [&] { facade.updateLevelsWonInARow("Vellumar", "", -1); }, 1},
+        {"boosters bought", [&] { facade.setPlayerPowerups("hammer", 3); }, 1},
+        {"a booster used", [&] { facade.consumePowerup("hammer", nullptr); }, 1},
+        {"a chest opened", [&] { facade.openChest("Vellumar", 2, 0, 3, nullptr); }, 1},
+        {"a region's last achievement", [&] { facade.updatePlayerAchivements("Vellumar", "a2", 1, true); }, 1},
+        {"an achievement's reward collected",
+         [&] { facade.collectAchievement("Vellumar", "a2", "movesPowerup", 2, nullptr); }, 1},
+        {"the sound settings", [&] { facade.setSoundData("off", "off", nullptr); }, 1},
+        {"a puzzle saved", [&] { facade.setPuzzleUpdate("Vellumar", "p1", 4, 4, 1, "abc", nullptr); }, 1},
+        {"a book completed", [&] { facade.setBookCompleted("Vellumar", nullptr); }, 1},
+        {"a tutorial shown", [&] { facade.adviseTutorialShown("intro", nullptr); }, 1},
+        {"the played levels read", [&] { facade.getLevelsData("Vellumar", nullptr); }, 0},
+        {"the stock read", [&] { facade.getPlayerPowerups(nullptr); }, 0},
+    };
+    for (const auto& c : cases) {
+        const uint64_t before = stores.db().commits();
+        c.operation();
+        EXPECT_EQ(stores.db().commits() - before, c.writes) << c.what;
+    }
+    EXPECT_EQ(account().getLevels("Vellumar")[0]["score"], 950) << "the changes themselves are kept";
+    EXPECT_EQ(account().timerNewLife(), 19);
+}
+
+// A change whose store refuses the write leaves the account as it was, in memory and on the device.
+TEST_F(Facade, AChangeTheDeviceRefusesLeavesTheAccountAsItWas) {
+    facade.startLevel("Vellumar", 1, nullptr);
+    const ObjectValue before = account().currentData();
+    stores.db().setCommitHook([](uint64_t) { throw std::runtime_error("disk full"); });
+    EXPECT_THROW(win(1, 3, 900), platform::StoreError);
+    stores.db().setCommitHook(nullptr);
+    EXPECT_EQ(account().currentData(), before);
+    stores.restart();
+    OfflineLogicFacade restarted;
+    EXPECT_EQ(restarted.account().currentData(), before);
+}
+
 TEST_F(Facade, SoundTutorialsAndTheCallbacksThatNeverCome) {
     bool called = false;
     facade.setSoundData("off", "on", [&] { called = true; });

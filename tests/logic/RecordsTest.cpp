@@ -4,8 +4,8 @@
 #include "logic/StatsVO.h"
 #include "logic/TreasureChestsVO.h"
 #include "logic/RecordValue.h"
-#include "ui/Map/Gates/CurrentGateVO.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
+#include "logic/CurrentGateVO.h"
+#include "logic/GateSummaryValueObject.h"
 
 #include "LogicTest.h"
 
@@ -77,14 +77,17 @@ TEST_F(Records, FriendSummaryComesBackFromItsObjectForm) {
     EXPECT_EQ(FriendSummaryVO::fromObject({{"name", 5}}), FriendSummaryVO("", "", 0, 0, ""));
 }
 
-TEST_F(Records, GateSummariesCountTheirKeys) {
-    services->setTotalKeys(0);
+// The key total is the makers' to set (the account, the gates adaptation, the stats reply); a record is a value.
+TEST_F(Records, AGateSummaryChangesNoServiceAndItsListCountsItsKeys) {
+    services->setTotalKeys(7);
     const std::vector<Keyhole> keyholes = {{true, true}, {false, false}, {true, true}};
-    GateSummaryValueObject(1, GateSummaryValueObject::GATE_SMALL, false, true, 19, keyholes);
-    EXPECT_EQ(services->totalKeys(), 2);
-    services->setTotalKeys(0);
+    const GateSummaryValueObject shut(1, GateSummaryValueObject::GATE_SMALL, false, true, 19, keyholes);
     const GateSummaryValueObject open(2, GateSummaryValueObject::GATE_BIG, true, false, 37, keyholes);
-    EXPECT_EQ(services->totalKeys(), 2) << "made again after a reset, and an open gate still counts";
+    const GateSummaryValueObject copy = shut;
+    EXPECT_EQ(services->totalKeys(), 7) << "making or copying records changes no service";
+    EXPECT_EQ(GateSummaryValueObject::keys({shut}), 2);
+    EXPECT_EQ(GateSummaryValueObject::keys({shut, open}), 4) << "an open gate still counts";
+    EXPECT_EQ(GateSummaryValueObject::keys({}), 0);
 }
 
 TEST_F(Records, AKeyholeCodeNamesAFriendAfterItsPrefix) {

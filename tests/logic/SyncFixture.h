@@ -5,8 +5,8 @@
 
 #include "logic/concrete/offline/OfflineLogicFacade.h"
 #include "logic/concrete/pio/authenticators/SimpleUsersAuthenticator.h"
-#include "logic/concrete/pio/messages/SyncMessages.h"
 #include "platform/core/ResetRegistry.h"
+#include "protocol/SyncMessages.h"
 
 #include <memory>
 

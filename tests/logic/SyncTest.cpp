@@ -85,6 +85,28 @@ TEST_F(Sync, TheServersStocksAndLivesLessTheUseMadeSince) {
     EXPECT_EQ(lastRequest().movesUsed, 2);
 }
 
+// The request in flight is stored before it goes out, and the whole acknowledgement (stocks, lives, levels,
+// gates, books) is merged, each in one commit.
+TEST_F(Sync, TheRequestAndItsMergeAreOneWriteEach) {
+    startSync();
+    acknowledge();
+    setLevels(3, 1, 100);
+    const uint64_t start = stores.db().commits();
+    startSync();
+    EXPECT_EQ(stores.db().commits() - start, 1u) << "the request";
+    acknowledge([](sync::SyncAck& ack) {
+        ack.hammer = 6;
+        ack.lives = 2;
+        ack.levels = {record(3, 900)};
+        ack.completedBooks = {"Vellumar"};
+        ack.gates = {sync::Gate{1, 0, true, false, 19, {}}};
+    });
+    EXPECT_EQ(stores.db().commits() - start, 2u) << "the merge";
+    EXPECT_EQ(account().hammerPowerup(), 6);
+    EXPECT_EQ(account().getLevels("Vellumar")[0]["stars"], 3);
+    EXPECT_EQ(account().getGates("Vellumar").size(), 1u);
+}
+
 TEST_F(Sync, ListsFollowTheServerUnlessEditedSince) {
     startSync();
     acknowledge([](sync::SyncAck& ack) {

@@ -2,11 +2,11 @@
 #include "SyncFixture.h"
 
 #include "Zarrow.h"
-#include "logic/concrete/pio/messages/MessageTable.h"
+#include "logic/LeaderboardSaver.h"
 #include "platform/device/ScriptedHttpClient.h"
 #include "platform/device/Settings.h"
+#include "protocol/MessageTable.h"
 #include "services/PushNotifications.h"
-#include "ui/LeaderboardSaver.h"
 
 #include <sstream>
 

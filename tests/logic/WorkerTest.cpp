@@ -3,7 +3,7 @@
 #include "Constants.h"
 #include "Zarrow.h"
 #include "logic/concrete/pio/handlers/StatsHandler.h"
-#include "logic/concrete/pio/messages/MessageTable.h"
+#include "protocol/MessageTable.h"
 
 using namespace zarrow;
 using platform::GameMessage;

@@ -39,6 +39,8 @@ public:
         reports.push_back({id, value, unlocked});
         if (callback) callback();
     }
+    // As the Android build's game services answer: the entry's ggsIdProd id.
+    std::string getAchievementId(const AchivementType& entry) override { return entry.googleID(); }
     void queueAchievementUnlock(const std::string& serviceId) override { unlocks.push_back(serviceId); }
     void onAchievement(const AchivementType& entry) override { tracked.push_back(entry.id()); }
     void displayNotification(bool inGame, const std::string& id) override { notified.push_back(id); }

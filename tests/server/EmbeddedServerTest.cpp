@@ -19,6 +19,9 @@ namespace {
 class Embedded : public ClientFixture {
 protected:
     Embedded() {
+        // The game's time-outs run on the wall time here: nothing waits for one, and a server slowed by a loaded
+        // machine still answers within them.
+        timeFollowsWall = true;
         // A fresh install: no settings file, and an environment that names a server only where a case says so.
         platform::Settings::install(platform::Settings::parse("", [this](const std::string& name) -> std::optional<std::string> {
             const auto it = environment.find(name);

@@ -61,7 +61,7 @@ TEST_F(EndToEnd, WhatWasPlayedOfflineReachesThePeerOnceAndSurvivesItsRestart) {
     ASSERT_EQ(synchronise(), "ok");
 
     // The peer goes away; the player wins another level and uses another hammer.
-    peer->stop();
+    EXPECT_EQ(peer->stop(), 0) << "asked to stop, the server ends cleanly";
     facade->finishLevel("Vellumar", 3, 1, 500, STATS, nullptr);
     facade->consumePowerup("hammer", nullptr);
     EXPECT_EQ(synchronise(30), "error");
@@ -70,7 +70,7 @@ TEST_F(EndToEnd, WhatWasPlayedOfflineReachesThePeerOnceAndSurvivesItsRestart) {
     ASSERT_EQ(synchronise(), "ok") << "what was missed goes when the peer is back";
     ASSERT_TRUE(runUntil([&] { return !facade->onlineData().synchronising() &&
                                       !facade->onlineData().synchronisationRequested(); }));
-    peer->stop();
+    EXPECT_EQ(peer->stop(), 0);
 
     server::ServerAccount stored = storedAccount();
     const auto& levels = stored.books["Vellumar"].levels;

@@ -4,13 +4,13 @@
 #include "ClientFixture.h"
 
 #include "GameServer.h"
+#include "logic/CurrentGateVO.h"
 #include "logic/FriendSummaryVO.h"
 #include "logic/FriendVO.h"
+#include "logic/LeaderboardSaver.h"
 #include "logic/ScriptedPlatform.h"
 #include "logic/concrete/pio/messages/MessageVO.h"
 #include "logic/concrete/pio/messages/PIOMessagesHandler.h"
-#include "ui/LeaderboardSaver.h"
-#include "ui/Map/Gates/CurrentGateVO.h"
 
 #include <algorithm>
 
@@ -403,6 +403,9 @@ TEST_F(Online, AServerThatReportsInvalidDataStopsTheGameAndGetsTheReport) {
 // The server at fault, reply type by reply type, over the real socket: a faulty reply calls nobody, and no reply
 // calls back more than once, whether it comes unasked, replayed or out of order.
 TEST_F(SocialOnline, FaultyRepliesCallNobodyAndNoReplyCallsTwice) {
+    // No fault here waits for a time-out, and the reconnection after an oversized reply must not lose to the game's
+    // own time-outs on a machine slowed by a sanitizer.
+    timeFollowsWall = true;
     for (int32_t level = 1; level <= 18; ++level) {
         facade->startLevel("Vellumar", level, nullptr);
         facade->finishLevel("Vellumar", level, 3, 1000, STATS, nullptr);

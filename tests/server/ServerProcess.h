@@ -49,12 +49,15 @@ public:
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
-    void stop() {
-        if (m_pid <= 0) return;
+    // The program's exit status (128 and the signal when one ended it); -1 when it was stopped already. Under the
+    // thread sanitizer a race it met makes the status 66.
+    int stop() {
+        if (m_pid <= 0) return -1;
         ::kill(m_pid, SIGTERM);
         int status = 0;
         ::waitpid(m_pid, &status, 0);
         m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
     int httpPort() const { return m_httpPort; }

@@ -4,10 +4,12 @@
 #include "ServerRequests.h"
 
 #include "logic/concrete/pio/handlers/GetShopItemsHandler.h"
-#include "logic/concrete/pio/messages/MessageTable.h"
 #include "platform/core/ResetRegistry.h"
+#include "protocol/MessageTable.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace zarrow;
 using platform::GameMessage;
@@ -290,6 +292,19 @@ TEST_F(Server, ClaimsAboutStockAndProgressAreRefused) {
         EXPECT_EQ(account(me).toObject(), before);
     }
     EXPECT_EQ(*ask(me, msg("cheat").add(BOOK).add("x")), msg("cheatAck").add("refused"));
+}
+
+// A won level's statistics are held to the counters' range; one that is not a number counts as none.
+TEST_F(Server, LevelStatisticsAreHeldToTheCountersRange) {
+    const std::string me = player("me", 3);
+    GameMessage passed = msg("levelPassed").add(BOOK).add(int32_t(4)).add(int32_t(2)).add(int32_t(500)).add(int32_t(4));
+    passed.addNumber(std::nan("")).addNumber(-7).addNumber(3e12).addNumber(41.9);
+    ASSERT_TRUE(ask(me, passed));
+    const auto& counters = account(me).book(BOOK, books.at(BOOK)).levels.at(3).counters;
+    EXPECT_EQ(counters[0], 0);
+    EXPECT_EQ(counters[1], 0);
+    EXPECT_EQ(counters[2], 2147483647);
+    EXPECT_EQ(counters[3], 41);
 }
 
 TEST_F(Server, TheMessageBoxListsCountsAndRemovesOnlyThePlayersEntries) {

@@ -27,6 +27,7 @@
 #include "platform/device/ScopedLocalStores.h"
 #include "platform/device/ScriptedHttpClient.h"
 #include "platform/device/Settings.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/device/TempDataDirectory.h"
 #include "platform/display/ImageCompare.h"
 #include "platform/display/Container.h"
@@ -104,6 +105,10 @@ protected:
         m_previousDialog = platform::NativeDialog::install(std::move(dialog));
         m_previousAudio = platform::AudioDevice::install(std::make_unique<platform::SilentAudioDevice>());
         m_previousSettings = platform::Settings::install(platform::Settings::parse("", {}));
+        // No test opens a link on the machine's desktop.
+        auto links = std::make_unique<platform::UrlOpenerScripted>();
+        m_links = links.get();
+        platform::UrlOpener::install(std::move(links));
     }
     // A display engine on a stage of the design size, its root in the central object (not yet init).
     std::shared_ptr<platform::Container> startEngine() {
@@ -131,6 +136,7 @@ protected:
     ScopedLocalStores m_stores;
     platform::ScriptedHttpClient* m_http = nullptr;
     platform::NativeDialogScripted* m_dialog = nullptr;
+    platform::UrlOpenerScripted* m_links = nullptr;
     std::unique_ptr<platform::NativeStage> m_native;
     std::unique_ptr<platform::DisplayEngine> m_engine;
 

@@ -3,10 +3,10 @@
 // achievement groups, the map's buttons and the book file's slots are the ones the screens look up.
 #include "Constants.h"
 #include "gameplay/core/util/BinaryLevelData.h"
+#include "logic/Country.h"
 #include "progress/AchivementServices.h"
 #include "progress/AchivementType.h"
 #include "progress/Progress.h"
-#include "ui/Map/Country.h"
 #include "ui/Map/WorldmapEntries.h"
 
 #include <gtest/gtest.h>

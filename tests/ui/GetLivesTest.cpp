@@ -1,4 +1,5 @@
 #include "ScreensFixture.h"
+#include "support/AnalyticsProbe.h"
 
 #include "AccoladesHandler.h"
 #include "logic/LogicServices.h"
@@ -110,6 +111,7 @@ TEST_F(GetLivesTest, AFailedPurchaseStopsAskingAndTheScreenStays) {
 }
 
 TEST_F(GetLivesTest, ClosingWithoutAPurchaseCallsBackFalseThenClose) {
+    startAnalytics();
     struct Case {
         const char* what;
         std::function<void()> close;
@@ -132,17 +134,19 @@ TEST_F(GetLivesTest, ClosingWithoutAPurchaseCallsBackFalseThenClose) {
         EXPECT_TRUE(StackScreens::i().stackScreens().empty());
     }
     EXPECT_TRUE(m_lives->lifeRequests.empty()) << "an empty dialog sends no request";
-    EXPECT_TRUE(ZarrowTracker::instance().reports().empty());
+    EXPECT_TRUE(analyticsEventNames().empty());
 }
 
 TEST_F(GetLivesTest, AskingFriendsSendsTheRequestsAndReportsThem) {
+    startAnalytics();
     m_platform->recipients = {"11", "22"};
     GetLivesScreen& screen = open();
     tap(*part("askBtn"));
     ASSERT_EQ(m_lives->lifeRequests.size(), 1u);
     EXPECT_EQ(m_lives->lifeRequests[0], (std::vector<std::string>{"11", "22"}));
     EXPECT_EQ(screen.confirmation()->text(), "Making Request...");
-    EXPECT_EQ(ZarrowTracker::instance().reports(), std::vector<std::string>{"lifeRequested 2"});
+    EXPECT_EQ(analyticsEventNames(), std::vector<std::string>{"lifeRequested"});
+    EXPECT_EQ(lastAnalyticsEvent("lifeRequested")["customParams"]["recipientCount"], 2);
     m_lives->requestAnswer();
     runFor(0.3);
     EXPECT_EQ(GetLivesScreen::current(), nullptr);

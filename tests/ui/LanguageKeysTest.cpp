@@ -37,6 +37,11 @@ TEST(LanguageKeysTest, TheScreensKeysAreInTheShippedEnglishFile) {
           "achievement.popup.collect", "achievement.unlocked"}) {
         EXPECT_TRUE(keys.count(key)) << key;
     }
+    // The device's services: the quit question, the rating prompt and the support mail.
+    for (const char* key : {"quit.options", "rate.title", "rate.message", "rate.message.android", "mail.title",
+                            "mail.message", "mail.confirmation", "mail.failed"}) {
+        EXPECT_TRUE(keys.count(key)) << key;
+    }
 }
 
 } // namespace

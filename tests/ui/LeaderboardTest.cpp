@@ -1,12 +1,12 @@
 #include "UiFixture.h"
 #include "WidgetLayout.h"
 
+#include "logic/LeaderboardSaver.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/display/TextField.h"
 #include "ui/DualScreenHelper.h"
 #include "ui/Leaderboard.h"
 #include "ui/LeaderboardEntry.h"
-#include "ui/LeaderboardSaver.h"
 #include "ui/MessagePopup.h"
 #include "ui/Scrollbar.h"
 #include "uiparser/FrameButton.h"

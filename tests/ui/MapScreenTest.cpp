@@ -18,7 +18,8 @@
 #include "foundation/SfxMgr.h"
 #include "ui/FriendsSelectorScreen.h"
 #include "ui/GetLivesScreen.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
+#include "logic/GateSummaryValueObject.h"
+#include "gameplay/core/View/UI/HUD/LayoutParts.h"
 #include "ui/Map/LevelsLayer.h"
 #include "ui/Map/LivesDisplay.h"
 #include "ui/Map/Map.h"
@@ -195,7 +196,7 @@ TEST_F(MapScreenTest, TheHudEntryAppliesTheStatsAndTheLayoutFollowsTheOrientatio
         bool portrait;
         double hudX, profileX, profileY, inboxX, inboxY, creditsDx, creditsDy;
     };
-    for (const Case& c : {Case{false, 0, 0, 0, 720, 0, -100, -100}, Case{true, -256, 256, 128, 650, 125, 160, -100}}) {
+    for (const Case& c : {Case{false, 0, 0, 0, 720, 0, -100, -100}, Case{true, -256, 256, 128, 728, 0, -100, -100}}) {
         turn(c.portrait);
         frame();
         const auto& hud = map.hudButtons();
@@ -209,6 +210,14 @@ TEST_F(MapScreenTest, TheHudEntryAppliesTheStatsAndTheLayoutFollowsTheOrientatio
         EXPECT_DOUBLE_EQ(map.creditsBtn()->y(), stageHeight() + c.creditsDy);
         EXPECT_DOUBLE_EQ(map.settingsPanel()->panel()->x(), stageWidth() - 140);
         EXPECT_DOUBLE_EQ(map.settingsPanel()->panel()->y(), -20);
+        // The zoom button stands whole on the stage, over the credits and clear of them.
+        const platform::Rectangle zoom = map.map()->levelsLayer()->zoomButton()->getBounds(nullptr);
+        const platform::Rectangle credits = map.creditsBtn()->getBounds(nullptr);
+        EXPECT_LE(zoom.right(), stageWidth());
+        EXPECT_LE(zoom.bottom(), credits.top());
+        // The connection offer's words keep clear of the inbox.
+        const platform::Rectangle words = LayoutParts::find(map.hud().get(), "facebookPopup.connectToVisitText_Label")->getBounds(nullptr);
+        EXPECT_TRUE(words.intersection(hud->inboxContainer()->getBounds(nullptr)).isEmpty());
         // The shop column stands right under the profile widget.
         EXPECT_DOUBLE_EQ(map.shopButtons()->shopBtn()->x(), hud->profile()->x());
         EXPECT_DOUBLE_EQ(map.shopButtons()->shopBtn()->y(), hud->profile()->y() + hud->profile()->height());
@@ -226,7 +235,10 @@ TEST_F(MapScreenTest, ARotationBeforeTheEntryAndTheBookSelectionCaseShowTheBooks
     EXPECT_DOUBLE_EQ(map.hud()->x(), -256) << "applied at once";
     runFor(1.2);
     EXPECT_DOUBLE_EQ(map.hud()->x(), -256) << "and again at the end of the entry";
-    EXPECT_DOUBLE_EQ(map.creditsBtn()->x(), stageWidth() + 130);
+    // The credits stand whole on the stage, left of Books!.
+    const platform::Rectangle credits = map.creditsBtn()->getBounds(nullptr);
+    EXPECT_GE(credits.left(), 0);
+    EXPECT_LE(credits.right(), map.backBtn()->getBounds(nullptr).left());
 }
 
 TEST_F(MapScreenTest, AfterTheIntroTheStarsOfTheLastLevelFlyOnlyWhenThereAreSome) {

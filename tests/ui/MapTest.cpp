@@ -4,6 +4,7 @@
 #include "ui/Map/Gates/GatesController.h"
 #include "ui/Map/MapHelper.h"
 #include "ui/Map/MapLevel.h"
+#include "platform/display/Quad.h"
 
 #include <cmath>
 
@@ -185,6 +186,50 @@ TEST_F(MapTest, RegionsTakeTouchesOnlyFromASecondAfterTheZoomOutUntilTheNextZoom
     EXPECT_FALSE(h.touchable());
     EXPECT_FALSE(h.listening());
     for (const auto& c : h.countries()) EXPECT_DOUBLE_EQ(c.clip()->alpha(), 0);
+}
+
+// The wheel turned away zooms in around the pointer once the regions take touches, turned back it zooms out once the
+// zoom button takes them; the other way round, or over something that covers the map, it does nothing.
+TEST_F(MapTest, TheWheelZoomsInAroundThePointerAndOutAsTheZoomButtonDoes) {
+    for (bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        turn(portrait);
+        buildMap();
+        m_map->onDeviceRotation(!portrait);
+        const MapHelper& h = *m_map->helper();
+        // A map point and where it shows zoomed out.
+        const platform::Point p(380, 290);
+        const platform::Point at(p.x, p.y + h.offsetY());
+        runFor(0.6);
+        m_native->wheel(at.x, at.y, 1);
+        EXPECT_FALSE(m_map->zoomed()) << "the regions take no touch yet";
+        runFor(0.7);
+        m_native->wheel(at.x, at.y, -1);
+        EXPECT_FALSE(m_map->zoomed());
+        m_native->wheel(at.x, at.y, 1);
+        ASSERT_TRUE(m_map->zoomed());
+        m_native->wheel(at.x, at.y, -1);
+        EXPECT_TRUE(m_map->zoomed()) << "the zoom button takes no touch before the zoom has ended";
+        runFor(1.1);
+        EXPECT_NEAR(base().x(), -p.x * h.platformScaleX() + stageWidth() / 2, 1);
+        EXPECT_NEAR(base().y(), -p.y * h.platformScaleY() + stageHeight() / 2, 1);
+        const double x = base().x(), y = base().y();
+        m_native->wheel(100, 100, 3);
+        runFor(1.1);
+        EXPECT_DOUBLE_EQ(base().x(), x) << "zoomed in, turning on zooms no further";
+        EXPECT_DOUBLE_EQ(base().y(), y);
+        // A panel over the map takes the wheel itself.
+        auto cover = m_root->add(std::make_shared<platform::Quad>(stageWidth(), stageHeight()));
+        m_native->wheel(at.x, at.y, -1);
+        EXPECT_TRUE(m_map->zoomed());
+        cover->removeFromParent();
+        m_native->wheel(at.x, at.y, -0.5);
+        EXPECT_FALSE(m_map->zoomed());
+        runFor(1.1);
+        expectFitted(base());
+        m_map->dispose();
+        m_map.reset();
+    }
 }
 
 TEST_F(MapTest, OtherBooksShowNoRegionsButTheirReleasesStillZoomIn) {

@@ -1,4 +1,7 @@
 #include "MapHudLayout.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/device/Settings.h"
+#include "support/AnalyticsProbe.h"
 #include "UiFixture.h"
 
 #include "BasicController.h"
@@ -251,6 +254,7 @@ TEST_F(MapWidgetsTest, TheStarCounterCountsInTheFlyingStarsAndOffersTheHostOnceE
 }
 
 TEST_F(MapWidgetsTest, ATapOfferlineWarnsAndOnlineWithShotsOpensOneVisitUntilTheCouponsCome) {
+    startAnalytics();
     struct Online : ScriptedLogic {
         bool online = false;
         ObjectCallback coupons;
@@ -284,7 +288,9 @@ TEST_F(MapWidgetsTest, ATapOfferlineWarnsAndOnlineWithShotsOpensOneVisitUntilThe
         R"({"canPlay":true,"stars":10,"minStarsForQuorShot":30,"newShotCount":1,"coupons":["a","b"]})"));
     EXPECT_FALSE(widget.visitUnderway());
     EXPECT_EQ(widget.counterHolderText(), "10/30");
-    EXPECT_EQ(ZarrowTracker::instance().reports().back(), "ombrastCompleted 40 2");
+    const auto visit = lastAnalyticsEvent("visitedOmbrast");
+    EXPECT_EQ(visit["customParams"]["starsRequired"], 40);
+    EXPECT_EQ(visit["eventParams"]["totalBoostsGained"], 2);
 
     widget.reset(10, 30, 0);
     screen->close();
@@ -375,9 +381,12 @@ TEST_F(SettingsPanelTest, TheTogglesShowTheSettingsCrosswiseAndStoreThem) {
     EXPECT_FALSE(SfxMgr::i()->musicEnabled());
     EXPECT_EQ(logic->saved, (std::vector<std::string>{"on on", "off on"}));
 
+    platform::Settings::i().set(MailSupportSender::SUPPORT_ADDRESS_SETTING, "help@zarrow.test");
+    platform::UrlOpenerScripted* opened = m_links;
     tap(*openPart(panel, "supportBtn"));
     tap(*openPart(panel, "supportBtn"));
-    EXPECT_EQ(MailSupportSender::instance().composed(), 1) << "a second mail within 3 s is ignored";
+    ASSERT_EQ(opened->opened().size(), 1u) << "a second mail within 3 s is ignored";
+    EXPECT_EQ(opened->opened()[0].rfind("mailto:help@zarrow.test?subject=Zarrow%20Game%20Feedback&body=", 0), 0u);
 
     panel.dispose();
     EXPECT_TRUE(StackScreens::i().stackScreens().empty());

@@ -1,4 +1,5 @@
 #include "ScreensFixture.h"
+#include "support/AnalyticsProbe.h"
 #include "support/ZarrowTestAccess.h"
 
 #include "AccoladesHandler.h"
@@ -116,6 +117,7 @@ TEST_F(PregameTest, StarsComeFromTheLevelsSummaryAndALevelNeverPlayedShowsNone) 
 }
 
 TEST_F(PregameTest, PlayAsksOnceAndTheFirstAnswerDecides) {
+    startAnalytics();
     useLevels({{}, {}});
     open(2);
     auto play = part("PregemaBuyBtn");
@@ -132,12 +134,13 @@ TEST_F(PregameTest, PlayAsksOnceAndTheFirstAnswerDecides) {
     EXPECT_EQ(PregameScreen::current(), nullptr);
     EXPECT_NE(Zarrow::i().displayState(), Zarrow::DISPLAYING_LEVEL) << "the late true answer counts for nothing";
     EXPECT_TRUE(GetLivesScreen::isDisplaying()) << "the out-of-lives screen fetches its price";
-    EXPECT_TRUE(ZarrowTracker::instance().reports().empty());
+    EXPECT_TRUE(analyticsEventNames().empty());
     EXPECT_TRUE(StackScreens::i().stackScreens().empty() ||
                 StackScreens::i().stackScreens().back() != PregameScreen::NAME);
 }
 
 TEST_F(PregameTest, PlayWithALifeStartsTheLevelAndReportsTheMission) {
+    startAnalytics();
     useLevels({{}, {}});
     open(2);
     tap(*part("PregemaBuyBtn"));
@@ -145,7 +148,8 @@ TEST_F(PregameTest, PlayWithALifeStartsTheLevelAndReportsTheMission) {
     m_screensLogic->startAnswers[0](true);
     EXPECT_EQ(m_closed, 1);
     EXPECT_EQ(Zarrow::i().displayState(), Zarrow::DISPLAYING_LEVEL);
-    EXPECT_EQ(ZarrowTracker::instance().reports(), std::vector<std::string>{"missionStarted 2"});
+    EXPECT_EQ(analyticsEventNames(), std::vector<std::string>{"missionStarted"});
+    EXPECT_EQ(lastAnalyticsEvent("missionStarted")["eventParams"]["missionID"], "2");
     EXPECT_FALSE(GetLivesScreen::isDisplaying());
     // This level's file is nowhere: it never loads, and the life its start took comes back, once.
     runFor(2);
@@ -327,7 +331,7 @@ TEST_F(PregameTest, TheModeWidgetShowsTheGoalOfTheMode) {
         bool extra;
         int32_t frame;
     };
-    for (const Case& c : std::vector<Case>{{"magic", true, false, 0}, {"pets", false, true, 1}, {"elixir", false, true, 3}}) {
+    for (const Case& c : std::vector<Case>{{"magic", true, false, 0}, {"pets", false, true, 1}, {"elixir", false, true, 3}, {"score", false, true, 2}}) {
         SCOPED_TRACE(c.mode);
         useLevels({{.mode = c.mode, .goal = 12}});
         open(1);

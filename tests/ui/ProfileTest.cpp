@@ -2,13 +2,13 @@
 #include "support/ZarrowTestAccess.h"
 
 #include "logic/AchivementsVO.h"
+#include "logic/Country.h"
 #include "logic/concrete/offline/OfflineLogicFacade.h"
 #include "logic/concrete/offline/entities/Account.h"
 #include "progress/AchivementServices.h"
 #include "progress/AchivementType.h"
 #include "ui/AchievementButton.h"
 #include "ui/DualScreenHelper.h"
-#include "ui/Map/Country.h"
 #include "ui/NotificationAchivementScreen.h"
 #include "ui/PopUpAchivementScreen.h"
 #include "ui/ProfileScreen.h"
@@ -235,6 +235,30 @@ TEST_F(ProfileTest, TheCloseButtonTwiceClosesOnce) {
     runFor(1.5);
     EXPECT_FALSE(ProfileScreen::isDisplaying());
     EXPECT_EQ(ProfileScreen::current(), nullptr);
+}
+
+// The panel, wider than an upright window, fits it whole, its close button in reach and tapped there; turned back
+// to landscape it stands at full size again.
+TEST_F(ProfileTest, AnUprightWindowShowsTheWholePanelWithItsCloseButton) {
+    usePlayer({}, {});
+    turn(true);
+    open();
+    const auto panel = ProfileScreen::current()->helper()->get("scr_panel");
+    ASSERT_TRUE(panel);
+    for (const auto& p : {panel, part("xBtn"), part("achievement1Btn"), part("achievement6Btn")}) {
+        ASSERT_TRUE(p);
+        const platform::Rectangle r = p->getBounds(nullptr);
+        EXPECT_GE(r.x, 0) << p->name();
+        EXPECT_LE(r.x + r.width, stageWidth()) << p->name();
+    }
+    turn(false);
+    runFor(0.1);
+    EXPECT_NEAR(panel->getBounds(nullptr).width, 900, 1) << "full size in landscape";
+    turn(true);
+    runFor(0.1);
+    tap(*part("xBtn"));
+    runFor(0.5);
+    EXPECT_FALSE(ProfileScreen::isDisplaying());
 }
 
 TEST_F(ProfileTest, TheToastShowsThreeSecondsAndASecondRequestIsDropped) {

@@ -11,6 +11,7 @@
 #include "services/GameServices.h"
 #include "services/TavuAnalytics.h"
 #include "services/ZarrowTracker.h"
+#include "support/AnalyticsProbe.h"
 #include "ui/PreMapMenuScreen.h"
 #include "ui/UIFacade.h"
 #include "ui/UILayers.h"
@@ -169,6 +170,7 @@ TEST_F(UIFacadeTest, ALostOfferOrChallengeAnswerDoesNotKeepTheLoadingScreenUp) {
 }
 
 TEST_F(UIFacadeTest, OfflineNoOfferIsAskedAndTheEarlierValuesStay) {
+    startAnalytics();
     Zarrow::i().setTimeAvailableOffer(90);
     m_map->pendingAchievements = {"first", "second"};
     Zarrow::i().displayMap();
@@ -178,7 +180,8 @@ TEST_F(UIFacadeTest, OfflineNoOfferIsAskedAndTheEarlierValuesStay) {
     m_map->stats(mapStats(true));
     EXPECT_TRUE(facade()->queueStarted());
     EXPECT_EQ(Zarrow::i().timeAvailableOffer(), 90);
-    EXPECT_EQ(ZarrowTracker::instance().reports(), (std::vector<std::string>{"newPlayer -", "clientDevice"}))
+    EXPECT_EQ(analyticsEventNames(), (std::vector<std::string>{"newPlayer", "clientDevice"}));
+    EXPECT_FALSE(lastAnalyticsEvent("newPlayer")["eventParams"].contains("gender"))
         << "a first-time player offline is reported without gender";
     EXPECT_EQ(m_map->updated, (std::vector<std::string>{"second done", "first done"})) << "the last one first";
     ASSERT_TRUE(runUntilShown(5));

@@ -11,6 +11,7 @@
 #include "DynamicCache/PathResolver.h"
 #include "display/RotationManager.h"
 #include "loading/QueueAssetsLoader.h"
+#include "services/AndroidNativeMisc.h"
 #include "platform/core/Clock.h"
 #include "platform/device/LoaderQueue.h"
 #include "platform/display/SoftwareRenderer.h"
@@ -151,6 +152,9 @@ protected:
         CacheWriter::install(std::make_unique<MobileCacheWriter>());
         PathResolver::install(std::make_unique<CachePathResolver>());
         AssetsLoader::install(std::make_unique<QueueAssetsLoader>());
+        // The quit question through the device's dialog, as the game installs it.
+        ZarrowNativeMisc::install(std::make_unique<AndroidNativeMisc>());
+        ZarrowNativeMisc::instance().init();
         auto monitor = std::make_unique<ScriptedMonitor>();
         m_monitor = monitor.get();
         URLMonitor::install(std::move(monitor));

@@ -1,7 +1,7 @@
 #include "ScreensFixture.h"
 
-#include "ui/Map/Gates/CurrentGateVO.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
+#include "logic/CurrentGateVO.h"
+#include "logic/GateSummaryValueObject.h"
 #include "ui/Map/UnlockGatesScreen.h"
 #include "ui/StackScreens.h"
 

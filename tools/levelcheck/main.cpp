@@ -2,6 +2,7 @@
 // simple greedy player, so that a level that reads back differently or that cannot be won fails the build.
 #include "content/ToolFiles.h"
 #include "LevelPlays.h"
+#include "LevelSight.h"
 
 #include "level/LevelSource.h"
 
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -31,12 +33,18 @@ namespace {
 
 const char* USAGE =
     "usage: zarrow-levelcheck --sources DIR --levels DIR [--seeds N] [--jobs N] [--table FILE] [--plays FILE]\n"
+    "                         [--tutorials FILE]\n"
     "  Every NAME.lvl of the sources must have a NAME.bel among the levels that decodes to the same level and\n"
-    "  that the greedy player wins at least once in N plays (default 24). Prints a table of win rates;\n"
+    "  that the greedy player wins at least once in N plays (default 24). Each of those N starts must have a move\n"
+    "  and no match already made, and in a landscape and an upright window no goal piece (and no cell that the\n"
+    "  book's tutorials of --tutorials ask for first) may lie under the top bar or out of the window at the start\n"
+    "  or, for the fixed ones, at any waypoint. Prints a table of win rates;\n"
     "  --plays also writes every play (seed won goal score stars moves seconds) for tuning.\n";
 
 struct Options {
-    fs::path sources, levels, table, plays;
+    fs::path sources, levels, table, plays, tutorials;
+    // The cells each level's tutorials ask for first, by level number.
+    std::map<int32_t, std::vector<zarrow::GridPoint>> touchFirst;
     int32_t seeds = 24;
     unsigned jobs = 0;
 };
@@ -60,6 +68,12 @@ std::string compare(const fs::path& sourcePath, const fs::path& levelPath, zarro
     return {};
 }
 
+// The level's number in its book: the digits of its file name ("level07" is 7), or 0.
+int32_t levelNumber(const std::string& name) {
+    const size_t digits = name.find_first_of("0123456789");
+    return digits == std::string::npos ? 0 : std::atoi(name.c_str() + digits);
+}
+
 Checked check(const Options& options, const fs::path& sourcePath) {
     Checked result{sourcePath.stem().string(), {}, {}};
     const fs::path levelPath = options.levels / (result.name + ".bel");
@@ -67,8 +81,15 @@ Checked check(const Options& options, const fs::path& sourcePath) {
         zarrow::BinaryLevelData level;
         result.problem = compare(sourcePath, levelPath, level);
         if (!result.problem.empty()) return result;
+        std::vector<std::string> problems = zarrow::LevelSight::startProblems(level, options.seeds);
+        const auto first = options.touchFirst.find(levelNumber(result.name));
+        for (std::string& hidden :
+             zarrow::LevelSight::hiddenCells(level, first == options.touchFirst.end() ? std::vector<zarrow::GridPoint>{} : first->second))
+            problems.push_back(std::move(hidden));
         result.plays = zarrow::LevelPlays::play(level, options.seeds);
-        if (result.plays.wins == 0) result.problem = "never won in " + std::to_string(options.seeds) + " plays";
+        if (result.plays.wins == 0) problems.push_back("never won in " + std::to_string(options.seeds) + " plays");
+        for (const std::string& problem : problems)
+            result.problem += (result.problem.empty() ? "" : "; ") + problem;
     } catch (const std::exception& error) {
         result.problem = error.what();
     }
@@ -142,6 +163,7 @@ bool parse(int argc, char** argv, Options& options) {
         else if (args[i] == "--table" && hasValue) options.table = args[++i];
         else if (args[i] == "--seeds" && hasValue) options.seeds = std::max(1, std::stoi(args[++i]));
         else if (args[i] == "--plays" && hasValue) options.plays = args[++i];
+        else if (args[i] == "--tutorials" && hasValue) options.tutorials = args[++i];
         else if (args[i] == "--jobs" && hasValue) options.jobs = unsigned(std::max(1, std::stoi(args[++i])));
         else return false;
     }
@@ -160,6 +182,15 @@ int main(int argc, char** argv) {
     } catch (const std::exception&) {
         std::cerr << USAGE;
         return 2;
+    }
+
+    if (!options.tutorials.empty()) {
+        try {
+            options.touchFirst = zarrow::LevelSight::touchFirstCells(zarrow::tools::readFile(options.tutorials));
+        } catch (const std::exception& error) {
+            std::cerr << options.tutorials.string() << ": " << error.what() << "\n";
+            return 1;
+        }
     }
 
     Output tableFile, playsFile;

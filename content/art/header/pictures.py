@@ -43,10 +43,14 @@ def name_banner(title, colour):
                         f'fill="#fff4d0" text-anchor="middle">{title}</text>')
 
 
+# The width of the top bar it lies under (make_ui.py's BAR_W).
+BAR_W = 380
+
+
 def bar_base(colour):
     # Drawn under the bar: only its trim below the bar's lower edge and round the lower corners shows.
-    return svg(660, 104, f'<path d="M14 40 H646 V82 Q646 102 626 102 H34 Q14 102 14 82 Z" fill="{colour}" '
-                         f'stroke="{GOLD}" stroke-width="3"/>')
+    return svg(BAR_W, 104, f'<path d="M14 40 H{BAR_W - 14} V82 Q{BAR_W - 14} 102 {BAR_W - 34} 102 H34 Q14 102 14 82 Z" '
+                           f'fill="{colour}" stroke="{GOLD}" stroke-width="3"/>')
 
 
 def main():
@@ -65,7 +69,7 @@ def main():
                     (f"clock_{ident}_left.svg", clock_half(colour, False), 38, 76, f"Clock{ident}Left.png"),
                     (f"clock_{ident}_right.svg", clock_half(colour, True), 38, 76, f"Clock{ident}Right.png"),
                     (f"name_{ident}.svg", name_banner(title, colour), 224, 52, f"{ident}Text.png"),
-                    (f"bar_{ident}.svg", bar_base(colour), 660, 104, f"{ident}.png")):
+                    (f"bar_{ident}.svg", bar_base(colour), BAR_W, 104, f"{ident}.png")):
                 with open(os.path.join(HERE, art), "w") as f:
                     f.write(body + "\n")
                 lines.append(f"{art} {w} {h} header/{book}/{output}")

@@ -293,16 +293,20 @@ def map_ui():
     connect = button_art("map_connect", 180, 52, "#3b5a9a", "#1a2a5a", shape="pill")
     clips.append(group("facebookPopup", 544, 72, [
         button("connectBtn", 0, 0, connect, 180, 52, [label("connect_label", 10, 8, "Connect", 28, 160, 36)]),
-        group("connectToVisitText_Label", 0, 56, [text("ombrast_stars_explanation", 0, 0, "Connect to visit the Ombrast", 22, 320, 44, 0xFFFFFF, align="left")]),
+        # On a plate of its own: the words stand over the map's paths.
+        group("connectToVisitText_Label", 0, 56, [leaf(panel("map_connectPlate", 346, 36, "#1a2a5a", "#f3d27a", radius=16, opacity=0.9), -6, 0),
+                                                  text("ombrast_stars_explanation", 4, 3, "Connect to visit the Ombrast", 22, 332, 30, 0xFFFFFF, align="left")]),
     ]))
 
     # The player's profile; the screen's layout places the widget (top left), the shop column goes under it.
     clips.append(group("profile", 0, 0, [
         button("photoBtn", 8, 8, button_art("map_photo", 80, 80, "#3a5a8a", "#ffffff"), 80, 80,
                [group("profilePhotoHolder", 8, 8, [])]),
+        # The count stands on a badge of its own at the coin's lower right, off the coin's rim.
         button("achievementBtn", 96, 6, button_art("map_achievement", 72, 72, "#e0a020", "#7a4a08",
                                                    icon=star_path(36, 36, 20, "#fff4d0")), 72, 72,
-               [label("achievementsValue_label", 40, 44, "0", 24, 36, 28)]),
+               [leaf(art("map_countBadge", 34, 34, '<circle cx="17" cy="17" r="15" fill="#2a2a4a" stroke="#f3d27a" stroke-width="3"/>'), 46, 44),
+                label("achievementsValue_label", 46, 47, "0", 20, 34, 26)]),
         button("syncBtn", 176, 12, button_art("map_sync", 64, 64, "#4fb04a", "#1f5a1c",
                                              icon='<path d="M20 32 A12 12 0 1 1 32 44" fill="none" stroke="#ffffff" stroke-width="6"/>'), 64, 64),
     ]))

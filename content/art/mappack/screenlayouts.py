@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the symbols of the screens around a level into the map pack (ZRWmap.json: "Pregame", "getLives",
-"profile", "profilePopup", "ProfilePopupIngame") and into the in-level pack (../ui/ZRWui.json: "getLives",
+"profile", "profilePopup", "ProfilePopupIngame", "googleMenu") and into the in-level pack (../ui/ZRWui.json: "getLives",
 "ProfilePopupIngame"), with their SVG art (scr_*.svg) and atlas entries between the "# screen symbols" markers.
 Other symbols of the packs are kept as they are. Run it after changing this file:
 
@@ -66,7 +66,9 @@ def common_art():
         '<path d="M14 20 V14 A8 8 0 0 1 30 14 V20" fill="none" stroke="#d8b060" stroke-width="4"/>')
     art("scr_badge", 44, 44, '<circle cx="22" cy="22" r="20" fill="#d04a4a" stroke="#ffffff" stroke-width="3"/>')
     art("scr_heart", 90, 80, m.heart_path(45, 8, 3.0, "#e23a4a"))
-    art("scr_photoFrame", 140, 140, '<rect x="3" y="3" width="134" height="134" rx="14" fill="#ffffff" stroke="#3a5a8a" stroke-width="5"/>')
+    # The frame holds a player without a photo of their own: a default portrait, which a loaded photo covers.
+    art("scr_photoFrame", 140, 140, '<rect x="3" y="3" width="134" height="134" rx="14" fill="#cfe0f4" stroke="#3a5a8a" stroke-width="5"/>'
+        '<circle cx="70" cy="56" r="24" fill="#6f8fbf"/><path d="M26 130 Q28 88 70 86 Q112 88 114 130 Z" fill="#6f8fbf"/>')
     art("scr_slot", 124, 150, '<rect x="3" y="3" width="118" height="144" rx="14" fill="#f6e6c4" stroke="#8a6a3e" stroke-width="3"/>')
     art("scr_row", 260, 76, '<rect x="2" y="2" width="256" height="72" rx="12" fill="#f6e6c4" stroke="#8a6a3e" stroke-width="2"/>')
     art("scr_card", 136, 180, '<rect x="2" y="2" width="132" height="176" rx="12" fill="#f6e6c4" stroke="#8a6a3e" stroke-width="2"/>')
@@ -186,9 +188,10 @@ def pregame_variant(name, portrait):
     px, py = (20, 38) if portrait else (118, 30)
     cx, cy = px + 32, py + 14
     clips = [leaf("scr_dim", 0, 0, 1136 / 8, 1136 / 8), leaf("scr_panelTall" if portrait else "scr_panel", px, py)]
-    # Rows of the level's card, from its top: stars, objective, score, limit, goal, boosters, Play.
-    rows = dict(stars=66, objective=134, score=184, limit=232, goal=276, select=370, boosters=418, play=546) if portrait \
-        else dict(stars=58, objective=112, score=156, limit=200, goal=242, select=330, boosters=372, play=492)
+    # Rows of the level's card, from its top: stars, the objective with the mode's goal under it ("Free" and the
+    # prize, or the mode's picture and count), the target score, the limit, boosters, Play.
+    rows = dict(stars=66, objective=126, goal=166, score=262, limit=310, select=370, boosters=418, play=546) if portrait \
+        else dict(stars=58, objective=104, goal=142, score=232, limit=276, select=330, boosters=372, play=492)
     clips.append(t("levelLabel_text", "pregame_title_efct", cx, cy, "Level X", 46, 520))
     clips.append(cross("xBtn", px + (530 if portrait else 830), py + 12))
     for i in range(3):
@@ -204,7 +207,8 @@ def pregame_variant(name, portrait):
     clips.append(t("pregameTimeCounter_Label", "timeTxt_efct", cx + 250, cy + rows["limit"], "0", 28, 250, align="left"))
     # The goal of the mode: the prize pictures of a magic level, or the mode's picture with its count.
     gy = cy + rows["goal"]
-    clips.append(group("winIcons", cx + 130, gy, [group(f"winIcon{i + 1}", 90 * i, 0, [leaf("scr_pad80")])
+    clips.append(t("pregameFree_Label", "pregame_free_efct", cx + 60, gy + 24, "Free", 28, 110, align="left"))
+    clips.append(group("winIcons", cx + 170, gy, [group(f"winIcon{i + 1}", 90 * i, 0, [leaf("scr_pad80")])
                                                 for i in range(3)]))
     clips.append(sprite("extraModes", cx + 170, gy + 4, [[leaf("scr_pets")], [leaf("scr_scoreMode")], [leaf("scr_elixir")]]))
     clips.append(group("extraModesAmount", cx + 250, gy + 20, [text("text", 0, 0, "0", 32, 160, 44, 0x4A3010, "left")]))
@@ -218,7 +222,6 @@ def pregame_variant(name, portrait):
                           "movesLeftPowerup", ["movesLeftPowerupGrey", "timePowerupGrey"], "movesLeftPowerupLocked")
     play_y = cy + rows["play"]
     clips.append(pill("PregemaBuyBtn", cx + 140, play_y, "green", ("pregame_play_label", "pregame_play_efct"), "Play", 36))
-    clips.append(t("pregameFree_Label", "pregame_free_efct", cx + 390, play_y + 20, "Free", 22, 100))
     clips.append(pill("InviteFriendsBtn", cx + 140, play_y + 80, "blue", ("invite_label", "text_efct"), "Invite Friends", 26))
     # The weekly challenge's title and countdown.
     wx, wy = (px + 40, py + 720) if portrait else (px + 590, py + 18)
@@ -454,6 +457,21 @@ def write_unlock_gates():
     m.ART.update(saved)
 
 
+# ---- googleMenu: the external game services' menu (achievements, leaderboard, sign out, close) ----
+
+def google_menu():
+    """At the origin: the menu centres itself on the design stage."""
+    px, py = 0, 0
+    return group("googleMenu", 0, 0, [
+        leaf("scr_popup", px, py),
+        cross("closeBtn", px + 534, py + 10),
+        t("gameServices_label", "text_efct", px + 20, py + 26, "Game Services", 36, 500),
+        pill("achievementsBtn", px + 180, py + 110, "green", ("achievements_label", "text_efct"), "Achievements", 28),
+        pill("leaderboardBtn", px + 180, py + 200, "green", ("leaderboard_label", "text_efct"), "Leaderboard", 28),
+        pill("signOutBtn", px + 180, py + 300, "blue", ("signOut_label", "text_efct"), "Sign out", 28),
+    ])
+
+
 # ---- writing ----
 
 BEGIN, END = "# screen symbols: written by screenlayouts.py", "# end of screen symbols"
@@ -508,6 +526,7 @@ def main():
     common_art()
     lives, toast = get_lives(), profile_popup_ingame()
     write_pack(os.path.join(HERE, "ZRWmap.json"), [pregame(), lives, profile(), profile_popup(), toast])
+    write_pack(os.path.join(HERE, "ZRWmap.json"), [google_menu()])
     write_pack(os.path.join(UI, "ZRWui.json"), [lives, toast])
     for name, (text_, w, h) in m.ART.items():
         with open(os.path.join(HERE, name + ".svg"), "w") as f:

@@ -48,10 +48,14 @@ def gear_path(cx, cy, r, teeth, fill):
 # ---- art ---------------------------------------------------------------------------------------------------------
 svg("hitPad", 8, 8, '<rect width="8" height="8" fill="#ffffff" fill-opacity="0"/>')
 svg("shade", 8, 8, '<rect width="8" height="8" fill="#000000"/>')
-svg("upperBackground", 660, 96,
-    f'<path d="M4 0 H656 V62 Q656 92 626 92 H34 Q4 92 4 62 Z" fill="{PURPLE}" stroke="{GOLD}" stroke-width="4"/>'
-    f'<path d="M24 8 H636 V56 Q636 74 618 74 H42 Q24 74 24 56 Z" fill="{PLUM}" opacity="0.6"/>')
-svg("scorePlate", 180, 72, f'<rect x="2" y="2" width="176" height="68" rx="18" fill="{INK}" stroke="{GOLD}" stroke-width="3"/>')
+# The top bar holds the mastery dial, the score and the clock; the modes with a goal widget (pets, score, potions)
+# show the goal box as its extension to the right. Both fit an upright window (640 px) where the level screen moves
+# the bar: 64 px left, right of the region's name, or 294 px, to the window's left edge, with the goal box.
+BAR_W = 380
+svg("upperBackground", BAR_W, 96,
+    f'<path d="M4 0 H{BAR_W - 4} V62 Q{BAR_W - 4} 92 {BAR_W - 34} 92 H34 Q4 92 4 62 Z" fill="{PURPLE}" stroke="{GOLD}" stroke-width="4"/>'
+    f'<path d="M24 8 H{BAR_W - 24} V56 Q{BAR_W - 24} 74 {BAR_W - 42} 74 H42 Q24 74 24 56 Z" fill="{PLUM}" opacity="0.6"/>')
+svg("scorePlate", 190, 72, f'<rect x="2" y="2" width="186" height="68" rx="18" fill="{INK}" stroke="{GOLD}" stroke-width="3"/>')
 svg("scoreGear", 44, 44, gear_path(22, 22, 20, 8, GOLD))
 svg("backGear", 42, 42, gear_path(21, 21, 20, 10, "#b08a3a"))
 svg("movesGlow", 120, 76, '<rect x="4" y="4" width="112" height="68" rx="20" fill="none" stroke="#ffe88a" stroke-width="8"/>')
@@ -67,8 +71,15 @@ svg("masteryRing", 104, 104, '<circle cx="52" cy="52" r="40" fill="none" stroke=
 svg("starGrey", 34, 34, f'<polygon points="{star_points(17, 17, 16, 7)}" fill="#6d6480" stroke="{INK}" stroke-width="2"/>')
 svg("starGold", 34, 34, f'<polygon points="{star_points(17, 17, 16, 7)}" fill="{GOLD}" stroke="{INK}" stroke-width="2"/>')
 svg("tooltipPlate", 120, 38, f'<rect x="2" y="2" width="116" height="34" rx="12" fill="{INK}" stroke="{GOLD}" stroke-width="2"/>')
-svg("modePlate", 240, 84, f'<rect x="2" y="2" width="236" height="80" rx="22" fill="{PURPLE}" stroke="{GOLD}" stroke-width="3"/>')
-svg("modeGlow", 240, 84, '<rect x="4" y="4" width="232" height="76" rx="22" fill="none" stroke="#ffe88a" stroke-width="6"/>')
+# The goal box: the bar's extension, its left end under the bar's right end, with the goal's own plate.
+GOAL_W, GOAL_TUCK = 286, 34
+GOAL_INNER = (GOAL_TUCK, 6, 244, 82)
+svg("modePlate", GOAL_W, 96,
+    f'<path d="M0 0 H{GOAL_W - 4} V62 Q{GOAL_W - 4} 92 {GOAL_W - 34} 92 H0 Z" fill="{PURPLE}" stroke="{GOLD}" stroke-width="4"/>'
+    f'<rect x="{GOAL_INNER[0]}" y="{GOAL_INNER[1]}" width="{GOAL_INNER[2]}" height="{GOAL_INNER[3]}" rx="20" fill="{INK}" '
+    f'fill-opacity="0.55" stroke="{GOLD}" stroke-width="2"/>')
+svg("modeGlow", GOAL_INNER[2], GOAL_INNER[3], f'<rect x="3" y="3" width="{GOAL_INNER[2] - 6}" height="{GOAL_INNER[3] - 6}" rx="20" '
+    'fill="none" stroke="#ffe88a" stroke-width="6"/>')
 svg("goalSlot", 26, 26, f'<circle cx="13" cy="13" r="11" fill="{INK}" stroke="{GOLD}" stroke-width="2"/>')
 svg("goalSlotFull", 26, 26, f'<circle cx="13" cy="13" r="11" fill="{GREEN}" stroke="{GOLD}" stroke-width="2"/>'
     '<path d="M7 13 L11 17 L19 8" fill="none" stroke="#ffffff" stroke-width="3"/>')
@@ -133,7 +144,8 @@ svg("gearBase", 70, 70, gear_path(35, 35, 33, 10, "#7b5a2a"))
 svg("padlock", 44, 52, f'<path d="M12 24 V16 A10 10 0 0 1 32 16 V24" fill="none" stroke="{INK}" stroke-width="5"/>'
     f'<rect x="4" y="22" width="36" height="28" rx="6" fill="{GOLD}" stroke="{INK}" stroke-width="3"/>')
 svg("barPortrait", 340, 112, f'<rect x="2" y="14" width="336" height="96" rx="36" fill="{PURPLE}" stroke="{GOLD}" stroke-width="3"/>')
-svg("barLandscape", 112, 400, f'<rect x="14" y="2" width="96" height="396" rx="36" fill="{PURPLE}" stroke="{GOLD}" stroke-width="3"/>')
+# From y 220 the landscape bar ends at 600, above the window's bottom right corner where the sync status shows.
+svg("barLandscape", 112, 382, f'<rect x="14" y="2" width="96" height="378" rx="36" fill="{PURPLE}" stroke="{GOLD}" stroke-width="3"/>')
 svg("questionPanel", 520, 300, f'<rect x="3" y="3" width="514" height="294" rx="36" fill="{PURPLE}" stroke="{GOLD}" stroke-width="5"/>'
     f'<rect x="24" y="24" width="472" height="150" rx="22" fill="{INK}" opacity="0.5"/>')
 svg("purchasePanel", 480, 340, f'<rect x="3" y="3" width="474" height="334" rx="36" fill="{PURPLE}" stroke="{GOLD}" stroke-width="5"/>'
@@ -214,10 +226,13 @@ def bubble_button(name, x, y, value="0", icon=None):
 
 
 # ---- InGame ------------------------------------------------------------------------------------------------------
-TOP_X = 56             # the top bar's parts start right of the corner the portrait layout moves them into
-C = (300, 44)          # the mastery dial's hub
+BAR_X = 294            # the bar's left end; an upright goal level moves it to the window's left edge
+C = (356, 44)          # the mastery dial's hub
 STAR_SCALE = 22 / 34
 STAR_RADIUS = 37       # clear of the 20 px gear: the needle's tip points into each star
+CLOCK_X = 570          # the clock face, right of the score's 30 px digits ("186,600" takes 113 px)
+GOAL_X = BAR_X + BAR_W - GOAL_TUCK   # the goal box, from under the bar's right end
+GOAL_IN = GOAL_X + GOAL_INNER[0]
 
 
 def dial_point(degrees, radius):
@@ -235,23 +250,26 @@ def star_clip(n, x, y):
 
 
 top = [
-    pic("upperBase_Anim", 238, 0, clips=[]),
-    pic("upperBackground", 238, 0),
+    pic("upperBase_Anim", BAR_X, 0, clips=[]),
+    # Under the bar: its left end hides below the bar's right end.
+    pic("extramodesBackground", GOAL_X, 0, clips=[pic("modePlate")]),
+    pic("upperBackground", BAR_X, 0),
     pic("BackGear", C[0] - 21, C[1] - 21, clips=[pic("backGear")]),
     pic("masteryBar2", C[0] - 52, C[1] - 52, clips=[pic("masteryRing")]),
     pic("masteryBar1", C[0] + 4, C[1] + 15, clips=[pic("masteryNeedle")]),
-    pic("scoreBackground_Anim", 335, 10, clips=[pic("scorePlate")]),
-    pic("scoreGear_Anim", 341, 24, clips=[pic("scoreGear")]),
-    label("scoreText_label", "scoreLabelText_efct", 386, 12, 120, 24, "SCORE", 22, 0xF2C14E),
-    label("score_label", "scoreText_efct", 386, 36, 124, 38, "0", 34),
-    pic("clockBackground_Anim", 502, 2, clips=[pic("clockFace")]),
-    pic("clockCityLeft_Anim", 508, 8, clips=[]),
-    pic("clockCityRight", 546, 8, clips=[]),
-    pic("clockRadialEffectLeft", 508, 8, clips=[pic("wedgeLeft")]),
-    pic("clockRadialEffectRight", 546, 8, clips=[pic("wedgeRight")]),
-    pic("clockCityLeft", 507, 8, clips=[pic("clockCover")]),
-    pic("clockHandle_Anim", 541, 1, clips=[pic("clockHand")]),
-    node("movesLeft", 496, 8, clips=[
+    pic("scoreBackground_Anim", 391, 10, clips=[pic("scorePlate")]),
+    pic("scoreGear_Anim", 397, 24, clips=[pic("scoreGear")]),
+    # The word and the number keep between the gear and the clock face.
+    label("scoreText_label", "scoreLabelText_efct", 444, 12, 122, 24, "SCORE", 22, 0xF2C14E),
+    label("score_label", "scoreText_efct", 444, 38, 122, 34, "0", 30),
+    pic("clockBackground_Anim", CLOCK_X, 2, clips=[pic("clockFace")]),
+    pic("clockCityLeft_Anim", CLOCK_X + 6, 8, clips=[]),
+    pic("clockCityRight", CLOCK_X + 44, 8, clips=[]),
+    pic("clockRadialEffectLeft", CLOCK_X + 6, 8, clips=[pic("wedgeLeft")]),
+    pic("clockRadialEffectRight", CLOCK_X + 44, 8, clips=[pic("wedgeRight")]),
+    pic("clockCityLeft", CLOCK_X + 5, 8, clips=[pic("clockCover")]),
+    pic("clockHandle_Anim", CLOCK_X + 39, 1, clips=[pic("clockHand")]),
+    node("movesLeft", CLOCK_X - 6, 8, clips=[
         clip("movesLeft_effect", -4, 0, [{"name": "movesGlow"}],
              [[prop("movesGlow", 0, 0, 1, 1, a)] for a in (0.9, 0.7, 0.5, 0.3, 0.15, 0)]),
         # The word and the count keep inside the 88 px clock face they sit on (it starts 6 px right of here).
@@ -265,23 +283,21 @@ for i, (sx_, sy_) in enumerate(stars, 1):
     top.append(node(f"tooltip{i}", sx_ + 14, sy_ - 10, clips=[
         pic("tooltipPlate"), label("textAmount_label", "text_efct", 4, 4, 112, 30, "0", 22)]))
 top += [
-    pic("extramodesBackground", 640, 6, clips=[pic("modePlate")]),
-    clip("extraModeEffect", 640, 6, [{"name": "modeGlow"}], [[prop("modeGlow", 0, 0, 1, 1, a)] for a in (0, 1, 0.6, 0.3, 0)]),
-    node("extraModeAnimation", 640, 6, clips=[
-        clip("animation", 0, 0, [{"name": "modeGlow"}], [[prop("modeGlow", 0, 0, 1, 1, a)] for a in (0, 0.8, 1, 0.5, 0)])]),
-    node("ExtraModeObjetcHolder", 650, -2, clips=[]),
+    clip("extraModeEffect", GOAL_IN, 6, [{"name": "modeGlow"}], [[prop("modeGlow", 0, 0, 1, 1, a)] for a in (0, 1, 0.6, 0.3, 0)]),
+    # The goal's point is 32 px right of this node and 25 px above it (the prize bonus rises there): the node
+    # stands low in the box, its glow at the box's top.
+    node("extraModeAnimation", GOAL_IN, 56, clips=[
+        clip("animation", 0, -50, [{"name": "modeGlow"}], [[prop("modeGlow", 0, 0, 1, 1, a)] for a in (0, 0.8, 1, 0.5, 0)])]),
+    node("ExtraModeObjetcHolder", GOAL_IN + 8, -2, clips=[]),
 ]
 holder_frames = [[prop("goalSlot")], [prop("goalSlotFull")]]
 for i in range(1, 6):
     holder = clip("ImageHolder", 0, 0, [{"name": "goalSlot"}, {"name": "goalSlotFull"}], holder_frames)
-    top.append(clip(f"extraModesContainer{i}", 742 + (i - 1) * 28, 34, [holder],
+    top.append(clip(f"extraModesContainer{i}", GOAL_IN + 98 + (i - 1) * 28, 34, [holder],
                     [[prop("ImageHolder", 0, 0)], [prop("ImageHolder", -3, -3, 1.25, 1.25)], [prop("ImageHolder", 0, 0)]]))
 for i in range(1, 4):
-    top.append(clip(f"starsScoreMode{i}", 746 + (i - 1) * 42, 28, [{"name": "starGrey"}, {"name": "starGold"}],
+    top.append(clip(f"starsScoreMode{i}", GOAL_IN + 106 + (i - 1) * 42, 28, [{"name": "starGrey"}, {"name": "starGold"}],
                     [[prop("starGrey")], [prop("starGold", -5, -5, 1.3, 1.3)], [prop("starGold")]]))
-
-for item in top:
-    item["x"] += TOP_X
 
 # Settings: the clip's own space is anchored 1132.9 px above the stage's bottom edge. Its gear and the map button
 # keep to the 8-72 px column left of the board.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -29,20 +30,24 @@ private:
     int64_t m_startNs;
 };
 
-// A clock that moves only when told to; for tests.
+// A clock that moves only when told to; for tests. Other threads may read it while the test moves it (a game
+// server in the test's process stamps its records with the wall time).
 class ManualClock : public Clock {
 public:
     explicit ManualClock(int64_t timerMs = 0, int64_t wallTimeMs = 1'700'000'000'000) : m_timer(timerMs), m_wall(wallTimeMs) {}
-    int64_t timerMs() const override { return m_timer; }
-    int64_t wallTimeMs() const override { return m_wall; }
-    void setTimerMs(int64_t ms) { m_timer = ms; }
-    void setWallTimeMs(int64_t ms) { m_wall = ms; }
+    int64_t timerMs() const override { return m_timer.load(std::memory_order_relaxed); }
+    int64_t wallTimeMs() const override { return m_wall.load(std::memory_order_relaxed); }
+    void setTimerMs(int64_t ms) { m_timer.store(ms, std::memory_order_relaxed); }
+    void setWallTimeMs(int64_t ms) { m_wall.store(ms, std::memory_order_relaxed); }
     // Moves both clocks forward together.
-    void advance(int64_t ms) { m_timer += ms; m_wall += ms; }
+    void advance(int64_t ms) {
+        m_timer.fetch_add(ms, std::memory_order_relaxed);
+        m_wall.fetch_add(ms, std::memory_order_relaxed);
+    }
 
 private:
-    int64_t m_timer;
-    int64_t m_wall;
+    std::atomic<int64_t> m_timer;
+    std::atomic<int64_t> m_wall;
 };
 
 // Installs a manual clock for the scope of a test and restores the previous clock afterwards.

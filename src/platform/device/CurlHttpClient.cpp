@@ -209,6 +209,17 @@ std::shared_ptr<Transfer> CurlHttpClient::Impl::start(const HttpRequest& request
         // A redirected POST is not followed: the body would go where it was not meant to.
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     }
+    if (request.method == HttpRequest::Method::Put && !request.body) {
+        // An empty body still says its length, or the server waits for one.
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+        transfer->headers = curl_slist_append(transfer->headers, "Content-Type:");
+    }
+    if (request.method != HttpRequest::Method::Default) {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method == HttpRequest::Method::Put ? "PUT" : "DELETE");
+        // Neither is followed through a redirect, for the same reason.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    }
     if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     if (curl_multi_add_handle(m_multi, easy) != CURLM_OK) {
         transfer->failed = true;

@@ -10,9 +10,12 @@
 
 namespace zarrow::platform {
 
-// One request: a GET, or a POST when it carries a body. Every request has a time-out and a cap on the body it
-// accepts, so a slow or hostile server can neither hold a request forever nor fill the memory.
+// One request: a GET, or a POST when it carries a body, unless it names another method (PUT, DELETE). Every request
+// has a time-out and a cap on the body it accepts, so a slow or hostile server can neither hold a request forever
+// nor fill the memory.
 struct HttpRequest {
+    enum class Method { Default, Put, Delete };
+
     static constexpr int64_t kDefaultTimeoutMs = 30'000;
     static constexpr size_t kDefaultMaxBytes = 64u * 1024 * 1024;
 
@@ -22,8 +25,10 @@ struct HttpRequest {
     // The whole request, connecting included.
     int64_t timeoutMs = kDefaultTimeoutMs;
     size_t maxBytes = kDefaultMaxBytes;
-    // Present: the request is a POST of this body.
+    // Present: the request is a POST (or the method's request) of this body.
     std::optional<std::string> body;
+    // Default: GET without a body, POST with one.
+    Method method = Method::Default;
     std::string contentType = "application/json";
     // Extra header lines, "Name: value". They may carry secrets: nothing logs them.
     std::vector<std::string> headers;

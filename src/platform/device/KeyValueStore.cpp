@@ -75,7 +75,15 @@ void KeyValueStore::flush() {
                 .bind(3, *bytes)
                 .run();
     });
+    restoreOnRollback();
     m_stored = std::move(next);
+}
+
+void KeyValueStore::restoreOnRollback() {
+    // Inside a caller's transaction the fields reach the device only with its commit: should it roll back, the next
+    // flush must write them again.
+    if (m_db.inTransaction())
+        m_db.onRollback([this, previous = m_stored]() mutable { m_stored = std::move(previous); });
 }
 
 void KeyValueStore::flushField(const std::string& key) {
@@ -85,7 +93,8 @@ void KeyValueStore::flushField(const std::string& key) {
         if (stored == m_stored.end()) return;
         m_db.transaction(
             [&] { m_db.query("DELETE FROM kv WHERE store = ? AND key = ?").bind(1, m_name).bind(2, key).run(); });
-        m_stored.erase(stored);
+        restoreOnRollback();
+        m_stored.erase(key);
         return;
     }
     std::vector<uint8_t> bytes = encodeObject(*field);
@@ -99,6 +108,7 @@ void KeyValueStore::flushField(const std::string& key) {
             .bind(3, bytes)
             .run();
     });
+    restoreOnRollback();
     m_stored[key] = std::move(bytes);
 }
 

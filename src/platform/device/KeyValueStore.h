@@ -48,6 +48,8 @@ public:
 private:
     friend class LocalDatabase;
     KeyValueStore(LocalDatabase& db, std::string name);
+    // Brings back what m_stored holds now if the caller's transaction that is running rolls back.
+    void restoreOnRollback();
 
     LocalDatabase& m_db;
     std::string m_name;

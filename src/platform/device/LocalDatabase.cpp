@@ -241,7 +241,23 @@ std::filesystem::path LocalDatabase::defaultDataDirectory() {
 }
 
 LocalDatabase::LocalDatabase(sqlite3* handle, std::filesystem::path directory)
-    : m_handle(handle), m_directory(std::move(directory)), m_serial(s_nextSerial++) {}
+    : m_handle(handle), m_directory(std::move(directory)), m_serial(s_nextSerial++) {
+    sqlite3_commit_hook(m_handle, &LocalDatabase::onCommit, this);
+}
+
+int LocalDatabase::onCommit(void* db) {
+    auto* self = static_cast<LocalDatabase*>(db);
+    ++self->m_commits;
+    if (!self->m_commitHook) return 0;
+    try {
+        self->m_commitHook(self->m_commits);
+    } catch (...) {
+        // Nothing may unwind through SQLite; a non-zero answer turns the commit into a rollback.
+        --self->m_commits;
+        return 1;
+    }
+    return 0;
+}
 
 LocalDatabase::~LocalDatabase() {
     m_keyValueStores.clear();
@@ -449,9 +465,18 @@ void LocalDatabase::transaction(const std::function<void()>& body) {
     } catch (...) {
         m_transactionDepth = 0;
         if (!sqlite3_get_autocommit(m_handle)) sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        std::vector<std::function<void()>> undos = std::move(m_rollbackUndos);
+        m_rollbackUndos.clear();
+        for (auto it = undos.rbegin(); it != undos.rend(); ++it) (*it)();
         throw;
     }
     m_transactionDepth = 0;
+    m_rollbackUndos.clear();
+}
+
+void LocalDatabase::onRollback(std::function<void()> undo) {
+    if (m_transactionDepth == 0) throw std::logic_error("LocalDatabase::onRollback outside a transaction");
+    m_rollbackUndos.push_back(std::move(undo));
 }
 
 QuarantinedRecord LocalDatabase::quarantine(std::string_view table, std::string_view store, std::string_view key,

@@ -118,6 +118,20 @@ public:
     // Runs body in one transaction: committed when it returns, rolled back when it throws. Nested calls join the
     // outer transaction.
     void transaction(const std::function<void()>& body);
+    // True while a transaction() runs.
+    bool inTransaction() const { return m_transactionDepth > 0; }
+    // Runs `undo` if the transaction now running rolls back, so that what its writers keep in memory follows it;
+    // nothing when it commits. Must be called inside transaction().
+    void onRollback(std::function<void()> undo);
+
+    // The durable writes made on this database since it was opened: every commit, of a transaction() or of a
+    // statement run on its own.
+    uint64_t commits() const { return m_commits; }
+    // Called at each commit, with its number (as commits() counts it), just before the commit becomes durable;
+    // what a test uses to stop the process at a given write. A hook that throws refuses the commit, which then
+    // fails as a StoreError. Lives as long as the database; none by default.
+    using CommitHook = std::function<void(uint64_t commit)>;
+    void setCommitHook(CommitHook hook) { m_commitHook = std::move(hook); }
 
     // Moves a record into the quarantine table (in the caller's transaction, when there is one); returns its entry.
     QuarantinedRecord quarantine(std::string_view table, std::string_view store, std::string_view key,
@@ -139,12 +153,16 @@ private:
     static std::unique_ptr<LocalDatabase> openChecked(const std::filesystem::path& directory);
     void prepareSchema();
     [[noreturn]] void fail(int code, const std::string& what) const;
+    static int onCommit(void* db);
 
     sqlite3* m_handle;
     std::filesystem::path m_directory;
     std::optional<DatabaseSetAside> m_setAside;
     uint64_t m_serial;
     int m_transactionDepth = 0;
+    std::vector<std::function<void()>> m_rollbackUndos;
+    uint64_t m_commits = 0;
+    CommitHook m_commitHook;
     std::map<std::string, sqlite3_stmt*, std::less<>> m_statements;
     std::set<sqlite3_stmt*> m_busyStatements;
     std::map<std::string, std::unique_ptr<KeyValueStore>, std::less<>> m_keyValueStores;

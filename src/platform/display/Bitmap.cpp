@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -35,10 +36,11 @@ Bitmap::Bitmap(int32_t width, int32_t height, uint32_t argb) {
     m_height = height;
     // Large pictures each get a page-aligned mapping of their own (above); were their pixels to start at the same
     // place in a page, the rasterizer's reads of one and writes to another would alias in the cache. Their starts
-    // are staggered by whole cache lines instead.
-    static uint32_t stagger = 0;
+    // are staggered by whole cache lines instead. Pictures are made on the decoding threads too.
+    static std::atomic<uint32_t> stagger{0};
     const size_t count = static_cast<size_t>(width) * height;
-    m_offset = count * sizeof(uint32_t) >= LARGE_BYTES ? (stagger++ % 61) * 16 : 0;
+    const bool large = count * sizeof(uint32_t) >= LARGE_BYTES;
+    m_offset = large ? (stagger.fetch_add(1, std::memory_order_relaxed) % 61) * 16 : 0;
     m_pixels = std::make_shared<std::vector<uint32_t>>(count + m_offset, premultiply(argb));
 }
 

@@ -22,6 +22,7 @@ DisplayEngine::DisplayEngine(NativeStage& native, RootFactory rootFactory, const
     g_current = this;
     DisplayChanges::mark();
     m_native.setTouchHandler([this](int32_t id, TouchPhase phase, double x, double y) { onNativeTouch(id, phase, x, y); });
+    m_native.setWheelHandler([this](double x, double y, double steps) { onNativeWheel(x, y, steps); });
     m_resizeListener = m_native.addEventListener(DisplayEvent::RESIZE, [this](Event& e) {
         if (auto* r = dynamic_cast<ResizeEvent*>(&e)) {
             ResizeEvent resize(r->width(), r->height());
@@ -51,9 +52,19 @@ void DisplayEngine::setViewPort(const Rectangle& viewPort) {
 
 void DisplayEngine::onNativeTouch(int32_t id, TouchPhase phase, double x, double y) {
     if (m_disposed || m_viewPort.width <= 0 || m_viewPort.height <= 0) return;
-    double sx = (x - m_viewPort.x) * m_stage->stageWidth() / m_viewPort.width;
-    double sy = (y - m_viewPort.y) * m_stage->stageHeight() / m_viewPort.height;
-    m_stage->handleTouch(id, phase, sx, sy);
+    const Point at = toStage(x, y);
+    m_stage->handleTouch(id, phase, at.x, at.y);
+}
+
+void DisplayEngine::onNativeWheel(double x, double y, double steps) {
+    if (m_disposed || m_viewPort.width <= 0 || m_viewPort.height <= 0) return;
+    const Point at = toStage(x, y);
+    m_stage->handleWheel(at.x, at.y, steps);
+}
+
+Point DisplayEngine::toStage(double x, double y) const {
+    return {(x - m_viewPort.x) * m_stage->stageWidth() / m_viewPort.width,
+            (y - m_viewPort.y) * m_stage->stageHeight() / m_viewPort.height};
 }
 
 void DisplayEngine::advanceTime(double seconds) {
@@ -107,6 +118,7 @@ void DisplayEngine::dispose() {
     m_disposed = true;
     DisplayChanges::mark();
     m_native.setTouchHandler(nullptr);
+    m_native.setWheelHandler(nullptr);
     m_native.removeEventListener(DisplayEvent::RESIZE, m_resizeListener);
     m_contextHook = nullptr;
     Scheduler::i().purge();

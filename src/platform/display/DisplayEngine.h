@@ -65,6 +65,9 @@ public:
 
 private:
     void onNativeTouch(int32_t id, TouchPhase phase, double x, double y);
+    void onNativeWheel(double x, double y, double steps);
+    // A window pixel in stage coordinates, through the viewport.
+    Point toStage(double x, double y) const;
 
     NativeStage& m_native;
     RootFactory m_rootFactory;

@@ -17,6 +17,8 @@ struct DisplayEvent {
     static inline const std::string COMPLETE = "complete";
     static inline const std::string RESIZE = "resize";
     static inline const std::string TOUCH = "touch";
+    // The mouse wheel turned over an object (WheelEvent); bubbles.
+    static inline const std::string WHEEL = "wheel";
 };
 
 } // namespace zarrow::platform

@@ -48,6 +48,12 @@ void NativeStage::touch(int32_t id, TouchPhase phase, double x, double y) {
     }
 }
 
+void NativeStage::wheel(double x, double y, double steps) {
+    if (!m_wheelHandler || steps == 0) return;
+    auto handler = m_wheelHandler; // the handler may replace itself
+    handler(x, y, steps);
+}
+
 void NativeStage::enterFrame(double passedSeconds) {
     EnterFrameEvent event(passedSeconds);
     dispatchEvent(event);

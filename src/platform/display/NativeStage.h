@@ -55,6 +55,11 @@ public:
     void touch(int32_t id, TouchPhase phase, double x, double y);
     using TouchHandler = std::function<void(int32_t id, TouchPhase phase, double x, double y)>;
     void setTouchHandler(TouchHandler handler) { m_touchHandler = std::move(handler); }
+    // The mouse wheel at the pointer (pixels): notches turned, positive away from the player. Goes on to the engine
+    // that listens (see setWheelHandler).
+    void wheel(double x, double y, double steps);
+    using WheelHandler = std::function<void(double x, double y, double steps)>;
+    void setWheelHandler(WheelHandler handler) { m_wheelHandler = std::move(handler); }
 
     // One frame: ENTER_FRAME with the seconds since the last.
     void enterFrame(double passedSeconds);
@@ -80,6 +85,7 @@ private:
     std::string m_cursor = CURSOR_AUTO;
     std::shared_ptr<Container> m_overlay;
     TouchHandler m_touchHandler;
+    WheelHandler m_wheelHandler;
     int32_t m_pressedId = -1;
     bool m_textInputActive = false;
 };

@@ -147,6 +147,12 @@ void SdlWindow::handle(const SDL_Event& e) {
         m_native->touch(0, (e.motion.state & SDL_BUTTON_LMASK) ? TouchPhase::Moved : TouchPhase::Hover, e.motion.x,
                         e.motion.y);
         break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const double steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+        m_native->wheel(e.wheel.mouseX, e.wheel.mouseY, steps);
+        break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

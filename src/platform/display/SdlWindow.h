@@ -17,7 +17,7 @@ namespace zarrow::platform {
 
 // A resizable desktop window with its renderer and native stage. With a GPU, SDL's accelerated renderer draws the
 // frames (SdlRenderer); without one our own rasterizer draws them into the window's surface (SurfaceRenderer). pollEvents() turns window events into native
-// stage events: size changes, the mouse as touch 0 (a move with no button held is a hover), touch-screen fingers,
+// stage events: size changes, the mouse as touch 0 (a move with no button held is a hover) and its wheel, touch-screen fingers,
 // focus, keys (Escape and a device back key as BACK) and close requests (EXITING). A device reset re-uploads the
 // textures and tells the engine running on this window. run() drives frames that rest while nothing changes.
 class SdlWindow {

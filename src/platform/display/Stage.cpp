@@ -6,6 +6,7 @@
 #include "platform/display/FrameListeners.h"
 #include "platform/display/ResizeEvent.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/display/WheelEvent.h"
 #include "platform/display/WakeRequests.h"
 
 #include <algorithm>
@@ -124,6 +125,13 @@ void Stage::dispatchTouches(const std::vector<std::shared_ptr<DisplayObject>>& t
         TouchEvent event(m_touches);
         target->dispatchEvent(event);
     }
+}
+
+void Stage::handleWheel(double x, double y, double steps) {
+    auto target = targetAt(x, y);
+    if (!target || target->isDisposed()) return;
+    WheelEvent event({x, y}, steps);
+    target->dispatchEvent(event);
 }
 
 void Stage::cancelTouches() { m_touches.clear(); }

@@ -32,6 +32,8 @@ public:
     // One input sample. timestamp is in seconds; a negative one reads the runtime's timer.
     void handleTouch(int32_t id, TouchPhase phase, double x, double y, double timestamp = -1);
     const std::vector<Touch>& touches() const { return m_touches; }
+    // The mouse wheel turned at a stage point: a WheelEvent to the object there (the stage where nothing is).
+    void handleWheel(double x, double y, double steps);
     // Forgets every touch (the window lost the pointer).
     void cancelTouches();
 

@@ -121,12 +121,18 @@ void HighlightLayer::onTouch(const platform::TouchEvent& event) {
         if (chosen) chosen->darken();
         m_previous = m_current;
         // Whether or not a region holds the point, the map zooms in there.
-        m_map->zoomIn({local.x * m_sprite->scaleX(), local.y * m_sprite->scaleY()});
+        m_map->zoomIn(mapPoint(touch->getLocation(nullptr)));
         return;
     default:
         break;
     }
     m_previous = m_current;
+}
+
+platform::Point HighlightLayer::mapPoint(const platform::Point& stagePoint) const {
+    if (!m_sprite) return stagePoint;
+    const platform::Point local = m_sprite->globalToLocal(stagePoint);
+    return {local.x * m_sprite->scaleX(), local.y * m_sprite->scaleY()};
 }
 
 void HighlightLayer::zoomIn(int32_t, int32_t) {

@@ -39,6 +39,8 @@ public:
     // The region for a point of the 760 x 580 space: the nearest centre among those that hold it, -1 for none.
     int32_t regionAt(const platform::Point& point) const;
     const std::vector<CountryHighlight>& countries() const { return m_countries; }
+    // The map point (zoomed-out picture units) under a stage point: where a release or the wheel zooms in.
+    platform::Point mapPoint(const platform::Point& stagePoint) const;
     const std::shared_ptr<platform::Container>& sprite() const { return m_sprite; }
     bool listening() const { return m_listening; }
     void disposeTextures();

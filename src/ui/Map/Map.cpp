@@ -6,10 +6,12 @@
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Scheduler.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/display/WheelEvent.h"
 #include "ui/Map/BaseLayer.h"
 #include "ui/Map/Gates/GatesController.h"
 #include "ui/Map/HighlightLayer.h"
 #include "ui/Map/LevelsLayer.h"
+#include "uiparser/FrameButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +40,10 @@ Map::Map() : m_helper(std::make_unique<MapHelper>()) {
     m_levelsLayer->setTouchable(false);
     addChild(m_levelsLayer);
     m_layers = {m_baseLayer, m_highlightLayer, m_levelsLayer};
+    // The wheel over any layer bubbles up to here.
+    addEventListener(platform::DisplayEvent::WHEEL, platform::EventListener([this, alive = m_lifetime.token()](platform::Event& e) {
+                         if (alive) onWheel(static_cast<platform::WheelEvent&>(e));
+                     }));
 }
 
 Map::~Map() { disposeAssets(); }
@@ -139,6 +145,16 @@ void Map::onBaseTouch(const platform::TouchEvent& event) {
         break;
     default:
         break;
+    }
+}
+
+void Map::onWheel(const platform::WheelEvent& event) {
+    if (!m_helper || !m_highlightLayer || !m_levelsLayer) return;
+    if (event.steps() > 0 && !m_zoomed && m_highlightLayer->touchable()) {
+        zoomIn(m_highlightLayer->mapPoint(event.stagePosition()));
+    } else if (event.steps() < 0 && m_zoomed) {
+        const auto& button = m_levelsLayer->zoomButton();
+        if (button && button->touchable()) zoomOut();
     }
 }
 

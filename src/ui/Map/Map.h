@@ -13,6 +13,7 @@
 
 namespace zarrow::platform {
 class TouchEvent;
+class WheelEvent;
 }
 
 namespace zarrow {
@@ -27,7 +28,9 @@ class LevelsLayer;
 // five touchable regions and the levels layer with the level buttons, gates and faces, moving together. Zoomed out
 // the picture fills the stage width; zoomed in it shows at real size and drags. Built once the map screen's queue
 // has loaded the tiles, "MapHighlightSYM", "MapHighlightAtlas" and "WorldmapSYM" (Assets' loaded items); a piece
-// of that content that is missing or broken throws a MapContentError naming the file.
+// of that content that is missing or broken throws a MapContentError naming the file. The mouse wheel zooms as the
+// player's hand would: turned away it zooms in around the pointer, as a release on the regions does; turned back it
+// zooms out, as the zoom button does; each only while that control would take the touch.
 class Map : public platform::Container {
 public:
     static constexpr int32_t ROWS = 3;
@@ -69,6 +72,7 @@ public:
 
 private:
     void onBaseTouch(const platform::TouchEvent& event);
+    void onWheel(const platform::WheelEvent& event);
     void dragLayers(const platform::Point& position);
     platform::Point clampToEdges(platform::Point position) const;
 

@@ -4,7 +4,6 @@
 #include "ScreenBlocker.h"
 #include "Constants.h"
 #include "Zarrow.h"
-#include "display/Resolution.h"
 #include "foundation/Assets.h"
 #include "foundation/Locale.h"
 #include "foundation/SfxMgr.h"
@@ -42,6 +41,8 @@
 #include "util/URLMonitor.h"
 
 #include <any>
+
+#include <algorithm>
 
 namespace zarrow {
 
@@ -232,9 +233,8 @@ void MapScreen::installMapHooks() {
     };
     hooks.setGoal = [](const std::string& goal, int32_t value) {
         if (goal != "friendsCount") return;
-        TavuAnalytics::Goals goals = TavuAnalytics::i().goals();
-        goals.friendsCount = value;
-        TavuAnalytics::i().setGoals(goals);
+        // In place: the events already queued with this record count the friends too.
+        if (TavuAnalytics::Goals* goals = TavuAnalytics::i().goalsRecord()) goals->friendsCount = value;
     };
 }
 
@@ -439,7 +439,6 @@ void MapScreen::onDeviceRotation(bool landscape) {
 void MapScreen::checkRotation() {
     if (m_disposed || !m_ui) return;
     const double W = stageWidth(), H = stageHeight();
-    const Resolution D = Resolution::getResolutionOrientation(m_landscape);
     const bool books = Zarrow::i().displayBooks();
     auto place = [](const std::shared_ptr<platform::DisplayObject>& o, double x, double y) {
         if (!o) return;
@@ -454,30 +453,36 @@ void MapScreen::checkRotation() {
     const auto& invite = m_inviteFriendsMapBtn;
     const auto& back = m_backBtn;
     LevelsLayer* levels = m_map ? m_map->levelsLayer() : nullptr;
+    // The credits and the books' back button stand on the map's layer, in stage pixels, at the bottom right in
+    // either orientation; the zoom button stands over them, clear of both and of the window's edge.
+    if (books) {
+        place(credits, W - (width(back) + width(credits) + 10), H - height(credits));
+        place(back, W - (width(back) + 5), (credits ? credits->y() : 0) + (height(credits) - height(back)) / 2);
+    } else {
+        place(credits, W - 100, H - 100);
+    }
+    if (levels && levels->zoomButton()) {
+        const double zoom = width(levels->zoomButton());
+        const double right = credits ? credits->x() + width(credits) : W - 36;
+        const double top = std::min(credits ? credits->y() : H, books && back ? back->y() : H);
+        levels->setZoomButton(right - zoom, top - zoom - 16);
+    }
+    // The connection offer's words: beside its button in landscape, clear of the map's paths under the HUD; under
+    // it in the narrow upright band.
+    if (auto offer = m_ui->getChildByName("facebookPopup"); offer && offer->asContainer())
+        place(offer->asContainer()->getChildByName("connectToVisitText_Label"), m_landscape ? 190 : 0, m_landscape ? 10 : 56);
     if (m_landscape) {
         place(m_ui, 0, 0);
         place(profile, 0, 0);
         place(inbox, 720, 0);
         place(invite, (W - width(invite)) / 2, H - height(invite));
-        if (books) {
-            place(credits, W - (width(back) + width(credits) + 10), H - height(credits));
-            place(back, W - (width(back) + 5), (credits ? credits->y() : 0) + (height(credits) - height(back)) / 2);
-        } else {
-            place(credits, W - 100, H - 100);
-        }
-        if (levels) levels->setZoomButton(W - 60, (books && back ? back->y() : credits ? credits->y() : 0) - 60);
     } else {
+        // The HUD's middle band (x 256 to 896) fills the upright window; the inbox joins its top row, right of
+        // the lives' timer, leaving the connection offer's words clear.
         place(m_ui, -256, 0);
         place(profile, 256, 128);
-        place(inbox, 650, 125);
+        place(inbox, 728, 0);
         place(invite, 345, H - height(invite));
-        if (books) {
-            place(credits, W + 130, H - 100);
-            place(back, D.width - width(back), D.height - height(back) - height(credits) - 20);
-        } else {
-            place(credits, W + 160, H - 100);
-        }
-        if (levels) levels->setZoomButton(D.width - 60, (books && back ? back->y() : credits ? credits->y() : 0) - 60);
     }
     if (books && back) {
         back->setVisible(true);

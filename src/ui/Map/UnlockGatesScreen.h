@@ -1,11 +1,11 @@
 #pragma once
 
 #include "display/RotationManager.h"
+#include "logic/CurrentGateVO.h"
 #include "platform/core/EventListener.h"
 #include "platform/core/Lifetime.h"
 #include "platform/object/ObjectValue.h"
 #include "ui/JITScreen.h"
-#include "ui/Map/Gates/CurrentGateVO.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,9 @@
 #include "app/DynamicCache/ContentFixture.h"
 
 #include "DynamicCache/FileVersionUtil.h"
+#include "DynamicCache/PIOCDNPathResolver.h"
+#include "DynamicCache/RelativePathProcessor.h"
+#include "platform/core/ResetRegistry.h"
 #include "util/PlatformUtils.h"
 
 using namespace content_test;
@@ -164,6 +167,39 @@ TEST_F(PathResolverTest, AResolverDroppedBeforeItsDescriptorArrivesIsNotCalledBa
     EXPECT_TRUE(http_->cancelled(request));
     http_->poll();
     EXPECT_FALSE(called);
+}
+
+TEST_F(PathResolverTest, InLocalFilesModeThePathItselfTakesTheFileStoresPlace) {
+    ship({{"shipped.xml", "s"}});
+    startUp();
+    PathResolver::localFilesMode = true;
+    goOnline({{"remote.xml", md5("r")}});
+    EXPECT_EQ(getPath(V + "shipped.xml"), shipped("shipped.xml"));
+    EXPECT_EQ(getPath(V + "remote.xml"), V + "remote.xml");
+    // Nothing to download from, and a path that leaves the folder is served by nobody.
+    EXPECT_EQ(CachePathResolver::inSlot()->getCDNPath(V + "remote.xml"), std::nullopt);
+    EXPECT_EQ(getPath(V + "../../secret.txt"), "Error");
+    zarrow::platform::ResetRegistry::resetAll();
+    EXPECT_FALSE(PathResolver::localFilesMode);
+}
+
+TEST(PathProcessors, TheRelativeProcessorServesOnlyPathsInsideItsFolder) {
+    zarrow::RelativePathProcessor relative;
+    EXPECT_EQ(relative.changePath(V + "Langs/supported.txt"), V + "Langs/supported.txt");
+    const std::vector<std::string> unsafe = {"", "/etc/passwd", V + "../../x", V + "a//b", std::string("a\0b", 3)};
+    for (const std::string& path : unsafe) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(relative.changePath(path), std::nullopt);
+    }
+}
+
+TEST(PathProcessors, TheWebResolverAsksTheFileStoreBelowTheGamesFolder) {
+    zarrow::PIOCDNPathResolver resolver(std::make_shared<FakeFileStore>(STORE));
+    EXPECT_EQ(resolver.getPath(V + "levels/l1.bin"), STORE + "/ZarrowProd/" + V + "levels/l1.bin");
+    PathResolver::localFilesMode = true;
+    EXPECT_EQ(resolver.getPath(V + "levels/l1.bin"), V + "levels/l1.bin");
+    EXPECT_EQ(resolver.getPath(V + "../../secret.txt"), "Error");
+    zarrow::platform::ResetRegistry::resetAll();
 }
 
 TEST(PlatformUtils, ReplacesTheFirstOccurrenceOfEachPlaceholder) {

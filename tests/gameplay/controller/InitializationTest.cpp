@@ -7,7 +7,8 @@ namespace {
 
 class InitializationTest : public ::testing::Test, public RunnerFixture {};
 
-// The level-start calls the view hears, by mode: present ones in order, absent ones never.
+// The level-start calls the view hears, by mode: present ones in order (the camera before the pieces, whose colours
+// give a move in its window), absent ones never.
 TEST_F(InitializationTest, TheViewHearsOfWhatTheLevelHolds) {
     struct Case {
         const char* name;
@@ -17,7 +18,7 @@ TEST_F(InitializationTest, TheViewHearsOfWhatTheLevelHolds) {
     };
     const std::vector<Case> cases = {
         {"magic", SampleLevels::magic(),
-         {"informBackground 1", "informBoardFrame 90", "setPieces", "camera.init 10 9 1", "informStarScores 3 2500",
+         {"informBackground 1", "informBoardFrame 90", "camera.init 10 9 1", "setPieces", "informStarScores 3 2500",
           "informPriceLocation 4,6", "setLoseCondition Moves", "unlockBoosters"},
          {"informPotionLocation", "informTreasureChestLocation", "informPipeLocation", "score.enable",
           "potions.enable"}},

@@ -4,6 +4,9 @@
 #include "gameplay/core/View/Board/Tiles/LevelFinishedEvent.h"
 #include "gameplay/core/View/Tutorial/TutorialHighlights.h"
 #include "gameplay/core/View/Tutorial/TutorialScreen.h"
+#include "gameplay/core/View/Tutorial/TutorialScreenTapHandler.h"
+#include "ScreenBlocker.h"
+#include "platform/display/TouchEvent.h"
 #include "gameplay/core/View/Tutorial/TutorialTimeEvent.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +104,29 @@ TEST(TutorialTiming, ScreenTapClosesOnTheFirstReportPastItsTime) {
     EXPECT_LT(closingReport, 3 + 1.0 / 12 + 1e-9);
     EXPECT_LE(lastOpenReport, 3 + 1e-9);
     EXPECT_NE(f.when("closed t"), -1);
+}
+
+// Without tutorialTime the first time report comes while the companion still fades in, so only a tap on the
+// blocker can close it: the handler and its blocker stay until then, and go with the hide.
+TEST(TutorialTiming, ScreenTapWithoutTimeWaitsForTheTap) {
+    TutorialEngineFixture f;
+    f.make(entry("t", "0", "type=\"time\"", "type=\"screenTap\"", "showRepeatedly=\"true\""));
+    f.startPlay();
+    f.runFor(5);
+    Tutorial* t = f.find("t");
+    ASSERT_NE(f.when("opened t"), -1);
+    EXPECT_EQ(f.when("closed t"), -1);
+    auto* handler = dynamic_cast<TutorialScreenTapHandler*>(t->hideHandler());
+    ASSERT_NE(handler, nullptr) << "nothing else holds the handler once its listeners have dropped";
+    std::shared_ptr<ScreenBlocker> blocker = handler->blocker();
+    ASSERT_NE(blocker, nullptr);
+    platform::Touch touch(0, platform::TouchPhase::Ended, 10, 10);
+    touch.setTarget(blocker);
+    platform::TouchEvent tap({touch});
+    blocker->dispatchEvent(tap);
+    f.runFor(1);
+    EXPECT_NE(f.when("closed t"), -1);
+    EXPECT_EQ(t->hideHandler(), nullptr);
 }
 
 // A second firing of a display trigger queues nothing, and a hide before the display does not act on the tutorial.

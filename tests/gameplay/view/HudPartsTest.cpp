@@ -10,8 +10,8 @@
 #include "platform/core/RuntimeRandom.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Texture.h"
-#include "ui/Minimap/MinimapGrid.h"
-#include "ui/Minimap/MinimapView.h"
+#include "gameplay/core/View/UI/Minimap/MinimapGrid.h"
+#include "gameplay/core/View/UI/Minimap/MinimapView.h"
 
 #include <gtest/gtest.h>
 

@@ -208,3 +208,41 @@ TEST(CurlHttpClient, PostsABodyWithItsHeadersAndCanTakeAnErrorStatusAsAnAnswer) 
     server.stop();
     thread.join();
 }
+
+TEST(CurlHttpClient, PutsAndDeletesByTheirMethod) {
+    httplib::Server server;
+    std::vector<std::string> seen;
+    server.Put("/device_tokens/t1", [&](const httplib::Request& req, httplib::Response& res) {
+        seen.push_back("PUT " + req.body + " " + req.get_header_value("Content-Type"));
+        res.set_content("ok", "text/plain");
+    });
+    server.Delete("/device_tokens/t1", [&](const httplib::Request& req, httplib::Response& res) {
+        seen.push_back("DELETE " + req.body);
+        res.status = 204;
+    });
+    server.set_keep_alive_timeout(1);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    CurlHttpClient client;
+    const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/device_tokens/t1";
+    struct Case {
+        HttpRequest::Method method;
+        std::optional<std::string> body;
+        int status;
+    };
+    for (const Case& c : {Case{HttpRequest::Method::Put, R"({"alias":"a"})", 200},
+                          Case{HttpRequest::Method::Put, std::nullopt, 200},
+                          Case{HttpRequest::Method::Delete, std::nullopt, 204}}) {
+        Result result;
+        HttpRequest r = request(url);
+        r.method = c.method;
+        r.body = c.body;
+        fetch(client, r, result);
+        ASSERT_TRUE(pollUntil(client, [&] { return result.calls > 0; }));
+        ASSERT_TRUE(result.response) << (result.error ? result.error->message : std::string());
+        EXPECT_EQ(result.response->status, c.status);
+    }
+    server.stop();
+    thread.join();
+    EXPECT_EQ(seen, (std::vector<std::string>{R"(PUT {"alias":"a"} application/json)", "PUT  ", "DELETE "}));
+}

@@ -57,6 +57,33 @@ TEST(KeyValueStore, RemovedAndClearedFieldsLeaveTheDeviceOnFlush) {
     EXPECT_TRUE(db->keyValueStore("zarrowLeaderboardsVellumar").data().empty());
 }
 
+// A flush inside a caller's transaction is written only if that transaction commits; after a rollback the next
+// flush writes the fields again instead of taking them for stored.
+TEST(KeyValueStore, FieldsFlushedInATransactionThatRollsBackAreWrittenByTheNextFlush) {
+    TempDataDirectory dir;
+    {
+        auto db = LocalDatabase::open(dir.path());
+        KeyValueStore& kv = db->keyValueStore("Zarrow");
+        kv.set("kept", 1);
+        kv.set("dropped", 2);
+        kv.flush();
+        EXPECT_THROW(db->transaction([&] {
+            kv.set("installed", "true");
+            kv.remove("dropped");
+            kv.flush();
+            kv.set("shownTutorials", ",t1");
+            kv.flushField("shownTutorials");
+            throw std::runtime_error("stop");
+        }),
+                     std::runtime_error);
+        kv.flush();
+        kv.flushField("shownTutorials");
+    }
+    auto db = LocalDatabase::open(dir.path());
+    EXPECT_EQ(db->keyValueStore("Zarrow").data(),
+              (ObjectValue{{"kept", 1}, {"installed", "true"}, {"shownTutorials", ",t1"}}));
+}
+
 TEST(KeyValueStore, StoresAreSeparateAndNamesAndKeysAreKeptVerbatim) {
     TempDataDirectory dir;
     const std::vector<std::string> names = {"Zarrow", "zarrowLeaderboardsVellumar", "x'); DROP TABLE kv; --",

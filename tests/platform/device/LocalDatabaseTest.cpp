@@ -299,6 +299,41 @@ TEST(LocalDatabase, TransactionRollsBackEverythingWhenItsBodyThrows) {
     EXPECT_EQ(count(), 1);
 }
 
+// Each commit is one durable write, whether of a transaction or of a statement on its own; a transaction that
+// rolls back is none, and a hook that refuses a commit leaves nothing of it.
+TEST(LocalDatabase, CountsEachCommitAndAHookMayRefuseOne) {
+    auto db = LocalDatabase::openInMemory();
+    auto rows = [&] {
+        auto q = db->query("SELECT COUNT(*) FROM kv");
+        q.step();
+        return q.integer(0);
+    };
+    std::vector<uint64_t> seen;
+    db->setCommitHook([&](uint64_t commit) { seen.push_back(commit); });
+    const uint64_t start = db->commits();
+    db->transaction([&] {
+        db->query("INSERT INTO kv (store, key, value) VALUES ('a', 'b', x'00')").run();
+        db->transaction([&] { db->query("INSERT INTO kv (store, key, value) VALUES ('a', 'c', x'00')").run(); });
+    });
+    db->query("INSERT INTO kv (store, key, value) VALUES ('a', 'd', x'00')").run();
+    EXPECT_THROW(db->transaction([&] {
+        db->query("INSERT INTO kv (store, key, value) VALUES ('a', 'e', x'00')").run();
+        throw std::runtime_error("stop");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(db->commits() - start, 2u);
+    EXPECT_EQ(seen, (std::vector<uint64_t>{start + 1, start + 2}));
+
+    db->setCommitHook([](uint64_t) { throw std::runtime_error("refused"); });
+    EXPECT_THROW(db->transaction([&] {
+        db->query("INSERT INTO kv (store, key, value) VALUES ('a', 'f', x'00')").run();
+    }),
+                 StoreError);
+    EXPECT_EQ(db->commits() - start, 2u);
+    db->setCommitHook(nullptr);
+    EXPECT_EQ(rows(), 3);
+}
+
 TEST(LocalDatabase, DefaultDataDirectoryFollowsXdgDataHome) {
     const char* savedXdg = std::getenv("XDG_DATA_HOME");
     const std::string xdg = savedXdg ? savedXdg : "";

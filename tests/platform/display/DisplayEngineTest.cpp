@@ -7,8 +7,11 @@
 #include "platform/display/Quad.h"
 #include "platform/display/SoftwareRenderer.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/display/WheelEvent.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace zarrow::platform {
 namespace {
@@ -62,6 +65,54 @@ TEST(DisplayEngine, TouchesAreMappedThroughTheViewport) {
     EXPECT_NEAR(seen.x, 1050, 1e-9);
     EXPECT_NEAR(seen.y, 550, 1e-9);
     EXPECT_EQ(clicks, 1);
+}
+
+// The wheel goes, through the viewport, to what lies under the pointer and bubbles up from there; what does not
+// take touches lets it through, and over nothing the stage itself hears it.
+TEST(DisplayEngine, TheWheelReachesWhatIsUnderThePointer) {
+    NativeStage native(1280, 800);
+    DisplayEngine engine(native, nullptr, Rectangle(0, 39, 1280, 721));
+    engine.stage()->setStageWidth(1136);
+    engine.stage()->setStageHeight(640);
+    engine.start();
+    auto& root = *std::static_pointer_cast<Container>(engine.root());
+    auto group = root.add(std::make_shared<Container>());
+    auto below = group->add(std::make_shared<Quad>(200, 200));
+    below->setName("below");
+    below->setPosition(900, 400);
+    auto cover = root.add(std::make_shared<Quad>(100, 100));
+    cover->setName("cover");
+    cover->setPosition(1000, 500);
+    std::vector<std::string> log;
+    auto listen = [&](DisplayObject& o, const std::string& name) {
+        o.addEventListener(DisplayEvent::WHEEL, [&log, name](Event& e) {
+            auto& w = static_cast<WheelEvent&>(e);
+            const auto* target = dynamic_cast<DisplayObject*>(e.target());
+            log.push_back(name + "<" + (target && !target->name().empty() ? target->name() : "stage") + " " +
+                          std::to_string(int(std::lround(w.stagePosition().x))) + "," +
+                          std::to_string(int(std::lround(w.stagePosition().y))) + " " + std::to_string(w.steps()));
+        });
+    };
+    listen(*group, "group");
+    listen(*cover, "cover");
+    listen(*engine.stage(), "stage");
+    auto at = [](double x, double y) { return Point{x * 1280 / 1136, 39 + y * 721 / 640}; };
+    const Point onCover = at(1050, 550), onBelow = at(950, 450), onNothing = at(100, 100);
+    native.wheel(onCover.x, onCover.y, 1);
+    cover->setTouchable(false);
+    native.wheel(onCover.x, onCover.y, -0.5);
+    native.wheel(onBelow.x, onBelow.y, 2);
+    native.wheel(onNothing.x, onNothing.y, 1);
+    native.wheel(onBelow.x, onBelow.y, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "cover<cover 1050,550 1.000000", "stage<cover 1050,550 1.000000",
+                       "group<below 1050,550 -0.500000", "stage<below 1050,550 -0.500000",
+                       "group<below 950,450 2.000000", "stage<below 950,450 2.000000",
+                       "stage<stage 100,100 1.000000"}));
+    engine.dispose();
+    log.clear();
+    native.wheel(onCover.x, onCover.y, 1);
+    EXPECT_TRUE(log.empty()) << "a disposed engine hears no wheel";
 }
 
 TEST(DisplayEngine, FramesAreLetterboxedWithTheNativeLayerOnTop) {

@@ -1,4 +1,5 @@
 // PNG decoding of every colour type and layout a file may use, each to the premultiplied pixels it stands for.
+#include "platform/display/JpegCodec.h"
 #include "platform/display/ParallelDecode.h"
 #include "platform/display/PngCodec.h"
 #include "platform/display/ResourceError.h"
@@ -228,18 +229,23 @@ TEST(PngCodec, DataShortOfTheHeadersRowsIsRefused) {
 }
 
 TEST(PngCodec, PicturesDecodedSideBySideArriveWholeAndInOrder) {
-    // Twelve pictures, each of its own size and colour, and a broken one among them.
+    // Twelve pictures, each of its own size and colour, and a broken one among them. Every fourth is a JPEG large
+    // enough for a memory mapping of its own, as a board's background is; it comes back as it decodes alone (its
+    // codec is lossy).
     std::vector<Bitmap> pictures;
     std::vector<std::vector<uint8_t>> files;
     for (uint32_t i = 0; i < 12; ++i) {
-        pictures.emplace_back(int32_t(40 + i), int32_t(30 + i % 4), 0xff000000u | i * 0x010305u);
-        files.push_back(PngCodec::encode(pictures.back()));
+        const bool large = i % 4 == 0;
+        pictures.emplace_back(int32_t(large ? 320 + i : 40 + i), int32_t(large ? 240 : 30 + i % 4),
+                              0xff000000u | i * 0x010305u);
+        files.push_back(large ? JpegCodec::encode(pictures.back()) : PngCodec::encode(pictures.back()));
+        if (large) pictures.back() = JpegCodec::decode(files.back().data(), files.back().size(), "alone.jpg");
     }
     files[7] = {'n', 'o', 't', ' ', 'a', ' ', 'P', 'N', 'G'};
     std::vector<ParallelDecode::Job> jobs;
     for (size_t i = 0; i < files.size(); ++i) jobs.push_back({&files[i], "tile" + std::to_string(i) + ".png"});
     const auto decoder = [](const std::vector<uint8_t>& bytes, const std::string& source) {
-        return PngCodec::decode(bytes, source);
+        return ImageDecoder::decode(bytes, source);
     };
     for (unsigned threads : {1u, 4u, 0u}) {
         const auto results = ParallelDecode::decodeAll(jobs, decoder, threads);

@@ -79,6 +79,7 @@ void LevelRunner::start() {
         m_viewApi = m_gameView.get();
     } else {
         m_view = std::make_unique<RecordingGameView>(m_options.timings, m_options.recordCalls);
+        m_view->setWindow(m_options.window);
         m_viewApi = m_view.get();
     }
     m_controller = std::make_unique<ControllerManager>();

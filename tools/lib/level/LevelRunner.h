@@ -3,6 +3,7 @@
 #include "level/RecordingGameView.h"
 #include "level/RunnerFlow.h"
 #include "level/RunnerGameView.h"
+#include "gameplay/core/util/Bounds.h"
 
 #include <cstdint>
 #include <functional>
@@ -74,6 +75,8 @@ public:
         // (ShippedArt) and applies the view configuration of contentDir when one is given.
         bool realView = false;
         std::string contentDir;
+        // The model's window of the recording view, still; the whole board when none is given.
+        std::optional<Bounds> window;
     };
 
     struct Result {

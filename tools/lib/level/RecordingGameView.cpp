@@ -318,6 +318,7 @@ void RecordingGameView::addPiece(const PieceVO& piece) {
 }
 
 Bounds RecordingGameView::getCurrentBounds() {
+    if (m_window) return *m_window;
     GameBoard& board = ModelManager::current().board();
     return Bounds(0, 0, board.boardWidth(), board.boardHeight());
 }

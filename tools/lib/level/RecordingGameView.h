@@ -150,8 +150,9 @@ public:
     std::string blockingAnimation(int32_t pieceId) override;
     void addPiece(const PieceVO& piece) override;
 
-    // ICamera: the whole board, still, at its last waypoint.
+    // ICamera: the whole board (or the window given), still, at its last waypoint.
     Bounds getCurrentBounds() override;
+    void setWindow(std::optional<Bounds> window) { m_window = std::move(window); }
     void init(int32_t rows, int32_t columns, const std::vector<Waypoint>& waypoints,
               const std::vector<Trigger>& triggers) override;
     bool isMoving() override { return false; }
@@ -210,6 +211,7 @@ private:
         RecordingGameView& m_view;
     };
 
+    std::optional<Bounds> m_window;
     struct Pending {
         int32_t frame;
         std::function<void()> action;

@@ -238,7 +238,7 @@ void ControllerManager::floodTile(int32_t row, int32_t column) {
     queueInstruction(std::make_shared<FloodTileInstruction>(row, column));
 }
 
-void ControllerManager::consumeSerializedCommand(const SerializedCommand& command) {
+void ControllerManager::consumeSerializedCommand(const platform::XmlElement& command) {
     queueInstruction(std::make_shared<SerializedCommandInstruction>(command));
 }
 
@@ -305,7 +305,8 @@ void ControllerManager::recordInstruction(const std::string& type,
                                           std::vector<std::pair<std::string, std::string>> attributes,
                                           const ModelCommandList& commands) {
     if (!m_userInputCallback) return;
-    m_userInputCallback(m_serializedCommandsManager.createSerializedCommand(type, std::move(attributes), commands));
+    const platform::XmlDocument record = m_serializedCommandsManager.createSerializedCommand(type, attributes, commands);
+    m_userInputCallback(record.root());
 }
 
 void ControllerManager::setSnapshotListener(IModelSnapshotListener* listener) {

@@ -73,7 +73,8 @@ public:
     void activateMachine(const JewelColor& color);
     void forcePieceMatch(int32_t pieceId);
     void floodTile(int32_t row, int32_t column);
-    void consumeSerializedCommand(const SerializedCommand& command);
+    // Queues the replay of a recorded instruction (a "serialized-command" element, copied).
+    void consumeSerializedCommand(const platform::XmlElement& command);
     // Dropped while the replay lock is on, unless it is a replay instruction.
     void queueInstruction(std::shared_ptr<Instruction> instruction);
     size_t queuedInstructions() const { return m_instructions.size(); }
@@ -143,7 +144,8 @@ public:
 
     // Dormant record/replay and debug hooks: nothing in play sets them.
     SerializedCommandsManager& serializedCommandsManager() { return m_serializedCommandsManager; }
-    using UserInputCallback = std::function<void(const SerializedCommand&)>;
+    // Hears every instruction as a "serialized-command" element, valid during the call.
+    using UserInputCallback = std::function<void(const platform::XmlElement&)>;
     const UserInputCallback& userInputCallback() const { return m_userInputCallback; }
     void setUserInputCallback(UserInputCallback callback) { m_userInputCallback = std::move(callback); }
     // Hands the instruction's records to the record callback when one is set.

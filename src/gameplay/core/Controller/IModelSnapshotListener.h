@@ -2,14 +2,14 @@
 
 namespace zarrow {
 
-class ModelCommand;
+class ModelSnapshot;
 
-// A debug tool's receiver of the board snapshots of every record the chain takes. Nothing in play sets one, and
-// this build's records carry no snapshots, so the listener hears of the record alone.
+// A debug tool's receiver of the board snapshots of every record the chain takes. Setting one switches the model's
+// debug snapshots on; nothing in play sets one.
 class IModelSnapshotListener {
 public:
     virtual ~IModelSnapshotListener() = default;
-    virtual void onSnapshotReady(const ModelCommand& record) = 0;
+    virtual void onSnapshotReady(const ModelSnapshot& snapshot) = 0;
 };
 
 } // namespace zarrow

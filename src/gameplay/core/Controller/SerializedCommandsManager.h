@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/core/Model/Commands/ModelCommand.h"
+#include "platform/object/XmlElement.h"
 
 #include <string>
 #include <utility>
@@ -8,23 +9,20 @@
 
 namespace zarrow {
 
-// One recorded instruction: its type, its arguments and the records it produced.
-struct SerializedCommand {
-    std::string type;
-    std::vector<std::pair<std::string, std::string>> attributes;
-    double elapsedTime = 0;
-    ModelCommandList commands;
-};
-
-// The record and replay hook of the controller. Nothing in play records or replays; this keeps the seam only.
+// The record and replay of instructions as XML. Nothing in play records or replays.
 class SerializedCommandsManager {
 public:
-    // The instruction's records as one recorded entry; elapsedTime counts from the previous entry.
-    SerializedCommand createSerializedCommand(std::string type,
-                                              std::vector<std::pair<std::string, std::string>> attributes,
-                                              const ModelCommandList& commands);
-    // The records to process again.
-    ModelCommandList consumeSerializedCommand(const SerializedCommand& command) const { return command.commands; }
+    static inline const std::string ELEMENT = "serialized-command";
+
+    // One recorded instruction: an element "serialized-command" with "elapsedTime" (seconds since the previous one,
+    // 0 for the first), the instruction's "type" and arguments, the window's tiles as they are now ("snapshot") and
+    // the XML forms of its records ("sub-commands").
+    platform::XmlDocument createSerializedCommand(const std::string& type,
+                                                  const std::vector<std::pair<std::string, std::string>>& attributes,
+                                                  const ModelCommandList& commands);
+    // Puts a recorded instruction's tiles into the window and rebuilds its records, to be processed again.
+    // ModelXmlError when the element cannot be read; the board is then unchanged.
+    ModelCommandList consumeSerializedCommand(const platform::XmlElement& command) const;
 
 private:
     double m_lastTimeMs = -1;

@@ -82,6 +82,15 @@ public:
     // A piece without a colour takes NOCOLOR here; one without a tile reports (0, 0).
     PieceVO createVO(PieceVO::ExtraData extraData = nullptr) const;
 
+    // The record-and-replay form: "piece" with "id", "color" and "hasTileData" (and the flags that differ from a new
+    // piece's), holding the state's element and, when withTile, its tile's (without the piece).
+    platform::XmlElement toXML(platform::XmlElement parent, bool withTile = true) const;
+    // A record's piece from that form: not registered, standing on the current board's tile named by its tile data
+    // (none without a board or tile data). Its state is bound to no piece: records only read their pieces' types.
+    static BoardPiece fromXML(const platform::XmlElement& element);
+    // Colour, flags and state (bound to stateOwner) from that form; the id and the tile stay.
+    void readXML(const platform::XmlElement& element, BoardPiece* stateOwner);
+
     // Hands a match of the piece's tile to its state, keeping the state alive while it replaces itself.
     void match(TileList tiles, ModelCommandList& commands);
 

@@ -49,6 +49,10 @@ public:
     // The tile's one description, rewritten at every call; keep a clone.
     const TileVO& getVO();
 
+    // The record-and-replay form: "tile" with "id", "x", "y" and "hasPiece", holding the state's element and, when
+    // withPiece and a piece stands here, the piece's (without its tile data).
+    platform::XmlElement toXML(platform::XmlElement parent, bool withPiece = true) const;
+
     // Matches the tile through its state, keeping the state alive while it replaces itself.
     bool match(TileList tiles, ModelCommandList& commands);
     // Matches the tile alone.

@@ -2,7 +2,9 @@
 
 #include "gameplay/core/Model/BoardPiece.h"
 #include "gameplay/core/Model/BoardTile.h"
+#include "gameplay/core/Model/ModelSnapshot.h"
 #include "gameplay/core/util/Bounds.h"
+#include "platform/object/XmlElement.h"
 
 #include <cstdint>
 #include <functional>
@@ -137,6 +139,19 @@ public:
         for (BoardTile* tile : m_changedCells) tile->m_changed = false;
         m_changedCells.clear();
     }
+
+    // Debugging aids, for the records' snapshots and for record and replay; nothing in play calls them.
+    // A picture of the window.
+    ModelSnapshot createSnapshot(const std::string& title);
+    // The window's tiles, with their pieces, as an element "snapshot" appended to parent: "minX", "minY", "maxX",
+    // "maxY" and one "row" element per row.
+    platform::XmlElement createXMLSnapshot(platform::XmlElement parent);
+    // Puts the tiles of such an element into the grid, in place of what stands there. The whole element is checked
+    // first: on a fault (ModelXmlError) the board is unchanged.
+    void consumeXMLSnapshot(const platform::XmlElement& snapshot);
+    // The checks of consumeXMLSnapshot that hold for the level's grid whatever stands on it: the window, the cells
+    // and their ids, the names of states and colours.
+    void checkXMLSnapshot(const platform::XmlElement& snapshot) const;
 
 private:
     const BoardTile* cell(int32_t index) const { return m_cells[static_cast<size_t>(index)] ? &*m_cells[static_cast<size_t>(index)] : nullptr; }

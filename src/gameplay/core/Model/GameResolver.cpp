@@ -26,11 +26,12 @@ void GameResolver::clear() {
 } // namespace zarrow
 
 namespace {
-// No level runs at the start, and no swap is under way.
+// No level runs at the start, no swap is under way and no model has had debug snapshots.
 const bool resetRegistered = zarrow::platform::ResetRegistry::add(
     "Running level",
     [] {
         zarrow::GameResolver::clear();
         zarrow::SwapCommand::resetCurrentSwap();
+        zarrow::ModelCommand::resetSnapshotsSwitchedOn();
     });
 } // namespace

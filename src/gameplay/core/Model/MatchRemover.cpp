@@ -1,6 +1,12 @@
 #include "gameplay/core/Model/MatchRemover.h"
 
+#include "gameplay/core/Model/BoardPiece.h"
+#include "gameplay/core/Model/BoardTile.h"
+#include "gameplay/core/Model/Commands/ModelCommand.h"
 #include "gameplay/core/Model/GameBoard.h"
+#include "gameplay/core/Model/Hints/HintDetector.h"
+#include "gameplay/core/Model/Hints/PairFinder.h"
+#include "gameplay/core/util/GridPoint.h"
 #include "gameplay/core/util/JewelColor.h"
 #include "gameplay/core/util/JewelType.h"
 
@@ -48,6 +54,48 @@ void MatchRemover::removeMatches() {
         if (const JewelColor* color = JewelColor::getNewColor(std::span<const JewelColor* const>(avoid.data(), count)))
             tile->piece()->setColor(color);
     }
+}
+
+bool MatchRemover::inLine(int32_t x, int32_t y) const {
+    const JewelColor* color = m_board->tile(x, y)->piece()->color();
+    auto same = [&](int32_t cx, int32_t cy) {
+        const BoardTile* cell = m_board->tileAt(cx, cy);
+        return cell && cell->piece() && cell->piece()->color() == color;
+    };
+    for (const GridPoint d : {GridPoint{1, 0}, GridPoint{0, 1}}) {
+        int32_t count = 1;
+        for (int32_t k = 1; same(x + k * d.x, y + k * d.y); ++k) ++count;
+        for (int32_t k = 1; same(x - k * d.x, y - k * d.y); ++k) ++count;
+        if (count >= 3) return true;
+    }
+    return false;
+}
+
+bool MatchRemover::hasMove() {
+    ModelCommandList scratch;
+    HintDetector detector(scratch);
+    return PairFinder::visitPairs([&detector](BoardTile& tile, BoardTile& compare, bool horizontal) {
+        return detector.detectHint(tile, compare, horizontal);
+    });
+}
+
+bool MatchRemover::provideMove() {
+    if (hasMove()) return true;
+    const Bounds window = m_board->getProcessingBounds();
+    for (int32_t x = window.minX(); x < window.maxX(); ++x)
+        for (int32_t y = window.minY(); y < window.maxY(); ++y) {
+            BoardTile* tile = m_board->tileAt(x, y);
+            BoardPiece* piece = tile ? tile->piece() : nullptr;
+            if (!piece || piece->type() != &JewelType::NORMAL || piece->color() == &JewelColor::PET) continue;
+            const JewelColor* own = piece->color();
+            for (const JewelColor* color : JewelColor::validColors()) {
+                if (color == own || color == &JewelColor::PET) continue;
+                piece->setColor(color);
+                if (!inLine(x, y) && hasMove()) return true;
+            }
+            piece->setColor(own);
+        }
+    return false;
 }
 
 } // namespace zarrow

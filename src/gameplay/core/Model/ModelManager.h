@@ -82,7 +82,10 @@ public:
     ScoreManager& scoreManager() { return *m_scoreManager; }
     AchivementsManager* achivementsManager() { return m_achivementsManager.get(); }
     bool debugSnapshotsEnabled() const { return m_debugSnapshotsEnabled; }
-    void enableDebugSnapshots(bool v) { m_debugSnapshotsEnabled = v; }
+    void enableDebugSnapshots(bool v) {
+        m_debugSnapshotsEnabled = v;
+        if (v) ModelCommand::noteSnapshotsSwitchedOn();
+    }
 
 private:
     // The start of a player operation: the combo restarts and the window's marks are reset.

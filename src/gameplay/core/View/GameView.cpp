@@ -54,7 +54,7 @@
 #include "gameplay/core/View/UI/HUD/MasteryBarView.h"
 #include "loading/AtlasPack.h"
 #include "ui/CloseScreenEvent.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 #include "ui/StackScreens.h"
 
 namespace zarrow {
@@ -297,9 +297,11 @@ HudView* GameView::hud() const {
     return g ? g->hudOrNull() : nullptr;
 }
 
-// With no screen open the back key asks to leave the level; otherwise the screen on top closes itself.
+// With no screen open the back key asks to leave the level; otherwise the screen on top closes itself. Once play
+// has ended nothing is left to abandon: a won level's end plays on to its win screen, and a loss opens its own.
 void GameView::onBackKey() {
     if (!StackScreens::i().stackScreens().empty()) return;
+    if (ControllerManager* controller = ControllerManager::currentOrNull(); controller && controller->gameFinished()) return;
     if (GameView* view = GameView::current()) view->openExitToMapPopup();
 }
 void GameView::displayExtendLooseConditionAnimation(const std::string& condition, int32_t amount) {

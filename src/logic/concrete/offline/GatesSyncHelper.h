@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/concrete/pio/messages/SyncMessages.h"
+#include "protocol/SyncMessages.h"
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "foundation/Time.h"
 #include "logic/AchivementsVO.h"
+#include "logic/Country.h"
 #include "logic/LevelSummaryVO.h"
 #include "logic/LogicServices.h"
 #include "logic/PlayerPowerupsVO.h"
@@ -10,10 +11,10 @@
 #include "logic/TreasureChestsVO.h"
 #include "logic/TreasureRewardVO.h"
 #include "platform/core/Clock.h"
-#include "ui/Map/Country.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace zarrow {
@@ -155,44 +156,49 @@ OfflineLogicFacade::LifeClock OfflineLogicFacade::regenerateLives() {
 void OfflineLogicFacade::statsNow(const std::string& book, const StatsCallback& callback,
                                   const LogicOptions& options) {
     Account& account = *m_account;
-    const LifeClock clock = regenerateLives();
-    const int32_t lives = clock.lives;
-    const int32_t nextLife = clock.nextLife;
-    const double interval = clock.interval;
-
-    std::vector<GateSummaryValueObject> gates = account.getGatesFormat(book);
-    const int32_t currentLevel = account.calculateCurrentLevel(book, gates);
-    const OnlineData& online = *m_onlineData;
-    StatsVO stats(currentLevel, countryOf(currentLevel), online.quorSpentStars(), online.quorMinStars(), lives,
-                  nextLife, static_cast<int32_t>(interval / 1000), account.getLastLevelPassed(book),
-                  account.getLastStarsObtained(book), online.quorShotsCount(), online.firstTime(), currentLevel,
-                  account.getLevelsAvailable(book), account.countryResidence(), account.registerDate(),
-                  std::move(gates));
+    std::optional<StatsVO> read;
+    account.batch([&] {
+        const LifeClock clock = regenerateLives();
+        std::vector<GateSummaryValueObject> gates = account.getGatesFormat(book);
+        const int32_t currentLevel = account.calculateCurrentLevel(book, gates);
+        const OnlineData& online = *m_onlineData;
+        read.emplace(currentLevel, countryOf(currentLevel), online.quorSpentStars(), online.quorMinStars(),
+                     clock.lives, clock.nextLife, static_cast<int32_t>(clock.interval / 1000),
+                     account.getLastLevelPassed(book), account.getLastStarsObtained(book), online.quorShotsCount(),
+                     online.firstTime(), currentLevel, account.getLevelsAvailable(book), account.countryResidence(),
+                     account.registerDate(), std::move(gates));
+        // A star gain is reported once.
+        account.setLastLevelPassed(book, 0);
+        account.setLastStarsObtained(book, 0);
+    });
+    const StatsVO& stats = *read;
 
     if (callback)
         Time::i().deferredProcesses().addProcess(-1, std::function<void()>([callback, stats] { callback(stats); }));
-    // A star gain is reported once.
-    account.setLastLevelPassed(book, 0);
-    account.setLastStarsObtained(book, 0);
     LogicServices::i().statsUpdated(stats);
     if (options.synchronize.value_or(true)) m_onlineData->synchronizeData();
 }
 
 void OfflineLogicFacade::startLevel(const std::string& book, int32_t level, BoolCallback callback) {
     Account& account = *m_account;
-    // Lives earned on the clock since the map last counted them are there to spend.
-    const int32_t lives = regenerateLives().lives;
-    if (lives <= 0) {
+    bool started = false;
+    account.batch([&] {
+        // Lives earned on the clock since the map last counted them are there to spend.
+        const int32_t lives = regenerateLives().lives;
+        if (lives <= 0) return;
+        // With full lives no life is regenerating, so the one taken now starts the timer; a stale start would
+        // give it back at once.
+        if (lives >= MAX_LIVES || account.lastLiveTimestamp() == -1) account.setLastLiveTimestamp(now());
+        account.setLives(lives - 1);
+        account.setOfflineLives(account.offlineLives() + 1);
+        if (level == static_cast<int32_t>(account.getLevels(book).size()) + 1)
+            account.setCurrentLevelAttemps(book, account.getCurrentLevelAttemps(book) + 1);
+        started = true;
+    });
+    if (!started) {
         if (callback) callback(false);
         return;
     }
-    // With full lives no life is regenerating, so the one taken now starts the timer; a stale start would
-    // give it back at once.
-    if (lives >= MAX_LIVES || account.lastLiveTimestamp() == -1) account.setLastLiveTimestamp(now());
-    account.setLives(lives - 1);
-    account.setOfflineLives(account.offlineLives() + 1);
-    if (level == static_cast<int32_t>(account.getLevels(book).size()) + 1)
-        account.setCurrentLevelAttemps(book, account.getCurrentLevelAttemps(book) + 1);
     m_onlineData->synchronizeData();
     if (callback) callback(true);
 }
@@ -210,42 +216,45 @@ void OfflineLogicFacade::giveBackLife(Callback callback) {
 void OfflineLogicFacade::finishLevel(const std::string& book, int32_t level, int32_t stars, int32_t score,
                                      const std::vector<double>& levelData, Callback callback) {
     Account& account = *m_account;
-    ObjectValue levels = account.getLevels(book);
-    const auto next = static_cast<int32_t>(levels.size()) + 1;
+    const auto next = static_cast<int32_t>(account.getLevels(book).size()) + 1;
     if (level < 1 || level > next)
         throw std::out_of_range("finishLevel: level " + std::to_string(level) + " of " + book +
                                 " is neither played nor the next one (" + std::to_string(next) + ")");
 
-    const auto& keys = LevelSummaryVO::LEVEL_DATA();
-    if (level == next) {
-        ObjectValue record = {{"stars", 0}, {"score", 0}};
-        for (const std::string& key : keys) record[key] = 0;
-        levels.push_back(std::move(record));
-    }
-    ObjectValue& record = levels[static_cast<size_t>(level - 1)];
-    if (!record.is_object()) record = ObjectValue::object();
-    const int32_t storedStars = R::intOf(R::field(record, "stars"));
-    if (stars > storedStars) {
-        record["stars"] = stars;
-        account.setLastLevelPassed(book, level);
-        account.setLastStarsObtained(book, stars - storedStars);
-    }
-    if (score > R::intOf(R::field(record, "score"))) record["score"] = score;
-    for (size_t i = 0; i < keys.size() && i < levelData.size(); ++i) {
-        // A counter the record lacks (levels converted from the oldest form) takes the new value.
-        const ObjectValue& stored = R::field(record, keys[i]);
-        if (!R::isNumber(stored) || levelData[i] > R::numberOf(stored, 0)) record[keys[i]] = levelData[i];
-    }
+    // The win and the life it gives back are one write: a kill between them must not refund the life alone.
+    account.batch([&] {
+        ObjectValue levels = account.getLevels(book);
+        const auto& keys = LevelSummaryVO::LEVEL_DATA();
+        if (level == next) {
+            ObjectValue record = {{"stars", 0}, {"score", 0}};
+            for (const std::string& key : keys) record[key] = 0;
+            levels.push_back(std::move(record));
+        }
+        ObjectValue& record = levels[static_cast<size_t>(level - 1)];
+        if (!record.is_object()) record = ObjectValue::object();
+        const int32_t storedStars = R::intOf(R::field(record, "stars"));
+        if (stars > storedStars) {
+            record["stars"] = stars;
+            account.setLastLevelPassed(book, level);
+            account.setLastStarsObtained(book, stars - storedStars);
+        }
+        if (score > R::intOf(R::field(record, "score"))) record["score"] = score;
+        for (size_t i = 0; i < keys.size() && i < levelData.size(); ++i) {
+            // A counter the record lacks (levels converted from the oldest form) takes the new value.
+            const ObjectValue& stored = R::field(record, keys[i]);
+            if (!R::isNumber(stored) || levelData[i] > R::numberOf(stored, 0)) record[keys[i]] = levelData[i];
+        }
 
-    const int32_t lives = std::min(account.lives() + 1, MAX_LIVES);
-    account.setLives(lives);
-    // A win without a recorded start (its spend already reported) has nothing left to take back.
-    if (account.offlineLives() > 0) account.setOfflineLives(account.offlineLives() - 1);
-    if (lives == MAX_LIVES) account.setLastLiveTimestamp(-1);
+        const int32_t lives = std::min(account.lives() + 1, MAX_LIVES);
+        account.setLives(lives);
+        // A win without a recorded start (its spend already reported) has nothing left to take back.
+        if (account.offlineLives() > 0) account.setOfflineLives(account.offlineLives() - 1);
+        if (lives == MAX_LIVES) account.setLastLiveTimestamp(-1);
 
-    account.setLevels(book, std::move(levels));
-    account.setCurrentLevelAttemps(book, 0);
-    account.updateLevelsWonInARow(book, countryOf(level), level);
+        account.setLevels(book, std::move(levels));
+        account.setCurrentLevelAttemps(book, 0);
+        account.updateLevelsWonInARow(book, countryOf(level), level);
+    });
     m_onlineData->synchronizeData();
     if (callback) callback();
 }
@@ -293,9 +302,12 @@ void OfflineLogicFacade::powerupsNow(const PowerupsCallback& callback) {
 
 void OfflineLogicFacade::addPowerups(const std::string& boosterKey, int32_t amount) {
     if (!Account::isPowerupKey(boosterKey)) return;
-    // The server credits units granted here through the next synchronisation's negative use count.
-    m_account->setPowerupStock(boosterKey, m_account->powerupStock(boosterKey) + amount);
-    m_account->setOfflinePowerupUse(boosterKey, m_account->offlinePowerupUse(boosterKey) - amount);
+    // The server credits units granted here through the next synchronisation's negative use count; the stock and
+    // its count change together or not at all.
+    m_account->batch([&] {
+        m_account->setPowerupStock(boosterKey, m_account->powerupStock(boosterKey) + amount);
+        m_account->setOfflinePowerupUse(boosterKey, m_account->offlinePowerupUse(boosterKey) - amount);
+    });
 }
 
 void OfflineLogicFacade::setPlayerPowerups(const std::string& boosterKey, int32_t amount, Callback callback) {
@@ -305,8 +317,10 @@ void OfflineLogicFacade::setPlayerPowerups(const std::string& boosterKey, int32_
 
 void OfflineLogicFacade::consumePowerup(const std::string& boosterKey, BoolCallback callback) {
     if (Account::isPowerupKey(boosterKey)) {
-        m_account->setOfflinePowerupUse(boosterKey, m_account->offlinePowerupUse(boosterKey) + 1);
-        m_account->setPowerupStock(boosterKey, std::max(0, m_account->powerupStock(boosterKey) - 1));
+        m_account->batch([&] {
+            m_account->setOfflinePowerupUse(boosterKey, m_account->offlinePowerupUse(boosterKey) + 1);
+            m_account->setPowerupStock(boosterKey, std::max(0, m_account->powerupStock(boosterKey) - 1));
+        });
     }
     m_onlineData->synchronizeData();
     if (callback) callback(true);
@@ -320,8 +334,10 @@ void OfflineLogicFacade::getSoundData(SoundCallback callback) {
 }
 
 void OfflineLogicFacade::setSoundData(const std::string& music, const std::string& effects, Callback) {
-    m_account->setMusicState(music);
-    m_account->setEffectsState(effects);
+    m_account->batch([&] {
+        m_account->setMusicState(music);
+        m_account->setEffectsState(effects);
+    });
     m_onlineData->synchronizeData();
 }
 
@@ -402,9 +418,13 @@ void OfflineLogicFacade::getChestsData(const std::string& book, int32_t level, C
 
 void OfflineLogicFacade::openChest(const std::string& book, int32_t level, int32_t chest, int32_t largestReward,
                                    RewardCallback callback) {
-    const std::optional<TreasureRewardVO> reward = m_account->openChest(book, level, chest, largestReward);
+    std::optional<TreasureRewardVO> reward;
+    // The opened chest and its reward are one write: a chest marked open without its reward is lost for good.
+    m_account->batch([&] {
+        reward = m_account->openChest(book, level, chest, largestReward);
+        if (reward) addPowerups(reward->awardedBoosterType(), reward->extraBoosterAmount());
+    });
     if (!reward) return;
-    addPowerups(reward->awardedBoosterType(), reward->extraBoosterAmount());
     if (callback) callback(*reward);
 }
 

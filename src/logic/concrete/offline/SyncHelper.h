@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logic/concrete/pio/messages/SyncMessages.h"
 #include "platform/backend/GameMessage.h"
+#include "protocol/SyncMessages.h"
 
 #include <optional>
 #include <string>

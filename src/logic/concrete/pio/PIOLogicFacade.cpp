@@ -6,7 +6,8 @@
 #include "logic/LogicServices.h"
 #include "logic/concrete/platform/PlatformFacade.h"
 #include "logic/concrete/pio/AccountPreparationHelper.h"
-#include "logic/concrete/pio/messages/MessageTable.h"
+#include "protocol/MessageTable.h"
+#include "protocol/Messages.h"
 #include "services/PushNotifications.h"
 
 #include <algorithm>
@@ -269,21 +270,22 @@ RequestSender PIOLogicFacade::senderFor(ReplyHandler& handler) {
     };
 }
 
-template <class Handler, class Cb>
-void PIOLogicFacade::ask(Handler& handler, Cb callback, const GameMessage& message) {
+template <class Handler, class Cb, class Request>
+void PIOLogicFacade::ask(Handler& handler, Cb callback, const Request& request) {
     if (!m_serviceRoom || m_destroyed) return;
     handler.setCurrentHandler(std::move(callback));
-    sendFor(handler, message);
+    if constexpr (std::is_same_v<Request, GameMessage>) sendFor(handler, request);
+    else sendFor(handler, protocol::write(request));
 }
 
 // ---- levels and stats ----
 
 void PIOLogicFacade::getStats(const std::string& book, StatsCallback callback, LogicOptions) {
-    ask(m_handlers.stats, std::move(callback), GameMessage("getStats").add(book));
+    ask(m_handlers.stats, std::move(callback), protocol::GetStats{book});
 }
 
 void PIOLogicFacade::startLevel(const std::string& book, int32_t level, BoolCallback callback) {
-    ask(m_handlers.startLevel, std::move(callback), GameMessage("startLevel").add(book).add(level));
+    ask(m_handlers.startLevel, std::move(callback), protocol::StartLevel{book, level});
 }
 
 void PIOLogicFacade::finishLevel(const std::string& book, int32_t level, int32_t stars, int32_t score,
@@ -293,98 +295,98 @@ void PIOLogicFacade::finishLevel(const std::string& book, int32_t level, int32_t
 }
 
 void PIOLogicFacade::getLevelsData(const std::string& book, LevelsCallback callback) {
-    ask(m_handlers.getLevels, std::move(callback), GameMessage("getLevels").add(book));
+    ask(m_handlers.getLevels, std::move(callback), protocol::GetLevels{book});
 }
 
 void PIOLogicFacade::getPlayerMaxScore(const std::string& book, MaxScoreCallback callback) {
-    ask(m_handlers.getPlayerMaxScore, std::move(callback), GameMessage("getPlayerMaxScore").add(book));
+    ask(m_handlers.getPlayerMaxScore, std::move(callback), protocol::GetPlayerMaxScore{book});
 }
 
 void PIOLogicFacade::updateLevelsWonInARow(const std::string& book, const std::string& country, int32_t level,
                                            Callback callback) {
     ask(m_handlers.updateLevelsWonInARow, std::move(callback),
-        GameMessage("updateLevelsWonInARow").add(book).add(country).add(level));
+        protocol::UpdateLevelsWonInARow{book, country, level});
 }
 
 // ---- boosters ----
 
 void PIOLogicFacade::getPlayerPowerups(PowerupsCallback callback, LogicOptions) {
-    ask(m_handlers.getPowerups, std::move(callback), GameMessage("getPowerups"));
+    ask(m_handlers.getPowerups, std::move(callback), protocol::GetPowerups{});
 }
 
 void PIOLogicFacade::setPlayerPowerups(const std::string& boosterKey, int32_t amount, Callback callback) {
-    ask(m_handlers.setPowerups, std::move(callback), GameMessage("setPowerups").add(boosterKey).add(amount));
+    ask(m_handlers.setPowerups, std::move(callback), protocol::SetPowerups{boosterKey, amount});
 }
 
 void PIOLogicFacade::consumePowerup(const std::string& boosterKey, BoolCallback callback) {
-    ask(m_handlers.consumePowerups, std::move(callback), GameMessage("consumePowerups").add(boosterKey));
+    ask(m_handlers.consumePowerups, std::move(callback), protocol::ConsumePowerups{boosterKey});
 }
 
 // ---- tutorials, sound and achievements ----
 
 void PIOLogicFacade::getShownTutorials(TextsCallback callback) {
-    ask(m_handlers.shownTutorials, std::move(callback), GameMessage("getTutorials"));
+    ask(m_handlers.shownTutorials, std::move(callback), protocol::GetTutorials{});
 }
 
 void PIOLogicFacade::adviseTutorialShown(const std::string& tutorialId, Callback callback) {
-    ask(m_handlers.adviseTutorialShown, std::move(callback), GameMessage("showTutorial").add(tutorialId));
+    ask(m_handlers.adviseTutorialShown, std::move(callback), protocol::ShowTutorial{tutorialId});
 }
 
 void PIOLogicFacade::getSoundData(SoundCallback callback) {
-    ask(m_handlers.getSound, std::move(callback), GameMessage("getSoundConfig"));
+    ask(m_handlers.getSound, std::move(callback), protocol::GetSoundConfig{});
 }
 
 void PIOLogicFacade::setSoundData(const std::string& music, const std::string& effects, Callback callback) {
-    ask(m_handlers.setSound, std::move(callback), GameMessage("setSoundConfig").add(music).add(effects));
+    ask(m_handlers.setSound, std::move(callback), protocol::SetSoundConfig{music, effects});
 }
 
 void PIOLogicFacade::getPlayerAchivements(const std::string& book, AchivementsCallback callback) {
-    ask(m_handlers.getPlayerAchivements, std::move(callback), GameMessage("getPlayerAchivements").add(book));
+    ask(m_handlers.getPlayerAchivements, std::move(callback), protocol::GetPlayerAchivements{book});
 }
 
 void PIOLogicFacade::updatePlayerAchivements(const std::string& book, const std::string& id, int32_t progress,
                                              bool done, Callback callback) {
     ask(m_handlers.updatePlayerAchivements, std::move(callback),
-        GameMessage("updatePlayerAchivements").add(book).add(id).add(progress).add(done));
+        protocol::UpdatePlayerAchivements{book, id, progress, done});
 }
 
 void PIOLogicFacade::removePlayerNewAchivements(const std::string& book, const std::string& id, Callback callback) {
     ask(m_handlers.removePlayerNewAchivements, std::move(callback),
-        GameMessage("removePlayerNewAchivements").add(book).add(id));
+        protocol::RemovePlayerNewAchivements{book, id});
 }
 
 // ---- books, puzzles and chests ----
 
 void PIOLogicFacade::getUnlockedBooks(ObjectCallback callback) {
-    ask(m_handlers.getUnlockedBooks, std::move(callback), GameMessage("getUnlockedBooks"));
+    ask(m_handlers.getUnlockedBooks, std::move(callback), protocol::GetUnlockedBooks{});
 }
 
 void PIOLogicFacade::setBookCompleted(const std::string& book, Callback callback) {
-    ask(m_handlers.setBookCompleted, std::move(callback), GameMessage("setBookCompleted").add(book));
+    ask(m_handlers.setBookCompleted, std::move(callback), protocol::SetBookCompleted{book});
 }
 
 void PIOLogicFacade::getBooksCompleted(TextsCallback callback) {
-    ask(m_handlers.getBooksCompleted, std::move(callback), GameMessage("getBooksCompleted"));
+    ask(m_handlers.getBooksCompleted, std::move(callback), protocol::GetBooksCompleted{});
 }
 
 void PIOLogicFacade::getPuzzles(const std::string& book, ObjectCallback callback) {
-    ask(m_handlers.getPuzzles, std::move(callback), GameMessage("getPuzzles").add(book));
+    ask(m_handlers.getPuzzles, std::move(callback), protocol::GetPuzzles{book});
 }
 
 void PIOLogicFacade::setPuzzleUpdate(const std::string& book, const std::string& puzzleId, int32_t rows,
                                      int32_t columns, int32_t enabled, const std::string& board, Callback callback) {
     ask(m_handlers.setPuzzleUpdate, std::move(callback),
-        GameMessage("setPuzzle").add(book).add(puzzleId).add(rows).add(columns).add(enabled).add(board));
+        protocol::SetPuzzle{book, puzzleId, rows, columns, enabled, board});
 }
 
 void PIOLogicFacade::getChestsData(const std::string& book, int32_t level, ChestsCallback callback) {
-    ask(m_handlers.getChestsData, std::move(callback), GameMessage("getChestsData").add(book).add(level));
+    ask(m_handlers.getChestsData, std::move(callback), protocol::GetChestsData{book, level});
 }
 
 void PIOLogicFacade::openChest(const std::string& book, int32_t level, int32_t chest, int32_t largestReward,
                                RewardCallback callback) {
     ask(m_handlers.openChest, std::move(callback),
-        GameMessage("openChest").add(book).add(level).add(chest).add(largestReward));
+        protocol::OpenChest{book, level, chest, largestReward});
 }
 
 // ---- account and service ----
@@ -393,11 +395,11 @@ void PIOLogicFacade::mergeAccount(const std::string& socialId, Callback callback
     if (!m_serviceRoom || m_destroyed) return;
     m_handlers.merge.setServiceRoom(m_serviceRoom);
     m_handlers.merge.setFbId(socialId);
-    ask(m_handlers.merge, std::move(callback), GameMessage("mergeAccount").add(socialId));
+    ask(m_handlers.merge, std::move(callback), protocol::MergeAccount{socialId});
 }
 
 void PIOLogicFacade::getCountryResidence(TextCallback callback) {
-    ask(m_handlers.getCountryResidence, std::move(callback), GameMessage("getCountryResidence"));
+    ask(m_handlers.getCountryResidence, std::move(callback), protocol::GetCountryResidence{});
 }
 
 void PIOLogicFacade::keepAlive(Callback onOk, ErrorHandler onError) {
@@ -405,12 +407,12 @@ void PIOLogicFacade::keepAlive(Callback onOk, ErrorHandler onError) {
         if (onError) onError("OnlineData::keepAlive Connection Error");
         return;
     }
-    ask(m_handlers.keepAlive, std::move(onOk), GameMessage("keepAlive"));
+    ask(m_handlers.keepAlive, std::move(onOk), protocol::KeepAlive{});
 }
 
 void PIOLogicFacade::cheat(const std::string& book, const std::string& text, TextCallback callback) {
     if (text.find("opengraph") == std::string::npos) {
-        ask(m_handlers.cheat, std::move(callback), GameMessage("cheat").add(book).add(text));
+        ask(m_handlers.cheat, std::move(callback), protocol::Cheat{book, text});
         return;
     }
     std::istringstream words(text);
@@ -423,12 +425,12 @@ void PIOLogicFacade::cheat(const std::string& book, const std::string& text, Tex
 }
 
 void PIOLogicFacade::scheduleLifeNotification(int32_t lives, int32_t minutesPerLife) {
-    send(GameMessage("scheduleLifeNotification").add(lives).add(minutesPerLife));
+    send(protocol::write(protocol::ScheduleLifeNotification{lives, minutesPerLife}));
 }
 
-void PIOLogicFacade::scheduleNoPlayedNotifications() { send(GameMessage("scheduleNoPlayedDaysNotifications")); }
+void PIOLogicFacade::scheduleNoPlayedNotifications() { send(protocol::write(protocol::ScheduleNoPlayedDaysNotifications{})); }
 
-void PIOLogicFacade::log(const std::string& text) { send(GameMessage("log").add(text)); }
+void PIOLogicFacade::log(const std::string& text) { send(protocol::write(protocol::Log{text})); }
 
 // ---- friends and requests to friends ----
 
@@ -483,25 +485,25 @@ void PIOLogicFacade::getLeaderboardChallenge(bool finished, int32_t challengeNum
 // ---- gates and gifts between friends ----
 
 void PIOLogicFacade::acceptLife(const std::string& messageData, Callback callback) {
-    ask(m_handlers.acceptLives, std::move(callback), GameMessage("acceptLife").add(messageData));
+    ask(m_handlers.acceptLives, std::move(callback), protocol::AcceptLife{messageData});
 }
 
 void PIOLogicFacade::acceptPowerup(const std::string& messageData, Callback callback) {
-    ask(m_handlers.acceptPowerups, std::move(callback), GameMessage("acceptPowerup").add(messageData));
+    ask(m_handlers.acceptPowerups, std::move(callback), protocol::AcceptPowerup{messageData});
 }
 
 void PIOLogicFacade::acceptUnlockGate(const std::string& messageData, const std::string& book, int32_t currentLevel,
                                       UnlockGateCallback callback) {
     ask(m_handlers.unlockGates, std::move(callback),
-        GameMessage("acceptUnlockGate").add(messageData).add(book).add(currentLevel));
+        protocol::AcceptUnlockGate{messageData, book, currentLevel});
 }
 
 void PIOLogicFacade::requestOpenGate(const std::string& book, int32_t gateId, Callback callback) {
-    ask(m_handlers.openGates, std::move(callback), GameMessage("requestOpenGates").add(book).add(gateId));
+    ask(m_handlers.openGates, std::move(callback), protocol::RequestOpenGates{book, gateId});
 }
 
 void PIOLogicFacade::requestCurrentGate(const std::string& book, int32_t gateId, CurrentGateCallback callback) {
-    ask(m_handlers.requestCurrentGate, std::move(callback), GameMessage("requestCurrentGate").add(book).add(gateId));
+    ask(m_handlers.requestCurrentGate, std::move(callback), protocol::RequestCurrentGate{book, gateId});
 }
 
 void PIOLogicFacade::getPotentialKeyRequestees(const FriendIds& friendIds, TextsCallback callback) {
@@ -518,74 +520,74 @@ void PIOLogicFacade::getGiftsCoupons(const std::string& giftType, const std::str
 void PIOLogicFacade::giftToFriend(const std::string& recipientId, const std::string& coupon,
                                   const std::string& giftType, const std::string& giftSubtype, Callback callback) {
     ask(m_handlers.giftToFriend, std::move(callback),
-        GameMessage("gift").add(recipientId).add(coupon).add(giftType).add(giftSubtype));
+        protocol::Gift{recipientId, coupon, giftType, giftSubtype});
 }
 
 // ---- shop, offers and coupons ----
 
 void PIOLogicFacade::updateItem(const std::string& itemId, Callback callback) {
-    ask(m_handlers.updateItems, std::move(callback), GameMessage("updateItem").add(itemId));
+    ask(m_handlers.updateItems, std::move(callback), protocol::UpdateItem{itemId});
 }
 
 void PIOLogicFacade::forceItem(const std::string& itemId, Callback callback) {
-    ask(m_handlers.updateItems, std::move(callback), GameMessage("forceItem").add(itemId));
+    ask(m_handlers.updateItems, std::move(callback), protocol::ForceItem{itemId});
 }
 
 void PIOLogicFacade::getShopItems(const std::string& shopType, const std::string& platform,
                                   ShopItemsCallback callback) {
-    ask(m_handlers.getShopItems, std::move(callback), GameMessage("getShopItems").add(shopType).add(platform));
+    ask(m_handlers.getShopItems, std::move(callback), protocol::GetShopItems{shopType, platform});
 }
 
 void PIOLogicFacade::specialOffer(BoolCallback callback) {
-    ask(m_handlers.specialOffers, std::move(callback), GameMessage("specialOffer"));
+    ask(m_handlers.specialOffers, std::move(callback), protocol::SpecialOffer{});
 }
 
 void PIOLogicFacade::whaleOffer(BoolCallback callback) {
-    ask(m_handlers.whaleOffers, std::move(callback), GameMessage("whaleOffer"));
+    ask(m_handlers.whaleOffers, std::move(callback), protocol::WhaleOffer{});
 }
 
 void PIOLogicFacade::limitedTimeOffer(OfferCallback callback) {
-    ask(m_handlers.limitedTimeOffer, std::move(callback), GameMessage("limitedTimeOffer"));
+    ask(m_handlers.limitedTimeOffer, std::move(callback), protocol::LimitedTimeOffer{});
 }
 
 void PIOLogicFacade::getQuorCouponCodes(const std::string& book, ObjectCallback callback) {
-    ask(m_handlers.quorCoupons, std::move(callback), GameMessage("getQuorCouponCodes").add(book));
+    ask(m_handlers.quorCoupons, std::move(callback), protocol::GetQuorCouponCodes{book});
 }
 
 void PIOLogicFacade::consumeCoupon(const std::string& book, const std::string& coupon, TextCallback callback) {
-    ask(m_handlers.consumeQuorCoupon, std::move(callback), GameMessage("consumeQUORCoupon").add(book).add(coupon));
+    ask(m_handlers.consumeQuorCoupon, std::move(callback), protocol::ConsumeQUORCoupon{book, coupon});
 }
 
 void PIOLogicFacade::getFyberReward(const std::string& text, Callback callback) {
-    ask(m_handlers.getFyberReward, std::move(callback), GameMessage("getFyberReward").add(text));
+    ask(m_handlers.getFyberReward, std::move(callback), protocol::GetFyberReward{text});
 }
 
 void PIOLogicFacade::isEligibleForInterstitial(const std::string& text, int32_t first, int32_t second,
                                                BoolCallback callback) {
     ask(m_handlers.isEligibleForInterstitial, std::move(callback),
-        GameMessage("isEligibleForInterstitial").add(text).add(first).add(second));
+        protocol::IsEligibleForInterstitial{text, first, second});
 }
 
 // ---- weekly challenge and mailing list ----
 
 void PIOLogicFacade::getChallengeData(ChallengeDataCallback callback) {
-    ask(m_handlers.getChallengeData, std::move(callback), GameMessage("getChallengeData"));
+    ask(m_handlers.getChallengeData, std::move(callback), protocol::GetChallengeData{});
 }
 
 void PIOLogicFacade::finishChallengeLevel(int32_t challengeNumber, int32_t level, int32_t score, Callback callback) {
     ask(m_handlers.finishChallengeLevel, std::move(callback),
-        GameMessage("finishChallengeLevel").add(challengeNumber).add(level).add(score));
+        protocol::FinishChallengeLevel{challengeNumber, level, score});
 }
 
 void PIOLogicFacade::emailSubscribe(const std::string& email, const std::string& firstName,
                                     const std::string& lastName, const std::string& gender,
                                     const std::string& platform, const std::string& birthday, BoolCallback callback) {
     ask(m_handlers.emailSubscribe, std::move(callback),
-        GameMessage("emailSubscribe").add(email).add(firstName).add(lastName).add(gender).add(platform).add(birthday));
+        protocol::EmailSubscribe{email, firstName, lastName, gender, platform, birthday});
 }
 
 void PIOLogicFacade::isEmailSubscribed(const std::string& email, BoolCallback callback) {
-    ask(m_handlers.isEmailSubscribed, std::move(callback), GameMessage("isEmailSubscribed").add(email));
+    ask(m_handlers.isEmailSubscribed, std::move(callback), protocol::IsEmailSubscribed{email});
 }
 
 // ---- the server's own updates ----

@@ -178,9 +178,10 @@ private:
     void onDisconnected();
     void rejoinAttempt();
     void reportError(const std::string& text) const;
-    // Installs the callback on the handler and sends; without a room neither happens.
-    template <class Handler, class Cb>
-    void ask(Handler& handler, Cb callback, const platform::GameMessage& message);
+    // Installs the callback on the handler and sends the request (its record, or a message a handler built);
+    // without a room neither happens.
+    template <class Handler, class Cb, class Request>
+    void ask(Handler& handler, Cb callback, const Request& request);
     void sendFor(ReplyHandler& handler, const platform::GameMessage& message);
     RequestSender senderFor(ReplyHandler& handler);
 

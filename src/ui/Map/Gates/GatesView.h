@@ -1,8 +1,8 @@
 #pragma once
 
+#include "logic/GateSummaryValueObject.h"
 #include "platform/display/Point.h"
 #include "platform/object/ObjectValue.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
 #include "ui/Map/Gates/MapGateVO.h"
 
 #include <cstdint>

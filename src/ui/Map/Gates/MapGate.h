@@ -1,9 +1,9 @@
 #pragma once
 
+#include "logic/GateSummaryValueObject.h"
 #include "platform/core/EventListener.h"
 #include "platform/display/Container.h"
 #include "platform/object/ObjectValue.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
 #include "ui/Map/Gates/MapGateVO.h"
 
 #include <cstdint>

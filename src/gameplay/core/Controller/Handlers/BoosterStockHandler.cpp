@@ -10,6 +10,7 @@ bool BoosterStockHandler::handleCommandImpl(const ModelCommand& record) {
     const BoosterStockCommand* c = record.as<BoosterStockCommand>();
     if (!c) return false;
     view().boosterStock(c->type(), c->stock());
+    trace(record, "boosterStock " + c->type().name() + " " + std::to_string(c->stock()));
     return true;
 }
 

@@ -10,6 +10,7 @@ bool BoosterUsedHandler::handleCommandImpl(const ModelCommand& record) {
     const BoosterUsedCommand* c = record.as<BoosterUsedCommand>();
     if (!c) return false;
     view().boosterUsed(c->type(), c->cooldown());
+    trace(record, "boosterUsed " + c->type().name() + " cooldown " + std::to_string(c->cooldown()));
     return true;
 }
 

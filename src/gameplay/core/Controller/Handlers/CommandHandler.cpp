@@ -3,6 +3,7 @@
 #include "gameplay/core/Controller/ClassName.h"
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/Controller/View/IGameView.h"
+#include "gameplay/core/Model/Commands/ModelCommand.h"
 #include "gameplay/core/Model/ModelManager.h"
 
 #include <stdexcept>
@@ -11,8 +12,13 @@ namespace zarrow {
 
 bool CommandHandler::handleCommand(const ModelCommand& record) {
     if (!handleCommandImpl(record)) return false;
-    if (IModelSnapshotListener* listener = controller().snapshotListener()) listener->onSnapshotReady(record);
+    if (IModelSnapshotListener* listener = controller().snapshotListener(); listener && record.hasSnapshots())
+        for (const ModelSnapshot& snapshot : record.snapshots()) listener->onSnapshotReady(snapshot);
     return true;
+}
+
+void CommandHandler::trace(const ModelCommand& record, const std::string& line) {
+    if (record.hasSnapshots()) record.lastSnapshot().addMessage(line);
 }
 
 std::string CommandHandler::toString() const { return "[object " + className(*this) + "]"; }

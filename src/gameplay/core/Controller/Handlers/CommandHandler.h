@@ -21,6 +21,9 @@ protected:
     // Every handler overrides this: false at once for a record of another name, else act and answer true.
     virtual bool handleCommandImpl(const ModelCommand& record);
 
+    // With the model's debug snapshots on, a line about what the handler did goes to the record's last snapshot.
+    static void trace(const ModelCommand& record, const std::string& line);
+
     // The running level's parts.
     static IGameView& view();
     static ControllerManager& controller();

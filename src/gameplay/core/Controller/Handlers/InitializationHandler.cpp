@@ -9,6 +9,7 @@
 #include "gameplay/core/Model/BoardTile.h"
 #include "gameplay/core/Model/Commands/InitializationCommand.h"
 #include "gameplay/core/Model/LoseCondition.h"
+#include "gameplay/core/Model/MatchRemover.h"
 #include "gameplay/core/Model/ModelManager.h"
 #include "gameplay/core/util/PieceVO.h"
 
@@ -35,12 +36,15 @@ bool InitializationHandler::handleCommandImpl(const ModelCommand& record) {
     tiles.reserve(c->availableTiles().size());
     for (BoardTile* tile : c->availableTiles()) tiles.push_back(&tile->getVO());
     v.informBoardFrame(tiles);
+    // The camera first: its window is where the first move must be, and the pieces are shown in the colours that
+    // give it.
+    if (ICamera* camera = v.camera())
+        camera->init(c->boardDimension().y, c->boardDimension().x, c->waypoints(), c->triggers());
+    MatchRemover(m.board()).provideMove();
     std::vector<PieceVO> pieces;
     pieces.reserve(c->pieces().size());
     for (BoardPiece* piece : c->pieces()) pieces.push_back(piece->createVO());
     v.setPieces(pieces);
-    if (ICamera* camera = v.camera())
-        camera->init(c->boardDimension().y, c->boardDimension().x, c->waypoints(), c->triggers());
     v.informStarScores(c->starScores(), c->maxScore());
     if (c->pricePosition()) v.informPriceLocation(c->pricePosition()->x, c->pricePosition()->y);
     if (c->potions())

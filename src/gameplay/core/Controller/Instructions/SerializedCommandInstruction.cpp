@@ -4,9 +4,12 @@
 
 namespace zarrow {
 
+SerializedCommandInstruction::SerializedCommandInstruction(const platform::XmlElement& command)
+    : m_command(platform::XmlDocument::parse(command.serialize(true), "serialized command")) {}
+
 void SerializedCommandInstruction::execute() {
     ControllerManager& controller = ControllerManager::current();
-    controller.processCommands(controller.serializedCommandsManager().consumeSerializedCommand(m_command));
+    controller.processCommands(controller.serializedCommandsManager().consumeSerializedCommand(m_command.root()));
 }
 
 } // namespace zarrow

@@ -1,24 +1,25 @@
 #pragma once
 
 #include "gameplay/core/Controller/Instructions/Instruction.h"
-#include "gameplay/core/Controller/SerializedCommandsManager.h"
+#include "platform/object/XmlElement.h"
 
 #include <string>
 
 namespace zarrow {
 
-// Replays a recorded instruction's records.
+// Replays a recorded instruction: its tiles go back into the window and its records through the chain again.
 class SerializedCommandInstruction : public Instruction {
 public:
     static inline const std::string TYPE = "serialized";
 
-    explicit SerializedCommandInstruction(SerializedCommand command) : m_command(std::move(command)) {}
+    // Keeps a copy of the "serialized-command" element.
+    explicit SerializedCommandInstruction(const platform::XmlElement& command);
 
     void execute() override;
     const std::string& type() const override { return TYPE; }
 
 private:
-    SerializedCommand m_command;
+    platform::XmlDocument m_command;
 };
 
 } // namespace zarrow

@@ -1,10 +1,29 @@
 #include "gameplay/core/Model/Commands/ModelCommand.h"
 
 #include "gameplay/core/Model/BoardPiece.h"
+#include "gameplay/core/Model/GameBoard.h"
+#include "gameplay/core/Model/GameResolver.h"
+#include "gameplay/core/Model/ModelManager.h"
 
 #include <cmath>
 
 namespace zarrow {
+
+bool ModelCommand::debugSnapshotsOn() {
+    ModelManager* model = GameResolver::modelOrNull();
+    return model && model->debugSnapshotsEnabled();
+}
+
+std::vector<ModelSnapshot>& ModelCommand::snapshots() const {
+    if (!m_snapshots) throw ModelSnapshotsUnavailable();
+    return *m_snapshots;
+}
+
+ModelSnapshot& ModelCommand::lastSnapshot() const {
+    std::vector<ModelSnapshot>& list = snapshots();
+    if (list.empty()) list.push_back(GameBoard::current().createSnapshot("requested in " + toString()));
+    return list.back();
+}
 
 std::string ModelCommand::pointToString(double x, double y) {
     return std::to_string(static_cast<long long>(std::floor(x))) + "," +

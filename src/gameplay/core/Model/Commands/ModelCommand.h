@@ -1,7 +1,9 @@
 #pragma once
 
 #include "gameplay/core/util/GridPoint.h"
+#include "gameplay/core/Model/ModelSnapshot.h"
 #include "gameplay/core/Model/PooledAllocator.h"
+#include "platform/object/XmlElement.h"
 
 #include <memory>
 #include <stdexcept>
@@ -34,9 +36,22 @@ public:
     // The record's text form, for messages.
     std::string toString() const { return "[ModelCommand " + name() + "]"; }
 
-    // This build makes no board snapshots, so both throw ModelSnapshotsUnavailable.
-    [[noreturn]] void snapshots() const { throw ModelSnapshotsUnavailable(); }
-    [[noreturn]] void lastSnapshot() const { throw ModelSnapshotsUnavailable(); }
+    // The debug board snapshots, kept only by records made while the running model's debug snapshots are on;
+    // snapshots() and lastSnapshot() of any other record throw ModelSnapshotsUnavailable. lastSnapshot() first
+    // takes one of the board when the list is empty. Handlers add to them, so they change on a const record.
+    bool hasSnapshots() const { return m_snapshots != nullptr; }
+    std::vector<ModelSnapshot>& snapshots() const;
+    ModelSnapshot& lastSnapshot() const;
+
+    // Some model switched its debug snapshots on since the start; until then records do not ask the running one.
+    static void noteSnapshotsSwitchedOn() { s_snapshotsSwitchedOn = true; }
+    static void resetSnapshotsSwitchedOn() { s_snapshotsSwitchedOn = false; }
+
+    // The record's record-and-replay form, appended to parent: an element "command" (the booster records write
+    // "boosterUsed" and "boosterStock") with the name in "type". Throws std::logic_error for a record without one.
+    platform::XmlElement toXML(platform::XmlElement parent) const;
+    // The record an element of that form describes; ModelXmlError for an unknown type or a malformed element.
+    static std::shared_ptr<ModelCommand> fromXML(const platform::XmlElement& element);
 
     // "x,y", each rounded down.
     static std::string pointToString(double x, double y);
@@ -56,10 +71,17 @@ public:
 
 protected:
     // Every record class passes its own static NAME, which is also its identity for as().
-    explicit ModelCommand(const std::string& name) : m_name(&name) {}
+    explicit ModelCommand(const std::string& name) : m_name(&name) {
+        if (s_snapshotsSwitchedOn && debugSnapshotsOn()) m_snapshots = std::make_unique<std::vector<ModelSnapshot>>();
+    }
 
 private:
+    // The running level's model has its debug snapshots on.
+    static bool debugSnapshotsOn();
+    static inline bool s_snapshotsSwitchedOn = false;
+
     const std::string* m_name;
+    std::unique_ptr<std::vector<ModelSnapshot>> m_snapshots;
 };
 
 // Appends a new record and returns it, so that a record that collects members can be filled after it stands in the

@@ -79,21 +79,24 @@ void Camera::init(int32_t rows, int32_t columns, const std::vector<Waypoint>& wa
     m_dragRectangle = Bounds(0, 0, columns * TILE_WIDTH, rows * TILE_HEIGHT);
 }
 
-Bounds Camera::getCurrentBounds() {
-    if (!m_dirty && m_cachedWindow) return *m_cachedWindow;
-    m_dirty = false;
-    const double w = stageWidth();
-    const double h = stageHeight();
-    const double x = m_position.x;
-    const double y = m_position.y;
+Bounds Camera::windowAt(const platform::Point& position, double w, double h, int32_t rows, int32_t columns) {
+    const double x = position.x;
+    const double y = position.y;
     Bounds window(static_cast<int32_t>(nearest((x - w / 2) / TILE_WIDTH)),
                   static_cast<int32_t>(nearest((y - h / 2) / TILE_HEIGHT)) + HIDDEN_HUD_ROWS,
                   static_cast<int32_t>(nearest((x + w / 2) / TILE_WIDTH)) + HORIZONTAL_BUFFER,
                   static_cast<int32_t>(nearest((y + h / 2) / TILE_HEIGHT)) + VERTICAL_BUFFER);
     if (window.minX() < 0) window.setMinX(0);
     if (window.minY() < 0) window.setMinY(0);
-    if (window.maxX() > m_columns) window.setMaxX(m_columns);
-    if (window.maxY() > m_rows) window.setMaxY(m_rows);
+    if (window.maxX() > columns) window.setMaxX(columns);
+    if (window.maxY() > rows) window.setMaxY(rows);
+    return window;
+}
+
+Bounds Camera::getCurrentBounds() {
+    if (!m_dirty && m_cachedWindow) return *m_cachedWindow;
+    m_dirty = false;
+    const Bounds window = windowAt(m_position, stageWidth(), stageHeight(), m_rows, m_columns);
     const std::optional<Bounds> previous = m_cachedWindow;
     m_cachedWindow = window;
     if (!previous || !window.equals(&*previous)) {

@@ -44,6 +44,9 @@ public:
     static Camera* current();
     // The nearest integer, halves going up (toward positive infinity).
     static double nearest(double value);
+    // The model's window with the camera centred on `position` (board pixels) over a stage of that size.
+    static Bounds windowAt(const platform::Point& position, double stageWidth, double stageHeight, int32_t rows,
+                           int32_t columns);
     // The stage the board shows on: the board's own, else the running display engine's, else the design stage
     // (1136 × 640).
     double stageWidth() const;

@@ -3,7 +3,14 @@
 #include "foundation/SfxMgr.h"
 #include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/Controller/Pets.h"
+#include "foundation/Assets.h"
+#include "gameplay/core/View/Atlas.h"
+#include "gameplay/core/View/Board/EndGame/WinObjectsPack.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextureAtlas.h"
 #include "uiparser/FrameSprite.h"
+
+#include <algorithm>
 
 namespace zarrow {
 
@@ -31,6 +38,23 @@ void ExtraModeWidget::petRescued(int32_t n) {
     m_followed[static_cast<size_t>(n - 1)] = true;
     goalReached(n);
     if (SfxMgr* sfx = SfxMgr::i()) sfx->playSound("AnimalClock");
+}
+
+// A pets level's goal is its pets: the holder shows a pet where the other modes show the prize, in the prize's size.
+void ExtraModeWidget::fillHolder(platform::Container& holder) {
+    std::shared_ptr<platform::TextureAtlas> atlas = Assets::getAtlas(Atlas::GAMEPLAY);
+    std::shared_ptr<platform::Texture> texture = atlas ? atlas->getTexture(PET_TEXTURE) : nullptr;
+    if (!texture) {
+        GoalModeWidget::fillHolder(holder);
+        return;
+    }
+    auto pet = std::make_shared<platform::Image>(std::move(texture));
+    auto parchment = WinObjectsPack::i().getParchment(WinObjectsPack::SMALL);
+    const double box = parchment ? std::max(parchment->width(), parchment->height()) : 60;
+    const double scale = box / std::max({pet->width(), pet->height(), 1.0});
+    pet->setScaleX(scale);
+    pet->setScaleY(scale);
+    holder.addChild(pet);
 }
 
 // Each frame of a followed container holds the rescued pets' pictures on their first frame.

@@ -10,6 +10,8 @@ namespace zarrow {
 class ExtraModeWidget : public GoalModeWidget, public IExtraModeWidget {
 public:
     static constexpr int32_t MAX_GOAL = 5;
+    // The gameplay atlas's picture of a pet piece.
+    static inline const std::string PET_TEXTURE = "cage";
 
     explicit ExtraModeWidget(platform::Container& root);
     ~ExtraModeWidget() override;
@@ -23,6 +25,7 @@ public:
 protected:
     bool dropsContainers() const override { return false; }
     void followContainer(FrameSprite& container, int32_t index) override;
+    void fillHolder(platform::Container& holder) override;
 
 private:
     int32_t m_latest = 0;

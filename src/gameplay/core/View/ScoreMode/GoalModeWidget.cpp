@@ -55,22 +55,30 @@ double GoalModeWidget::y() const {
     return parent ? parent->y() - 25 : 0;
 }
 
+platform::Point GoalModeWidget::stagePoint() const {
+    const platform::DisplayObject* parent = m_animation ? m_animation->parent() : nullptr;
+    const platform::DisplayObject* bar = parent ? parent->parent() : nullptr;
+    return bar ? bar->localToGlobal({x(), y()}) : platform::Point{x(), y()};
+}
+
 void GoalModeWidget::enable(int32_t goals) {
     if (m_animation) m_animation->setAlpha(1);
     if (m_background) m_background->setAlpha(1);
-    if (platform::Container* holder = m_holder ? m_holder->asContainer() : nullptr) {
-        WinObjectsPack& pack = WinObjectsPack::i();
-        if (auto parchment = pack.getParchment(WinObjectsPack::SMALL)) holder->addChild(parchment);
-        if (auto prize = pack.getPrize(WinObjectsPack::SMALL)) {
-            prize->setY(prize->y() + 2);
-            holder->addChild(prize);
-        }
-    }
+    if (platform::Container* holder = m_holder ? m_holder->asContainer() : nullptr) fillHolder(*holder);
     if (goals > m_maxGoal) throw std::invalid_argument("Unexpected number of goals: " + std::to_string(goals));
     if (dropsContainers() && goals >= 0 && static_cast<size_t>(goals) < m_containers.size())
         m_containers.resize(static_cast<size_t>(goals));
     for (int32_t i = 0; i < goals && static_cast<size_t>(i) < m_containers.size(); ++i)
         m_containers[static_cast<size_t>(i)]->setAlpha(1);
+}
+
+void GoalModeWidget::fillHolder(platform::Container& holder) {
+    WinObjectsPack& pack = WinObjectsPack::i();
+    if (auto parchment = pack.getParchment(WinObjectsPack::SMALL)) holder.addChild(parchment);
+    if (auto prize = pack.getPrize(WinObjectsPack::SMALL)) {
+        prize->setY(prize->y() + 2);
+        holder.addChild(prize);
+    }
 }
 
 void GoalModeWidget::goalReached(int32_t count) {

@@ -3,6 +3,7 @@
 #include "platform/core/EventListener.h"
 #include "platform/core/Lifetime.h"
 #include "platform/display/Container.h"
+#include "platform/display/Point.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,12 +31,16 @@ public:
     const std::vector<std::shared_ptr<FrameSprite>>& containers() const { return m_containers; }
     const std::shared_ptr<platform::DisplayObject>& holder() const { return m_holder; }
     const std::shared_ptr<FrameSprite>& animation() const { return m_animation; }
-    // A point inside the top bar next to the end animation.
+    // A point inside the top bar next to the end animation, in the top bar's own space.
     virtual double x() const;
     virtual double y() const;
+    // That point on the stage, wherever the orientation has moved the top bar.
+    platform::Point stagePoint() const;
 
 protected:
     virtual bool dropsContainers() const { return true; }
+    // What the holder shows of the goal: the level's prize on its parchment.
+    virtual void fillHolder(platform::Container& holder);
     // Called on every display frame while a started container plays.
     virtual void followContainer(FrameSprite& container, int32_t index) {}
     void startFollowing(const std::shared_ptr<FrameSprite>& container, int32_t index);

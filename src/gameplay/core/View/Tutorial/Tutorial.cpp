@@ -71,7 +71,8 @@ void Tutorial::registerTriggers() {
     TriggerRegisterer::RegisterTrigger(m_element, self, display, m_variables, [presenter] { presenter->present(); },
                                        m_manager);
     auto hider = std::make_shared<TutorialHider>(hide, self);
-    TriggerRegisterer::RegisterTrigger(m_element, self, hide, m_variables, [hider] { hider->hide(); }, m_manager);
+    m_hideHandler =
+        TriggerRegisterer::RegisterTrigger(m_element, self, hide, m_variables, [hider] { hider->hide(); }, m_manager);
 }
 
 bool Tutorial::markQueued() {
@@ -142,6 +143,7 @@ void Tutorial::hide(bool transitions) {
     if (m_stage != Stage::Displayed || !m_alive) return;
     m_alive = false;
     m_stage = Stage::Hidden;
+    m_hideHandler.reset();
     TutorialMaskHelper::clearMask();
     m_manager.activateController();
     m_highlights->hide();

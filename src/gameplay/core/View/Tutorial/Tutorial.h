@@ -11,6 +11,7 @@ namespace zarrow {
 class TutorialHighlights;
 class TutorialManager;
 class TutorialScreen;
+class TutorialTriggerHandler;
 
 // One entry of a book's tutorial description: whether it may show in this level, its two triggers, and what its
 // display and hide do to the companion, the arrows, the input mask and the controller.
@@ -48,6 +49,8 @@ public:
     const platform::XmlElement& element() const { return m_element; }
     TutorialVariables& variables() { return m_variables; }
     TutorialHighlights& highlights() { return *m_highlights; }
+    // The hide trigger's handler, held while the tutorial may still hide.
+    TutorialTriggerHandler* hideHandler() const { return m_hideHandler.get(); }
 
 private:
     void reportOpened();
@@ -66,6 +69,8 @@ private:
     TutorialVariables m_variables;
     std::shared_ptr<TutorialScreen> m_screen;
     std::unique_ptr<TutorialHighlights> m_highlights;
+    // A handler whose listeners have all dropped (a tap trigger waiting on its blocker) lives on through this.
+    std::shared_ptr<TutorialTriggerHandler> m_hideHandler;
 };
 
 } // namespace zarrow

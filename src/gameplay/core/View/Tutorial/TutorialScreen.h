@@ -22,7 +22,8 @@ public:
     static constexpr double FADE_IN = 0.75;
     static constexpr double FADE_SPEED = 4;
     static constexpr double STEP = 0.0416;
-    static constexpr double LANDSCAPE_INSET = 100;
+    // A right companion in landscape keeps left of the booster bar and of the arrows that point at it (from 941).
+    static constexpr double LANDSCAPE_INSET = 210;
     static constexpr double BOTTOM_INSET = 100;
 
     // The layouts and text paths of the in-level pack, by side.

@@ -13,7 +13,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/TouchEvent.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 
 #include <algorithm>
 

@@ -19,6 +19,8 @@ const std::string& TutorialTriggerHandler::ownerId() const {
 
 void TutorialTriggerHandler::fire() {
     if (!m_alive || m_manager.disposed()) return;
+    // The callback may hide the tutorial, which lets go of its hide handler: this one.
+    auto keep = shared_from_this();
     if (m_callback) m_callback();
 }
 

@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "foundation/NumberUtil.h"
 #include "logic/AchivementsVO.h"
+#include "logic/GateSummaryValueObject.h"
 #include "logic/RecordValue.h"
 #include "logic/TreasureChestsVO.h"
 #include "logic/TreasureRewardVO.h"
@@ -13,7 +14,6 @@
 #include "platform/device/EncryptedLocalStore.h"
 #include "platform/device/KeyValueStore.h"
 #include "progress/AchivementType.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,59 +82,81 @@ ObjectValue& Account::currentData() {
 }
 
 void Account::readData() {
-    platform::KeyValueStore& kv = keyValues();
     platform::EncryptedLocalStore& store = platform::EncryptedLocalStore::i();
+    platform::LocalDatabase& db = store.database();
+    platform::KeyValueStore& kv = db.keyValueStore(STORE_NAME);
     LogicServices& services = LogicServices::i();
 
-    // A marker that was set aside as unreadable was written once, so this is no new installation.
-    if (kv.get(INSTALLED).is_null() && !wasSetAside(kv, INSTALLED)) {
-        kv.set(INSTALLED, "true");
-        kv.remove(DATA_VERSION);
-        kv.set(SHOWN_TUTORIALS, "");
-        kv.remove(SOCIAL_CONNECT);
-        kv.flush();
-        store.reset();
-    } else if (kv.get(INSTALLED).is_null()) {
-        kv.set(INSTALLED, "true");
-        kv.flush();
-    }
-
-    // A version that was set aside was still written by a version that saves this record's form.
-    const bool hasVersion = !kv.get(DATA_VERSION).is_null() || wasSetAside(kv, DATA_VERSION);
-    std::optional<std::vector<uint8_t>> bytes;
+    // The whole load is one write: a new installation's reset, a conversion with its backup and adaptations, and
+    // the first save. Cut short, it leaves the stores as they were, never a marker without its reset nor a
+    // converted record without its gates.
+    const ObjectValue fieldsBefore = kv.data();
+    m_batchDepth = 1;
+    // Told to the tracker once the load is written: one install per installation, an update for a converted record.
+    bool freshInstall = false;
+    m_converted = false;
     try {
-        bytes = store.getItem(DATA);
-    } catch (const platform::UnreadableRecordError& error) {
-        // The store has already moved the sealed value aside, whole.
-        keepAside(error.record().reason, "quarantined record " + std::to_string(error.record().id));
-    }
+        db.transaction([&] {
+            // A marker that was set aside as unreadable was written once, so this is no new installation.
+            if (kv.get(INSTALLED).is_null() && !wasSetAside(kv, INSTALLED)) {
+                freshInstall = true;
+                kv.set(INSTALLED, "true");
+                kv.remove(DATA_VERSION);
+                kv.set(SHOWN_TUTORIALS, "");
+                kv.remove(SOCIAL_CONNECT);
+                kv.flush();
+                store.reset();
+            } else if (kv.get(INSTALLED).is_null()) {
+                kv.set(INSTALLED, "true");
+                kv.flush();
+            }
 
-    m_data = chooseRecord(bytes, hasVersion);
-    m_loaded = true;
+            // A version that was set aside was still written by a version that saves this record's form.
+            const bool hasVersion = !kv.get(DATA_VERSION).is_null() || wasSetAside(kv, DATA_VERSION);
+            std::optional<std::vector<uint8_t>> bytes;
+            try {
+                bytes = store.getItem(DATA);
+            } catch (const platform::UnreadableRecordError& error) {
+                // The store has already moved the sealed value aside, whole.
+                keepAside(error.record().reason, "quarantined record " + std::to_string(error.record().id));
+            }
+
+            m_data = chooseRecord(bytes, hasVersion);
+            m_loaded = true;
+            adaptDataToThisVersion();
+            storeRecord();
+        });
+    } catch (...) {
+        m_batchDepth = 0;
+        m_batchDirty = false;
+        m_loaded = false;
+        m_data = ObjectValue::object();
+        m_setAside.reset();
+        kv.data() = fieldsBefore;
+        throw;
+    }
+    m_batchDepth = 0;
+    m_batchDirty = false;
+    if (freshInstall) services.onInstall();
+    if (m_converted) services.onUpdate();
     services.onOpen();
-    adaptDataToThisVersion();
-    saveData();
+    services.synchronizeExternalSave(m_data);
 }
 
 ObjectValue Account::chooseRecord(const std::optional<std::vector<uint8_t>>& bytes, bool hasVersion) {
-    LogicServices& services = LogicServices::i();
     platform::EncryptedLocalStore& store = platform::EncryptedLocalStore::i();
-    if (!bytes) {
-        if (hasVersion) services.onInstall();
-        return ObjectValue::object();
-    }
+    if (!bytes) return ObjectValue::object();
     if (!hasVersion) {
         store.setItem(DATA_BACKUP, *bytes);
         try {
             ObjectValue record = AccountUpdater::get_1_0_Data(*bytes);
-            services.onUpdate();
+            m_converted = true;
             return record;
         } catch (const AccountFormatError& error) {
             keepAside(error.what(), DATA_BACKUP);
             return ObjectValue::object();
         }
     }
-    services.onInstall();
     std::string reason;
     try {
         ObjectValue record = platform::decodeObject(*bytes, DATA);
@@ -193,9 +215,14 @@ void Account::saveData() {
         m_batchDirty = true;
         return;
     }
+    storeRecord();
+    LogicServices::i().synchronizeExternalSave(m_data);
+}
+
+void Account::storeRecord() {
     const std::vector<uint8_t> bytes = platform::encodeObject(m_data);
-    platform::KeyValueStore& kv = keyValues();
     platform::EncryptedLocalStore& store = platform::EncryptedLocalStore::i();
+    platform::KeyValueStore& kv = store.database().keyValueStore(STORE_NAME);
     // The record and the version that tells its form go in together, so a crash cannot pair one with the other's
     // predecessor.
     store.database().transaction([&] {
@@ -203,7 +230,6 @@ void Account::saveData() {
         kv.set(DATA_VERSION, Constants::VERSION);
         kv.flush();
     });
-    LogicServices::i().synchronizeExternalSave(m_data);
 }
 
 void Account::saveDataAccount() {
@@ -221,14 +247,20 @@ void Account::batch(const std::function<void()>& changes) {
     m_batchDepth = 1;
     m_batchDirty = false;
     try {
-        changes();
+        // Any other write that `changes` makes joins the same transaction.
+        platform::EncryptedLocalStore::i().database().transaction([&] {
+            changes();
+            if (m_batchDirty) storeRecord();
+        });
     } catch (...) {
         m_batchDepth = 0;
+        m_batchDirty = false;
         m_data = std::move(before);
         throw;
     }
     m_batchDepth = 0;
-    if (m_batchDirty) saveData();
+    if (m_batchDirty) LogicServices::i().synchronizeExternalSave(m_data);
+    m_batchDirty = false;
 }
 
 const ObjectValue& Account::pendingSync() {
@@ -506,32 +538,36 @@ std::shared_ptr<AchivementsVO> Account::getPlayerAchivements(const std::string& 
 }
 
 void Account::updatePlayerAchivement(const std::string& book, const std::string& id, int32_t progress, bool done) {
-    for (const std::string& key : booksOf(*this, book, id)) {
-        bool completed = false;
-        for (ObjectValue& group : getAchievements(key)) {
-            ObjectValue* entries = group.is_object() && group.contains("achievements") ? &group["achievements"] : nullptr;
-            if (!entries || !entries->is_array()) continue;
-            bool completedHere = false;
-            for (ObjectValue& entry : *entries) {
-                if (!entry.is_object() || asText(R::field(entry, "type")) != id) continue;
-                if (!R::boolOf(R::field(entry, "done")) && done) completedHere = true;
-                entry["progress"] = progress;
-                entry["done"] = done;
+    // The entries, a shorter life interval and the new ids are one write.
+    batch([&] {
+        for (const std::string& key : booksOf(*this, book, id)) {
+            bool completed = false;
+            for (ObjectValue& group : getAchievements(key)) {
+                ObjectValue* entries =
+                    group.is_object() && group.contains("achievements") ? &group["achievements"] : nullptr;
+                if (!entries || !entries->is_array()) continue;
+                bool completedHere = false;
+                for (ObjectValue& entry : *entries) {
+                    if (!entry.is_object() || asText(R::field(entry, "type")) != id) continue;
+                    if (!R::boolOf(R::field(entry, "done")) && done) completedHere = true;
+                    entry["progress"] = progress;
+                    entry["done"] = done;
+                }
+                if (!completedHere) continue;
+                completed = true;
+                const bool allDone = std::all_of(entries->begin(), entries->end(), [](const ObjectValue& entry) {
+                    return R::boolOf(R::field(entry, "done"));
+                });
+                if (allDone) setTimerNewLife(timerNewLife() - 1);
             }
-            if (!completedHere) continue;
-            completed = true;
-            const bool allDone = std::all_of(entries->begin(), entries->end(), [](const ObjectValue& entry) {
-                return R::boolOf(R::field(entry, "done"));
-            });
-            if (allDone) setTimerNewLife(timerNewLife() - 1);
+            if (completed) {
+                ObjectValue& ids = getNewAchivements(key);
+                if (std::none_of(ids.begin(), ids.end(), [&](const ObjectValue& v) { return asText(v) == id; }))
+                    ids.push_back(id);
+            }
         }
-        if (completed) {
-            ObjectValue& ids = getNewAchivements(key);
-            if (std::none_of(ids.begin(), ids.end(), [&](const ObjectValue& v) { return asText(v) == id; }))
-                ids.push_back(id);
-        }
-    }
-    saveData();
+        saveData();
+    });
 }
 
 void Account::removePlayerNewAchivements(const std::string& book, const std::string& id) {
@@ -587,7 +623,6 @@ void Account::setPuzzleUpdate(const std::string& book, const std::string& puzzle
 }
 
 std::vector<GateSummaryValueObject> Account::getGatesFormat(const std::string& book) {
-    LogicServices::i().setTotalKeys(0);
     const auto won = static_cast<int32_t>(getLevels(book).size());
     std::vector<GateSummaryValueObject> gates;
     for (const ObjectValue& entry : getGates(book)) {
@@ -601,6 +636,7 @@ std::vector<GateSummaryValueObject> Account::getGatesFormat(const std::string& b
                            R::boolOf(R::field(entry, "opened")), firstLevelAfterGate == won + 1, firstLevelAfterGate,
                            std::move(keyholes));
     }
+    LogicServices::i().setTotalKeys(GateSummaryValueObject::keys(gates));
     return gates;
 }
 

@@ -19,9 +19,10 @@ class TreasureRewardVO;
 
 // Everything the player owns on this device: one record of top-level values and one record per book, loaded on
 // first use, completed with defaults, converted from earlier forms and saved whole, synchronously, after every
-// change. The record lives sealed in the encrypted local store; its version, the installation marker and the shown
-// tutorials live in the key-value store "Zarrow". A stored record that cannot be used is kept aside, never
-// overwritten, and reported before a new account starts.
+// change; the changes of one operation go in one batch, so that they are one durable write. The record lives
+// sealed in the encrypted local store; its version, the installation marker and the shown tutorials live in the
+// key-value store "Zarrow". A stored record that cannot be used is kept aside, never overwritten, and reported
+// before a new account starts.
 //
 // List getters hand out the stored list itself; who changes one in place saves afterwards. Per-book getters store
 // the key's default on first read. Store failures (platform::StoreError, a key file that cannot serve) are thrown.
@@ -148,7 +149,7 @@ public:
     // Rows, columns and enabled are not stored.
     void setPuzzleUpdate(const std::string& book, const std::string& puzzleId, int32_t rows, int32_t columns,
                          int32_t enabled, const std::string& data);
-    // Resets the central key total, then makes the book's gate records, which count their keys.
+    // The book's gate records; the central key total becomes their keys.
     std::vector<GateSummaryValueObject> getGatesFormat(const std::string& book);
     void setGatesFormat(const std::string& book, const std::vector<GateSummaryValueObject>& gates);
 
@@ -163,8 +164,9 @@ public:
                                               int32_t rewardLimit);
 
     void saveDataAccount();
-    // Runs `changes` with the setters' saves held back and then saves once, so that they reach the device together
-    // or not at all: when `changes` throws, the record returns to what it was and nothing is saved.
+    // Runs `changes` with the setters' saves held back, in one transaction of the local database that ends with
+    // one save: they reach the device together or not at all, as one durable write. When `changes` throws, the
+    // record returns to what it was and nothing is written. A batch inside a batch joins it.
     void batch(const std::function<void()>& changes);
 
     // The synchronisation sent and not yet acknowledged: its id and what it reported; null when none.
@@ -180,7 +182,10 @@ private:
     platform::ObjectValue chooseRecord(const std::optional<std::vector<uint8_t>>& bytes, bool hasVersion);
     void keepAside(std::string reason, std::string keptAs);
     void adaptDataToThisVersion();
+    // Saves now, or at the end of the batch that runs.
     void saveData();
+    // The record and its version, in one transaction (the caller's, when one runs).
+    void storeRecord();
 
     int32_t topInt(const std::string& key, int32_t fallback);
     void setTop(const std::string& key, platform::ObjectValue value);
@@ -198,6 +203,8 @@ private:
     bool m_loaded = false;
     int m_batchDepth = 0;
     bool m_batchDirty = false;
+    // The record being loaded was converted from the first format.
+    bool m_converted = false;
     std::optional<AccountSetAside> m_setAside;
 };
 

@@ -1,9 +1,9 @@
 #include "logic/concrete/offline/entities/GatesAccountHelper.h"
 
+#include "logic/GateSummaryValueObject.h"
 #include "logic/LogicServices.h"
 #include "logic/RecordValue.h"
 #include "logic/concrete/offline/entities/Account.h"
-#include "ui/Map/Gates/GateSummaryValueObject.h"
 
 #include <algorithm>
 #include <vector>
@@ -53,7 +53,6 @@ void GatesAccountHelper::adaptGatesToThisVersion(Account& account, ObjectValue& 
 
     using Keyhole = GateSummaryValueObject::Keyhole;
     constexpr Keyhole hidden{false, false};
-    LogicServices::i().setTotalKeys(0);
     std::vector<GateSummaryValueObject> gates;
     for (int32_t id = 1; id <= 4; ++id) {
         const bool o = isOpen(id);
@@ -71,6 +70,7 @@ void GatesAccountHelper::adaptGatesToThisVersion(Account& account, ObjectValue& 
         }
         gates.emplace_back(id, type, o, false, GATE_LEVELS[size_t(id - 1)], std::move(keyholes));
     }
+    LogicServices::i().setTotalKeys(GateSummaryValueObject::keys(gates));
     account.setGatesFormat(book, gates);
 }
 

@@ -1,10 +1,10 @@
 #include "logic/concrete/pio/handlers/FriendListHandlers.h"
 
 #include "Zarrow.h"
+#include "logic/LeaderboardSaver.h"
 #include "logic/LogicServices.h"
 #include "logic/concrete/pio/handlers/AckHandlers.h"
 #include "logic/concrete/platform/PlatformFacade.h"
-#include "ui/LeaderboardSaver.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "logic/concrete/pio/handlers/RecordHandlers.h"
 
-#include "logic/concrete/pio/messages/SyncMessages.h"
+#include "protocol/SyncMessages.h"
 
 namespace zarrow {
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "logic/AchivementsVO.h"
+#include "logic/CurrentGateVO.h"
 #include "logic/LevelSummaryVO.h"
 #include "logic/PlayerPowerupsVO.h"
 #include "logic/TreasureChestsVO.h"
 #include "logic/TreasureRewardVO.h"
 #include "logic/concrete/pio/handlers/ReplyHandler.h"
 #include "platform/object/ObjectValue.h"
-#include "ui/Map/Gates/CurrentGateVO.h"
 
 #include <optional>
 #include <string>

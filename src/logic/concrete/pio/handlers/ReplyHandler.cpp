@@ -1,7 +1,7 @@
 #include "logic/concrete/pio/handlers/ReplyHandler.h"
 
-#include "logic/concrete/pio/messages/MessageTable.h"
-#include "logic/concrete/pio/messages/SyncMessages.h"
+#include "protocol/MessageTable.h"
+#include "protocol/SyncMessages.h"
 
 #include <iostream>
 

@@ -5,7 +5,6 @@
 namespace zarrow {
 
 std::vector<GateSummaryValueObject> StatsHandler::gateObjects(const std::vector<sync::Gate>& gates) {
-    LogicServices::i().setTotalKeys(0);
     std::vector<GateSummaryValueObject> objects;
     objects.reserve(gates.size());
     for (const sync::Gate& gate : gates) {
@@ -14,6 +13,7 @@ std::vector<GateSummaryValueObject> StatsHandler::gateObjects(const std::vector<
         objects.emplace_back(gate.id, gate.type, gate.open, gate.touchable, gate.firstLevelAfterGate,
                              std::move(keyholes));
     }
+    LogicServices::i().setTotalKeys(GateSummaryValueObject::keys(objects));
     return objects;
 }
 

@@ -2,7 +2,7 @@
 
 #include "logic/concrete/pio/handlers/ReplyHandler.h"
 #include "logic/StatsVO.h"
-#include "logic/concrete/pio/messages/SyncMessages.h"
+#include "protocol/SyncMessages.h"
 
 #include <utility>
 #include <vector>
@@ -16,10 +16,10 @@ public:
     StatsHandler() : PendingReplyHandler("getStatsAck") {}
 
     // Reads one gates block from `start`; returns the gates in reply order and the position after the block. Sets
-    // the key total to 0 first, then each gate adds its enabled keyholes.
+    // the key total to the block's enabled keyholes.
     static std::pair<std::vector<GateSummaryValueObject>, size_t> readGatesData(const platform::GameMessage& message,
                                                                                 size_t start);
-    // The gate records of a read block; making them counts their keys.
+    // The gate records of a read block; the key total becomes their keys.
     static std::vector<GateSummaryValueObject> gateObjects(const std::vector<sync::Gate>& gates);
 
 protected:

@@ -1,11 +1,10 @@
 #include "logic/concrete/pio/messages/PIOMessagesHandler.h"
 
-#include "logic/concrete/pio/messages/MessageTable.h"
+#include "protocol/Messages.h"
 
 namespace zarrow {
 
 using platform::GameMessage;
-using platform::MessageReader;
 
 PIOMessagesHandler::PIOMessagesHandler(std::shared_ptr<platform::RoomConnection> room) : m_room(std::move(room)) {
     if (!m_room) return;
@@ -34,53 +33,40 @@ void PIOMessagesHandler::request(Handler& handler, Cb callback, const GameMessag
 }
 
 void PIOMessagesHandler::sendMessages(const std::vector<MessageVO>& messages, Callback callback) {
-    GameMessage m("sendMessages");
-    m.add(static_cast<int32_t>(messages.size()));
-    for (const MessageVO& message : messages) m.add(message.to()).add(message.messageType()).add(message.messageData());
-    request(m_sent, std::move(callback), m);
+    protocol::SendMessages request;
+    for (const MessageVO& message : messages)
+        request.messages.push_back({message.to(), message.messageType(), message.messageData()});
+    this->request(m_sent, std::move(callback), protocol::write(request));
 }
 
 void PIOMessagesHandler::getMessages(bool markAsRead, MessagesCallback callback) {
-    request(m_obtained, std::move(callback), GameMessage("getMessages").add(markAsRead));
+    request(m_obtained, std::move(callback), protocol::write(protocol::GetMessages{markAsRead}));
 }
 
 void PIOMessagesHandler::removeMessages(const std::vector<MessageVO>& messages, Callback callback) {
-    GameMessage m("removeMessages");
-    m.add(static_cast<int32_t>(messages.size()));
-    for (const MessageVO& message : messages) m.add(message.messageType()).add(message.id());
-    request(m_removed, std::move(callback), m);
+    protocol::RemoveMessages request;
+    for (const MessageVO& message : messages) request.messages.push_back({message.messageType(), message.id()});
+    this->request(m_removed, std::move(callback), protocol::write(request));
 }
 
 void PIOMessagesHandler::getMessagesCount(const std::vector<std::string>& kinds, CountCallback callback) {
-    GameMessage m("getMessagesCount");
-    m.add(static_cast<int32_t>(kinds.size()));
-    for (const std::string& kind : kinds) m.add(kind);
-    request(m_count, std::move(callback), m);
+    request(m_count, std::move(callback), protocol::write(protocol::GetMessagesCount{kinds}));
 }
 
 std::vector<MessageVO> PIOMessagesHandler::readMessages(const GameMessage& message) {
-    MessageReader r(message);
-    const size_t n = r.readCount(5, MAX_MESSAGES);
     std::vector<MessageVO> messages;
-    messages.reserve(n);
-    for (size_t k = 0; k < n; ++k) {
-        const int32_t id = r.readInt();
-        std::string from = r.readText();
-        std::string data = r.readText();
-        const bool read = r.readBool();
-        MessageVO entry(r.readText(), std::move(data));
-        entry.setId(id);
-        entry.setFrom(std::move(from));
-        entry.setRead(read);
-        messages.push_back(std::move(entry));
+    for (protocol::BoxMessage& entry : protocol::readBody<protocol::GetMessagesAck>(message).messages) {
+        MessageVO vo(std::move(entry.messageType), std::move(entry.messageData));
+        vo.setId(entry.id);
+        vo.setFrom(std::move(entry.from));
+        vo.setRead(entry.read);
+        messages.push_back(std::move(vo));
     }
-    if (!r.atEnd()) r.fail("fields after the last entry");
     return messages;
 }
 
 void PIOMessagesHandler::Count::deliver(const GameMessage& message) {
-    MessageReader r(message);
-    answer(r.readNonNegative());
+    answer(protocol::readBody<protocol::GetMessagesCountAck>(message).count);
 }
 
 } // namespace zarrow

@@ -15,9 +15,6 @@ namespace zarrow {
 // sent and nothing calls back.
 class PIOMessagesHandler {
 public:
-    // Well above any box; a larger count makes the reply faulty.
-    static constexpr size_t MAX_MESSAGES = 5000;
-
     using Callback = std::function<void()>;
     using MessagesCallback = std::function<void(const std::vector<MessageVO>&)>;
     using CountCallback = std::function<void(int32_t)>;

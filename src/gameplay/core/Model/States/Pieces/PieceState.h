@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/core/Model/BoardPiece.h"
+#include "platform/object/XmlElement.h"
 
 #include <memory>
 #include <string>
@@ -25,6 +26,12 @@ public:
     bool displayScore() const { return m_displayScore; }
     void setDisplayScore(bool v) { m_displayScore = v; }
     std::string toString() const;
+
+    // The record-and-replay form: "state" with the type's name in "type" (a merge state adds "destination").
+    platform::XmlElement toXML(platform::XmlElement parent) const;
+    // A new state of the type the element names, bound to piece (which may be null); ModelXmlError for a name no
+    // state has.
+    static std::shared_ptr<PieceState> fromXML(BoardPiece* piece, const platform::XmlElement& element);
 
     // When this state shows its match's score: 25 points per tile of the list, counted by the score manager.
     void calculateMatchScore(TileList tiles, ModelCommandList& commands, bool noChain = false);

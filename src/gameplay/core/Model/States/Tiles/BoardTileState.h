@@ -4,6 +4,7 @@
 #include "gameplay/core/Model/ModelEventListener.h"
 #include "gameplay/core/Model/States/Tiles/TileStateKind.h"
 #include "gameplay/core/Model/PooledAllocator.h"
+#include "platform/object/XmlElement.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,13 @@ public:
     bool isEmptyKind() const;
     // The magic cell or a state derived from it (the flooded goal cells and the flooded broom).
     bool isMagicKind() const;
+
+    // The record-and-replay form: "state" with the name in "type", and the state's data (the border flag, a goal's
+    // or pipe's id, a chest's reward limit, a flooded broom's flag).
+    platform::XmlElement toXML(platform::XmlElement parent) const;
+    // A new state (without owner) from that form, for the tile (which may be null); ModelXmlError for a name no
+    // state has or missing data.
+    static std::shared_ptr<BoardTileState> fromXML(BoardTile* tile, const platform::XmlElement& element);
 
     // Called on every tile of a match group with the whole group before any of them is matched.
     virtual void gatherMatchData(TileList tiles) {}

@@ -11,9 +11,10 @@ namespace zarrow {
 class PipeState : public EmptyState {
 public:
     explicit PipeState(int32_t id) : EmptyState(TileType::PIPE, TileStateKind::Pipe, true, true, false), m_id(id) {}
+    int32_t id() const { return m_id; }
 
 private:
-    [[maybe_unused]] int32_t m_id;
+    int32_t m_id;
 };
 
 } // namespace zarrow

@@ -28,7 +28,8 @@ namespace zarrow {
 namespace {
 void missionFailed() {
     const MissionValues v = MissionValues::capture();
-    ZarrowTracker::instance().onMissionFailed(v.level, 0, v.movesRemaining, false, v.stars, v.score, v.moves);
+    ZarrowTracker::instance().onMissionFailed(v.level, v.timeRemaining, v.movesRemaining, v.boostSelected, v.stars,
+                                              v.score, v.moves);
 }
 } // namespace
 
@@ -114,7 +115,8 @@ void EndGameVisualizer::onLevelDataSaved() {
     m_winLevelView->loadAndDisplay(false, false);
     if (!z.playingChallenge()) {
         const MissionValues v = MissionValues::capture();
-        ZarrowTracker::instance().onMissionCompleted(v.level, 0, v.movesRemaining, false, v.stars, v.score, v.moves);
+        ZarrowTracker::instance().onMissionCompleted(v.level, v.timeRemaining, v.movesRemaining, v.boostSelected,
+                                                     v.stars, v.score, v.moves);
         if (ZarrowLevel* level = z.zarrowLevel()) z.lastLevelManager().handleWinLevel(level->levelData().index());
     }
     WinLevelView* win = m_winLevelView.get();

@@ -106,7 +106,8 @@ void LoseLevelView::display(double score, double, int32_t, const std::string& co
     if (auto at = m_kpText.find("{X}"); at != std::string::npos) m_kpText.replace(at, 3, time ? "30" : "10");
     if (scoreMode) h.setEnabled("keepPlayingBtn", false);
     m_iconsAllowed = !scoreMode;
-    if (!connected()) {
+    // "0" is what the store's silence leaves: no price is known, and the offer shows none rather than a free one.
+    if (!connected() || price.empty() || price == "0") {
         h.setVisible("levelFailed_keepPlayinAmount_label", false);
         h.setVisible("keepPlayingBtn.dollar_label", false);
     }

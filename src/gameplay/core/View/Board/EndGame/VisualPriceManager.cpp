@@ -180,15 +180,16 @@ void VisualPriceManager::finishLevel() {
             px = c->pets().widgetX();
             py = c->pets().widgetY();
         }
-    } else if (mode == GameMode::SCORE) {
-        if (view && view->scoreModeView().scoreModeWidget()) {
-            px = view->scoreModeView().scoreModeWidget()->x();
-            py = view->scoreModeView().scoreModeWidget()->y();
-        }
-    } else if (mode == GameMode::ELIXIRS) {
-        if (view && view->potionsModeView().potionsModeWidget()) {
-            px = view->potionsModeView().potionsModeWidget()->x();
-            py = view->potionsModeView().potionsModeWidget()->y();
+    } else if (mode == GameMode::SCORE || mode == GameMode::ELIXIRS) {
+        // The widget's point is in the top bar's space; the count-up takes stage points, and an upright window
+        // moves the bar.
+        const GoalModeWidget* widget = !view                     ? nullptr
+                                       : mode == GameMode::SCORE ? static_cast<const GoalModeWidget*>(view->scoreModeView().scoreModeWidget())
+                                                                 : view->potionsModeView().potionsModeWidget();
+        if (widget) {
+            const platform::Point at = widget->stagePoint();
+            px = at.x;
+            py = at.y;
         }
     } else if (camera) {
         px = m_containPrize->x() - camera->positionX() + w / 2;

@@ -13,7 +13,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/Tween.h"
 #include "platform/device/LoaderQueue.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 
 namespace zarrow {
 

@@ -31,7 +31,7 @@
 #include "platform/display/TouchEvent.h"
 #include "progress/GameMode.h"
 #include "services/MobileUtils.h"
-#include "ui/Minimap/MinimapScreen.h"
+#include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 #include "uiparser/ClipParser.h"
 #include "uiparser/FrameButton.h"
 #include "uiparser/FrameSprite.h"

@@ -23,11 +23,19 @@ namespace zarrow {
 MissionValues MissionValues::capture() {
     MissionValues v;
     Zarrow& z = Zarrow::i();
-    if (ZarrowLevel* level = z.zarrowLevel()) v.level = level->levelData().index() + z.bookInitialLevel();
+    if (ZarrowLevel* level = z.zarrowLevel()) {
+        v.level = level->levelData().index() + z.bookInitialLevel();
+        v.boostSelected = level->boostSelected();
+    }
+    // What is left goes to the member of the lose condition's unit.
     if (ControllerManager* c = ControllerManager::currentOrNull())
         if (LoseCondition* condition = c->loseCondition()) {
-            v.movesRemaining = condition->getLeft();
-            v.moves = condition->getCount();
+            if (condition->name() == LoseCondition::TIME) {
+                v.timeRemaining = condition->getLeft();
+            } else {
+                v.movesRemaining = condition->getLeft();
+                v.moves = condition->getCount();
+            }
         }
     if (ModelManager* model = GameResolver::modelOrNull()) {
         v.stars = model->scoreManager().starsObtained();

@@ -1,0 +1,2 @@
+// The central object is reached from every layer; a screen reaches down into the logic.
+#include "Zarrow.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Reaches up into the screens.
+#include "ui/Direct.h"
