@@ -102,6 +102,8 @@ struct Gate {
     static constexpr int32_t SMALL = 1;
     static constexpr int32_t CHEAP = 2;
     static constexpr int32_t BIG = 3;
+    // The first level behind each of a book's four default gates.
+    static constexpr std::array<int32_t, 4> DEFAULT_LEVELS = {19, 37, 55, 73};
 
     int32_t id = 0;
     int32_t type = 0;
