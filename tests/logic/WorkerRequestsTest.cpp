@@ -572,6 +572,11 @@ TEST_F(Requests, AFaultyReplyCallsNobody) {
          GameMessage("getLeaderboardAck").add(2).add("11").add(3).add("12")},
         {"a truncated offer", [](PIOLogicFacade& w, int& n) { w.getShopItems("main", "Android", [&n](const std::string&, const ObjectValue&) { ++n; }); },
          GameMessage("getShopItemsAck").add(1).add("").add("o").add("e").add("t").add("d").add("-").add("i").add(1).add(0)},
+        {"fields after a stats reply's gates",
+         [](PIOLogicFacade& w, int& n) { w.getStats("Vellumar", [&n](const StatsVO&) { ++n; }, {}); },
+         [] { sync::StatsReply r; r.freeLifeTime = 1200; return r.toMessage().add("more"); }()},
+        {"a life time of 0", [](PIOLogicFacade& w, int& n) { w.getStats("Vellumar", [&n](const StatsVO&) { ++n; }, {}); },
+         sync::StatsReply{}.toMessage()},
         {"an end time below -1", [](PIOLogicFacade& w, int& n) { w.getChallengeData([&n](bool, int32_t, int32_t, int32_t, const std::string&) { ++n; }); },
          GameMessage("getChallengeDataAck").add(false).add(1).add(1).add(-5).add("")},
     };
