@@ -431,6 +431,26 @@ TEST_F(Requests, FriendListRequestsWaitForThePlatform) {
     EXPECT_EQ(room->sent[0].at(0), platform::MessageField(std::string("Pavina")));
 }
 
+// The requests that name every friend the platform lists stay requests the server reads at a platform's 5,000
+// friends, the player added.
+TEST_F(Requests, AWholeFriendListIsARequestItsRecordReads) {
+    auto room = start();
+    platform->friends.clear();
+    for (int k = 0; k < 5000; ++k) platform->friends.push_back(ScriptedPlatform::friendOf(std::to_string(1000 + k), "F"));
+    worker->getLeaderboard("Vellumar", 4, [](const std::vector<FriendSummaryVO>&, int32_t) {});
+    worker->getLeaderboardChallenge(false, 5, [](const std::vector<FriendSummaryVO>&, int32_t,
+                                                 const std::optional<LogicFacade::ChallengeReward>&) {});
+    worker->getFriendsProgress("Vellumar", nullptr, [](const std::vector<FriendSummaryVO>&) {});
+    worker->getStuckedFriends("Vellumar", [](const ObjectValue&) {});
+    worker->requestPowerups("Vellumar", [] {});
+    ASSERT_EQ(room->sent.size(), 5u);
+    for (const GameMessage& sent : room->sent) {
+        SCOPED_TRACE(sent.type());
+        EXPECT_GE(sent.size(), 5001u);
+        EXPECT_NO_THROW(MessageTable::find(sent.type())->reread(sent));
+    }
+}
+
 TEST_F(Requests, KeepAliveAndCheatTakeTheirOwnRoads) {
     std::vector<std::string> got;
     worker->keepAlive([&] { got.push_back("ok"); }, [&](const std::string& e) { got.push_back(e); });
