@@ -19,21 +19,22 @@ inline bool sameField(const platform::MessageField& a, const platform::MessageFi
     return a == b;
 }
 
-// A message its record reads: what the record writes back fits the layout and, through a frame, gives the fields
-// it read (a record that reads past its table leaves the rest).
-inline void checkReread(Reread reread, Layout layout, const platform::GameMessage& message) {
-    platform::GameMessage again;
+// Whether the message's record reads it; one it reads, it writes back to the same fields, in the layout.
+inline bool checkReread(Reread reread, Layout layout, const platform::GameMessage& message) {
+    platform::GameMessage written;
     try {
-        again = platform::decodeFrame(platform::encodeFrame(reread(message)));
+        written = reread(message);
     } catch (const platform::MessageFormatError&) {
-        return;
+        return false;
     }
-    if (!MessageTable::matchesLayout(layout, again) || again.size() > message.size()) std::abort();
+    const platform::GameMessage again = platform::decodeFrame(platform::encodeFrame(written));
+    if (!MessageTable::matchesLayout(layout, again) || again.size() != message.size()) std::abort();
     for (size_t k = 0; k < again.size(); ++k) {
         const auto* real = std::get_if<double>(&message.at(k));
-        if (real && std::isnan(*real)) return;
+        if (real && std::isnan(*real)) continue;
         if (!sameField(again.at(k), message.at(k))) std::abort();
     }
+    return true;
 }
 
 } // namespace zarrow::fuzz

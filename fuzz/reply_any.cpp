@@ -1,6 +1,6 @@
 // Any reply type, picked by the input's first byte, with the fields of the frame that follows: its record reads
-// only what its layout holds and writes back what it read; and the worker's handler, after a request, calls nobody
-// for a faulty reply, and every reply ends the request it answers.
+// only what its layout holds and writes back what it read; and the worker's handler, after a request, calls back
+// exactly when the record reads the reply, once, and every reply ends the request it answers.
 #include "logic/concrete/pio/handlers/ReplyHandlerSet.h"
 #include "platform/device/LocalDatabase.h"
 #include "platform/device/Settings.h"
@@ -22,15 +22,6 @@ struct Setup {
         std::cerr.setstate(std::ios::failbit);
     }
 };
-
-// Sets a callback on the handler of its reply type; returns false for the handlers that take none.
-template <class H>
-bool arm(zarrow::ReplyHandler* handler, int& calls) {
-    auto* typed = dynamic_cast<H*>(handler);
-    if (!typed) return false;
-    typed->setCurrentHandler([&calls](auto&&...) { ++calls; });
-    return true;
-}
 
 } // namespace
 
@@ -55,34 +46,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }, field);
     }
 
-    zarrow::fuzz::checkReread(row.reread, row.fields, message);
+    const bool sound = zarrow::fuzz::checkReread(row.reread, row.fields, message);
 
     ReplyHandlerSet set;
-    ReplyHandler* handler = set.find(std::string(row.type));
+    int calls = 0;
+    ReplyHandler* handler = nullptr;
+    set.forEach([&](auto& h) {
+        if (h.replyType() != row.type) return;
+        h.setCurrentHandler([&calls](auto&&...) { ++calls; });
+        handler = &h;
+    });
     // The synchronisation, the preparation and the message box have targets and readers of their own.
     if (!handler) return 0;
-    int calls = 0;
-    // Every callback shape the set holds.
-    const bool armed = arm<EmptyReplyHandler>(handler, calls) || arm<BoolReplyHandler>(handler, calls) ||
-                       arm<TextReplyHandler>(handler, calls) || arm<TextsReplyHandler>(handler, calls) ||
-                       arm<ListenedReplyHandler>(handler, calls) || arm<StatsHandler>(handler, calls) ||
-                       arm<GetLevelsHandler>(handler, calls) || arm<GetPlayerMaxScoreHandler>(handler, calls) ||
-                       arm<GetSoundHandler>(handler, calls) || arm<GetPlayerAchivementsHandler>(handler, calls) ||
-                       arm<GetPowerupsHandler>(handler, calls) || arm<QuorCouponsHandler>(handler, calls) ||
-                       arm<UnlockGatesHandler>(handler, calls) || arm<RequestCurrentGateHandler>(handler, calls) ||
-                       arm<LimitedTimeOfferHandler>(handler, calls) || arm<GetFyberRewardHandler>(handler, calls) ||
-                       arm<GetGiftsCouponsHandler>(handler, calls) || arm<GetUnlockedBooksHandler>(handler, calls) ||
-                       arm<GetPuzzlesHandler>(handler, calls) || arm<GetChestsDataHandler>(handler, calls) ||
-                       arm<OpenChestHandler>(handler, calls) || arm<GetChallengeDataHandler>(handler, calls) ||
-                       arm<GetShopItemsHandler>(handler, calls) || arm<FriendsProgressHandler>(handler, calls) ||
-                       arm<GetLeaderboardHandler>(handler, calls) || arm<GetLeaderboardChallengeHandler>(handler, calls) ||
-                       arm<GetStuckedFriendsHandler>(handler, calls) || arm<MergeHandler>(handler, calls) ||
-                       arm<ValidationErrorHandler>(handler, calls);
-    if (!armed) std::abort();
     handler->requestSent();
     handler->handleMessage(message);
-    // The merge answers only once the account is prepared again, on a room this target does not have.
-    if (handler->pending() && row.type != "mergeAccountAck" && row.type != "validationError") std::abort();
+    // The merge answers only once the account is prepared again, on a room this target does not have; the
+    // validation error calls nobody and shows its message whatever the reply holds.
+    const bool ownRoad = row.type == "mergeAccountAck" || row.type == "validationError";
+    if (!ownRoad && (handler->pending() || calls != (sound ? 1 : 0))) std::abort();
     if (calls > 1) std::abort();
     // A second delivery answers nothing.
     handler->handleMessage(message);

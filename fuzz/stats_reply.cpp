@@ -1,4 +1,5 @@
-// A stats reply from the server, as the worker's handler takes it: a faulty one calls nobody.
+// A stats reply from the server, as the worker's handler takes it: the handler calls back exactly when the stats
+// record reads the reply, with a life interval above 0 and no negative lives, and a faulty one calls nobody.
 #include "logic/concrete/pio/handlers/StatsHandler.h"
 
 #include <cstdlib>
@@ -11,6 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const platform::MessageFormatError&) {
         return 0;
     }
+    bool sound = true;
+    try {
+        protocol::readBody<StatsHandler::Reply>(message);
+    } catch (const platform::MessageFormatError&) {
+        sound = false;
+    }
     StatsHandler handler;
     bool called = false;
     handler.setCurrentHandler([&](const StatsVO& stats) {
@@ -19,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     handler.requestSent();
     handler.handleMessage(message);
-    if (handler.pending()) std::abort();
-    (void)called;
+    if (handler.pending() || called != sound) std::abort();
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "ServerAccount.h"
 
-#include "logic/concrete/offline/entities/GatesAccountHelper.h"
 #include "platform/core/Clock.h"
 
 #include <algorithm>
@@ -55,7 +54,7 @@ std::vector<sync::Gate> defaultGates(int32_t won) {
     for (int32_t id = 1; id <= 4; ++id) {
         sync::Gate g;
         g.id = id;
-        g.firstLevelAfterGate = GatesAccountHelper::GATE_LEVELS[size_t(id - 1)];
+        g.firstLevelAfterGate = sync::Gate::DEFAULT_LEVELS[size_t(id - 1)];
         g.open = won > g.firstLevelAfterGate;
         const sync::Keyhole key{true, g.open};
         const sync::Keyhole hidden{false, false};

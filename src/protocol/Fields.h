@@ -22,9 +22,8 @@
 //         static auto fields() { return std::tuple(text(&StartLevel::book), integer(&StartLevel::level)); }
 //     };
 //
-// Readers check every field's kind, every bound the table gives and every count against the fields left, so a
-// record read is whole and sound before anything of it is used. A record whose type reads fields past its table
-// sets `static constexpr bool TRAILING = true`.
+// Readers check every field's kind, every bound the table gives, every count against the fields left and that no
+// field follows the table, so a record read is whole and sound before anything of it is used.
 namespace zarrow::protocol {
 
 using platform::GameMessage;
@@ -258,12 +257,6 @@ size_t leastFields() {
 }
 
 template <class R>
-constexpr bool readsTrailing() {
-    if constexpr (requires { R::TRAILING; }) return R::TRAILING;
-    else return false;
-}
-
-template <class R>
 GameMessage write(const R& record) {
     GameMessage m{std::string(R::TYPE)};
     writeFields(m, record);
@@ -277,7 +270,7 @@ R readBody(const GameMessage& message) {
     MessageReader r(message);
     R record;
     readFields(r, record);
-    if (!readsTrailing<R>() && !r.atEnd()) r.fail("fields after the end");
+    if (!r.atEnd()) r.fail("fields after the end");
     return record;
 }
 

@@ -24,7 +24,8 @@ struct Name {
 
 // Longest text a request may carry, ids or names alike.
 inline constexpr size_t MAX_TEXT = 256;
-// The most ids one request may name.
+// The most ids one request may name from the player's choice; a request that names the whole friend list the
+// platform gave may name MAX_FRIENDS.
 inline constexpr size_t MAX_IDS = 100;
 // The most message-box entries one request may name.
 inline constexpr size_t MAX_BOX = 500;
@@ -91,13 +92,13 @@ struct IdsRequest {
     bool operator==(const IdsRequest&) const = default;
 };
 
-template <Name T>
+template <Name T, size_t CAP = MAX_IDS>
 struct BookIdsRequest {
     static constexpr std::string_view TYPE = T;
     std::string book;
     std::vector<std::string> ids;
     static auto fields() {
-        return std::tuple(text(&BookIdsRequest::book, MAX_TEXT), list(&BookIdsRequest::ids, MAX_IDS, requestText()));
+        return std::tuple(text(&BookIdsRequest::book, MAX_TEXT), list(&BookIdsRequest::ids, CAP, requestText()));
     }
     bool operator==(const BookIdsRequest&) const = default;
 };
@@ -395,9 +396,9 @@ using RequestLives = IdsRequest<"requestLives">;
 using RequestLivesAck = NoFields<"requestLivesAck">;
 using RequestKeysGate = IdsRequest<"requestKeysGate">;
 using RequestKeysGateAck = NoFields<"requestKeysGateAck">;
-using RequestsPowerups = BookIdsRequest<"requestsPowerups">;
+using RequestsPowerups = BookIdsRequest<"requestsPowerups", MAX_FRIENDS>;
 using RequestsPowerupsAck = NoFields<"requestsPowerupsAck">;
-using GetFriendsProgress = BookIdsRequest<"getFriendsProgress">;
+using GetFriendsProgress = BookIdsRequest<"getFriendsProgress", MAX_FRIENDS>;
 struct FriendProgress {
     std::string id;
     int32_t score = 0;
@@ -414,7 +415,7 @@ struct GetFriendsProgressAck {
     bool operator==(const GetFriendsProgressAck&) const = default;
 };
 // "fb" and each friend's social id.
-using GetStuckedFriends = BookIdsRequest<"getStuckedFriends">;
+using GetStuckedFriends = BookIdsRequest<"getStuckedFriends", MAX_FRIENDS>;
 struct StuckFriend {
     std::string id;
     int32_t stuckedLevel = 0;
@@ -447,7 +448,7 @@ struct GetLeaderboard {
     std::vector<std::string> ids;
     static auto fields() {
         using R = GetLeaderboard;
-        return std::tuple(text(&R::book, MAX_TEXT), integer(&R::level), list(&R::ids, MAX_IDS, requestText()));
+        return std::tuple(text(&R::book, MAX_TEXT), integer(&R::level), list(&R::ids, MAX_FRIENDS, requestText()));
     }
     bool operator==(const GetLeaderboard&) const = default;
 };
@@ -464,7 +465,8 @@ struct GetLeaderboardChallenge {
     std::vector<std::string> ids;
     static auto fields() {
         using R = GetLeaderboardChallenge;
-        return std::tuple(flag(&R::finished), integer(&R::challengeNumber), list(&R::ids, MAX_IDS, requestText()));
+        return std::tuple(flag(&R::finished), integer(&R::challengeNumber),
+                          list(&R::ids, MAX_FRIENDS, requestText()));
     }
     bool operator==(const GetLeaderboardChallenge&) const = default;
 };

@@ -102,6 +102,8 @@ struct Gate {
     static constexpr int32_t SMALL = 1;
     static constexpr int32_t CHEAP = 2;
     static constexpr int32_t BIG = 3;
+    // The first level behind each of a book's four default gates.
+    static constexpr std::array<int32_t, 4> DEFAULT_LEVELS = {19, 37, 55, 73};
 
     int32_t id = 0;
     int32_t type = 0;
@@ -200,10 +202,9 @@ struct SyncAck {
     bool operator==(const SyncAck&) const = default;
 };
 
-// "getStatsAck": 15 fixed fields, then the gates block; nothing after the gates block is read.
+// "getStatsAck": 15 fixed fields, then the gates block, which ends the message.
 struct StatsReply {
     static constexpr std::string_view TYPE = "getStatsAck";
-    static constexpr bool TRAILING = true;
     int32_t currentLevel = 1;
     std::string currentCountry;
     int32_t stars = 0;
@@ -237,15 +238,8 @@ struct StatsReply {
 };
 
 // The gates block: a count, then per gate id, type (0 to 3), open, touchable, first level after it and three
-// keyholes of visible then enabled.
+// keyholes of visible then enabled; read from wherever it stands in a message.
 std::vector<Gate> readGates(platform::MessageReader& reader);
-void writeGates(platform::GameMessage& message, const std::vector<Gate>& gates);
-// The lists the replies share with the synchronisation: regions with their achievements, texts, the streak and
-// the puzzles, each a count then its entries, checked as the synchronisation checks them.
-std::vector<Region> readRegionList(platform::MessageReader& reader);
-std::vector<std::string> readTextList(platform::MessageReader& reader);
-std::vector<StreakEntry> readStreakList(platform::MessageReader& reader);
-std::vector<Puzzle> readPuzzleList(platform::MessageReader& reader);
 
 } // namespace sync
 } // namespace zarrow

@@ -6,8 +6,10 @@
 #include "platform/device/ScriptedHttpClient.h"
 #include "platform/device/Settings.h"
 #include "protocol/MessageTable.h"
+#include "protocol/WireFrames.h"
 #include "services/PushNotifications.h"
 
+#include <set>
 #include <sstream>
 
 using namespace zarrow;
@@ -429,6 +431,26 @@ TEST_F(Requests, FriendListRequestsWaitForThePlatform) {
     EXPECT_EQ(room->sent[0].at(0), platform::MessageField(std::string("Pavina")));
 }
 
+// The requests that name every friend the platform lists stay requests the server reads at a platform's 5,000
+// friends, the player added.
+TEST_F(Requests, AWholeFriendListIsARequestItsRecordReads) {
+    auto room = start();
+    platform->friends.clear();
+    for (int k = 0; k < 5000; ++k) platform->friends.push_back(ScriptedPlatform::friendOf(std::to_string(1000 + k), "F"));
+    worker->getLeaderboard("Vellumar", 4, [](const std::vector<FriendSummaryVO>&, int32_t) {});
+    worker->getLeaderboardChallenge(false, 5, [](const std::vector<FriendSummaryVO>&, int32_t,
+                                                 const std::optional<LogicFacade::ChallengeReward>&) {});
+    worker->getFriendsProgress("Vellumar", nullptr, [](const std::vector<FriendSummaryVO>&) {});
+    worker->getStuckedFriends("Vellumar", [](const ObjectValue&) {});
+    worker->requestPowerups("Vellumar", [] {});
+    ASSERT_EQ(room->sent.size(), 5u);
+    for (const GameMessage& sent : room->sent) {
+        SCOPED_TRACE(sent.type());
+        EXPECT_GE(sent.size(), 5001u);
+        EXPECT_NO_THROW(MessageTable::find(sent.type())->reread(sent));
+    }
+}
+
 TEST_F(Requests, KeepAliveAndCheatTakeTheirOwnRoads) {
     std::vector<std::string> got;
     worker->keepAlive([&] { got.push_back("ok"); }, [&](const std::string& e) { got.push_back(e); });
@@ -572,6 +594,11 @@ TEST_F(Requests, AFaultyReplyCallsNobody) {
          GameMessage("getLeaderboardAck").add(2).add("11").add(3).add("12")},
         {"a truncated offer", [](PIOLogicFacade& w, int& n) { w.getShopItems("main", "Android", [&n](const std::string&, const ObjectValue&) { ++n; }); },
          GameMessage("getShopItemsAck").add(1).add("").add("o").add("e").add("t").add("d").add("-").add("i").add(1).add(0)},
+        {"fields after a stats reply's gates",
+         [](PIOLogicFacade& w, int& n) { w.getStats("Vellumar", [&n](const StatsVO&) { ++n; }, {}); },
+         [] { sync::StatsReply r; r.freeLifeTime = 1200; return r.toMessage().add("more"); }()},
+        {"a life time of 0", [](PIOLogicFacade& w, int& n) { w.getStats("Vellumar", [&n](const StatsVO&) { ++n; }, {}); },
+         sync::StatsReply{}.toMessage()},
         {"an end time below -1", [](PIOLogicFacade& w, int& n) { w.getChallengeData([&n](bool, int32_t, int32_t, int32_t, const std::string&) { ++n; }); },
          GameMessage("getChallengeDataAck").add(false).add(1).add(1).add(-5).add("")},
     };
@@ -659,4 +686,196 @@ TEST_F(Requests, TheMessageBoxIsMadeAtEveryJoin) {
     box->getMessages(true, [&](const std::vector<MessageVO>&) { listed = false; });
     EXPECT_TRUE(rejoined->sent.empty());
     EXPECT_TRUE(listed);
+}
+
+// The frames the 1.65 build wrote: the worker's operations write its request frames byte for byte, and its reply
+// frames reach the callbacks as the values that build sent. The synchronisation's two frames are written and read
+// by their records alone, which the protocol's own fixture test holds to them.
+TEST_F(Requests, TheWorkerWritesAndReadsTheFramesOfThePreviousBuild) {
+    using W = PIOLogicFacade;
+    using S = std::string;
+    struct Frames {
+        const char* name;
+        std::function<void(W&, S& got)> call;
+        const char* request; // the fixture's frame the call writes; null when the fixture holds none
+        const char* reply;   // the fixture's frame delivered after the call; null for none
+        std::string expected;
+    };
+    const auto slots = [](const CurrentGateVO& c) {
+        S g = S(c.open() ? "open" : "shut") + (c.isReadyToOpen() ? "+ready" : "");
+        for (const auto& s : c.slots()) g += " " + S(s.visible ? "v" : "h") + s.keyholeCode.value_or("-");
+        return g;
+    };
+    const std::vector<Frames> rows = {
+        // the game's requests
+        {"startLevel", [](W& w, S&) { w.startLevel("Vellumar", 3, [](bool) {}); }, "startLevel", nullptr, ""},
+        {"finishLevel, whole statistics as ints",
+         [](W& w, S&) { w.finishLevel("Vellumar", 3, 2, 900, {2, 2.5, 0, 7, 1, 0, 3e9, 4, 0, 0, 1, 2, 3, 4, 5, 6}, [] {}); },
+         "levelPassed", nullptr, ""},
+        {"updatePlayerAchivements", [](W& w, S&) { w.updatePlayerAchivements("Vellumar", "a1", 3, true, [] {}); },
+         "updatePlayerAchivements", nullptr, ""},
+        {"setPuzzleUpdate", [](W& w, S&) { w.setPuzzleUpdate("Vellumar", "p1", 2, 3, 1, "010101", [] {}); }, "setPuzzle",
+         nullptr, ""},
+        {"getLeaderboardChallenge",
+         [](W& w, S&) {
+             w.getLeaderboardChallenge(true, 5, [](const std::vector<FriendSummaryVO>&, int32_t,
+                                                   const std::optional<LogicFacade::ChallengeReward>&) {});
+         },
+         "getLeaderboardChallenge", nullptr, ""},
+        {"getGiftsCoupons", [](W& w, S&) { w.getGiftsCoupons("LiveResponse", "1", {"fb11", "fb12"}, [](const ObjectValue&) {}); },
+         "askGiftCoupons", nullptr, ""},
+        {"scheduleLifeNotification", [](W& w, S&) { w.scheduleLifeNotification(2, 20); }, "scheduleLifeNotification",
+         nullptr, ""},
+        {"getStuckedFriends", [](W& w, S&) { w.getStuckedFriends("Vellumar", [](const ObjectValue&) {}); },
+         "getStuckedFriends", nullptr, ""},
+        {"sendMessages",
+         [](W& w, S&) {
+             MessageVO response("LiveResponse", "c0de");
+             response.setTo("200");
+             w.persistentMessagesHandler()->sendMessages({response}, [] {});
+         },
+         "sendMessages", nullptr, ""},
+        {"removeMessages",
+         [](W& w, S&) {
+             MessageVO request("LiveRequest", "fb200;c0de");
+             request.setId(7);
+             w.persistentMessagesHandler()->removeMessages({request}, [] {});
+         },
+         "removeMessages", nullptr, ""},
+        // both ways
+        {"getLeaderboard: friends, then the player; the reply names none of them",
+         [](W& w, S& g) {
+             w.getLeaderboard("Vellumar", 4, [&g](const std::vector<FriendSummaryVO>& r, int32_t me) { g = ranking(r) + std::to_string(me); });
+         },
+         "getLeaderboard", "getLeaderboardAck", "[]-1"},
+        {"acceptUnlockGate: one key",
+         [](W& w, S& g) {
+             w.acceptUnlockGate("g;1", "Vellumar", 18, [&g](int32_t r, const std::optional<std::vector<S>>& d) {
+                 g = std::to_string(r) + (d ? texts(*d) : S("none"));
+             });
+         },
+         "acceptUnlockGate", "acceptUnlockGatesAck", "1[fb200]"},
+        {"getMessages",
+         [](W& w, S& g) {
+             w.persistentMessagesHandler()->getMessages(true, [&g](const std::vector<MessageVO>& box) {
+                 for (const MessageVO& m : box)
+                     g += std::to_string(m.id()) + " " + m.from() + " " + m.messageType() + " " + m.messageData() +
+                          (m.read() ? " read" : " unread") + (m.to().empty() ? "" : " to " + m.to()) + "; ";
+             });
+         },
+         "getMessages", "getMessagesAck",
+         "3 fb200 LiveRequest fb200;c0de unread; 4 fb200 PowerupRequest fb200;hammer;beef read; "},
+        // the server's replies
+        {"getStats: the stats, the gates and their key total",
+         [this](W& w, S& g) {
+             w.getStats("Vellumar", [&g, this](const StatsVO& s) {
+                 g = std::to_string(s.currentLevel()) + " " + s.currentCountry() + " " + std::to_string(s.stars()) + "/" +
+                     std::to_string(s.totalStars()) + " hearts " + std::to_string(s.hearts()) + " " +
+                     std::to_string(s.nextLife()) + "/" + std::to_string(s.freeLifeTime()) + " last " +
+                     std::to_string(s.lastLevelPassed()) + ":" + std::to_string(s.lastStarsObtained()) + " shots " +
+                     std::to_string(s.quorShots()) + (s.firstTime() ? " first" : "") + " played " +
+                     std::to_string(s.lastLevelPlayed()) + " of " + std::to_string(s.levelsAvailable()) + " " +
+                     s.countryResidence() + " " + std::to_string(int64_t(s.registerDate())) + " gates";
+                 for (const GateSummaryValueObject& gate : s.gatesData()) {
+                     g += " " + std::to_string(gate.id()) + ":" + std::to_string(gate.type()) + (gate.open() ? "o" : "") +
+                          (gate.touchable() ? "t" : "") + "@" + std::to_string(gate.firstLevelAfterGate());
+                     for (const auto& k : gate.keyholes()) g += S(k.visible ? "v" : "-") + (k.enabled ? "e" : "-");
+                 }
+                 g += " keys " + std::to_string(services->totalKeys());
+             }, {});
+         },
+         nullptr, "getStatsAck",
+         "20 Hollisar 3/54 hearts 4 600/1800 last 19:2 shots 1 first played 19 of 88 ES 1700000000 gates "
+         "1:0o@19--ve-- 2:1t@37ve--v- keys 2"},
+        {"getPlayerAchivements",
+         [](W& w, S& g) {
+             w.getPlayerAchivements("Vellumar", [&g](std::shared_ptr<AchivementsVO> a) {
+                 for (const auto& r : a->regions()) {
+                     g += "'" + r.name + "':";
+                     for (const AchivementVO& v : r.achievements) g += " " + std::to_string(v.progress()) + (v.done() ? "done" : "");
+                 }
+                 g += " " + texts(a->newachivements()) + " ";
+                 for (const auto& l : a->levelsWonInARow()) g += l.country + std::to_string(l.level);
+             });
+         },
+         nullptr, "getPlayerAchivementsAck", "'': 3done 1 [a1] Pellanland5"},
+        {"getLevelsData: 36 levels, the fourth with its statistics",
+         [](W& w, S& g) {
+             w.getLevelsData("Vellumar", [&g](const std::vector<LevelSummaryVO>& levels) {
+                 g = std::to_string(levels.size()) + " levels";
+                 for (const LevelSummaryVO& l : levels) {
+                     if (l.index() != 1 && l.index() != 4 && l.index() != 36) continue;
+                     g += "; " + std::to_string(l.index()) + ":" + std::to_string(l.stars()) + ":" + std::to_string(l.score());
+                     for (const S& key : LevelSummaryVO::LEVEL_DATA()) g += " " + std::to_string(l.getData(key));
+                 }
+             });
+         },
+         nullptr, "getLevelsAck",
+         "36 levels; 1:1:100 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0; 4:1:400 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16; "
+         "36:3:3600 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+        {"getPlayerPowerups",
+         [](W& w, S& g) {
+             w.getPlayerPowerups([&g](const PlayerPowerupsVO& p) {
+                 for (const char* k : {"hammer", "pavinaMachine", "movesPowerup", "timePowerup"}) g += std::to_string(p.getPowerupCount(k));
+             }, {});
+         },
+         nullptr, "getPowerupsAck", "1111"},
+        {"getUnlockedBooks", [](W& w, S& g) { w.getUnlockedBooks([&g](const ObjectValue& b) { g = b.dump(); }); }, nullptr,
+         "getUnlockedBooksAck",
+         R"([{"name":"Vellumar","unlocked":true,"enabled":true,"level":1},)"
+         R"({"name":"Pavina","unlocked":false,"enabled":true,"level":89}])"},
+        {"getShopItems",
+         [](W& w, S& g) { w.getShopItems("main", "Android", [&g](const S& i, const ObjectValue& o) { g = i + " " + o.dump(); }); },
+         nullptr, "getShopItemsAck",
+         R"(img/shop.png [{"offer":"o1","eventID":"e1","title":"Keys","description":"Three keys","descount":"20%",)"
+         R"("image":"img/keys.png","price":199,"boosters":[{"image":"img/hammer.png","units":"3","description":"Hammers"}],)"
+         R"("items":[{"platform":"android","id":"keys3","title":"Keys","description":"Three"},)"
+         R"({"platform":"ios","id":"keys3i","title":"Keys","description":"Three"}],"bundleID":"bundle.keys"}])"},
+        {"getChestsData",
+         [](W& w, S& g) {
+             w.getChestsData("Vellumar", 5, [&g](const TreasureChestsVO& c) {
+                 for (int k = 0; k < 4; ++k) g += c.isChestOpened(k) ? "o" : "-";
+             });
+         },
+         nullptr, "getChestsDataAck", "o-o-"},
+        {"requestCurrentGate", [slots](W& w, S& g) { w.requestCurrentGate("Vellumar", 2, [&g, slots](const CurrentGateVO& c) { g = slots(c); }); },
+         nullptr, "requestCurrentGateAck", "shut vfb200 h v"},
+        {"getMessagesCount",
+         [](W& w, S& g) { w.persistentMessagesHandler()->getMessagesCount({"LiveRequest"}, [&g](int32_t n) { g = std::to_string(n); }); },
+         nullptr, "getMessagesCountAck", "1"},
+    };
+
+    const std::map<std::string, test::Bytes> frames = test::previousBuildFrames();
+    std::set<std::string> seen;
+    const auto frame = [&](const char* type) -> const test::Bytes& {
+        seen.insert(type);
+        return frames.at(type);
+    };
+    auto room = start();
+    for (const Frames& row : rows) {
+        SCOPED_TRACE(row.name);
+        room->sent.clear();
+        std::string got;
+        row.call(*worker, got);
+        ASSERT_EQ(room->sent.size(), 1u);
+        if (row.request) {
+            EXPECT_EQ(platform::encodeFrame(room->sent[0]), frame(row.request));
+        }
+        if (!row.reply) continue;
+        room->deliver(platform::decodeFrame(frame(row.reply)));
+        EXPECT_EQ(got, row.expected);
+    }
+
+    // A ranking of the previous build's friends 200 and 100, the player: equal scores keep the reply's order.
+    platform->friends = {ScriptedPlatform::friendOf("200", "Pal")};
+    platform->me = ScriptedPlatform::friendOf("100", "Me");
+    std::string got;
+    worker->getLeaderboard("Vellumar", 4, [&](const std::vector<FriendSummaryVO>& r, int32_t me) { got = ranking(r) + std::to_string(me); });
+    room->deliver(platform::decodeFrame(frame("getLeaderboardAck")));
+    EXPECT_EQ(got, "[Pal:400/4,Me:400/4]1");
+
+    for (const auto& [type, bytes] : frames) {
+        if (type == "sync" || type == "syncAck") continue;
+        EXPECT_TRUE(seen.count(type)) << type << " is not played";
+    }
 }

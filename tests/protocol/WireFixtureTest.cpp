@@ -3,38 +3,19 @@
 // this one.
 #include "protocol/MessageTable.h"
 #include "protocol/Messages.h"
+#include "protocol/WireFrames.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 using namespace zarrow;
 using namespace zarrow::protocol;
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-std::map<std::string, Bytes> frames() {
-    const char* root = std::getenv("ZARROW_TEST_DATA");
-    std::ifstream in(std::string(root ? root : "tests/data") + "/protocol/frames-1.65.txt");
-    std::map<std::string, Bytes> out;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string type, hex;
-        fields >> type >> hex;
-        Bytes bytes;
-        for (size_t k = 0; k + 1 < hex.size(); k += 2) bytes.push_back(uint8_t(std::stoi(hex.substr(k, 2), nullptr, 16)));
-        out[type] = bytes;
-    }
-    return out;
-}
+using test::Bytes;
 
 sync::LevelRecord level(int32_t stars, int32_t score, bool counted) {
     sync::LevelRecord l{stars, score, {}};
@@ -151,7 +132,7 @@ protected:
         EXPECT_TRUE(MessageTable::matchesLayout(layout<R>(), message));
     }
 
-    std::map<std::string, Bytes> m_frames = frames();
+    std::map<std::string, Bytes> m_frames = test::previousBuildFrames();
     std::set<std::string> m_seen;
 };
 

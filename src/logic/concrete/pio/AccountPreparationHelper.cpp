@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "platform/core/ResetRegistry.h"
+#include "protocol/Messages.h"
 
 #include <iostream>
 
@@ -22,17 +23,17 @@ void AccountPreparationHelper::prepareAccount(const std::shared_ptr<platform::Ro
     auto entry = std::make_shared<const std::function<void(const platform::GameMessage&)>>(
         [helper](const platform::GameMessage& message) { helper->onReply(message); });
     helper->m_entry = entry;
-    room->addMessageHandler("prepareAccountAck", entry);
-    room->send(platform::GameMessage("prepareAccount"));
+    room->addMessageHandler(std::string(protocol::PrepareAccountAck::TYPE), entry);
+    room->send(protocol::write(protocol::PrepareAccount{}));
 }
 
 void AccountPreparationHelper::onReply(const platform::GameMessage& message) {
     auto self = shared_from_this();
     auto entry = m_entry.lock();
-    if (auto room = m_room.lock(); room && entry) room->removeMessageHandler("prepareAccountAck", entry);
+    if (auto room = m_room.lock(); room && entry)
+        room->removeMessageHandler(std::string(protocol::PrepareAccountAck::TYPE), entry);
     try {
-        platform::MessageReader reader(message);
-        Constants::SERVER_VERSION = reader.readText();
+        Constants::SERVER_VERSION = protocol::readBody<protocol::PrepareAccountAck>(message).serverVersion;
     } catch (const platform::MessageFormatError& e) {
         // The version is only shown; a reply without one still prepares the account.
         std::cerr << "game server: " << e.what() << "\n";

@@ -4,6 +4,7 @@
 #include "logic/LogicServices.h"
 #include "logic/RecordValue.h"
 #include "logic/concrete/offline/entities/Account.h"
+#include "protocol/SyncMessages.h"
 
 #include <algorithm>
 #include <vector>
@@ -47,8 +48,9 @@ void GatesAccountHelper::adaptGatesToThisVersion(Account& account, ObjectValue& 
 
     std::vector<int32_t> opened = openedNumbers(RecordValue::field(record, "gates"));
     const auto won = static_cast<int32_t>(account.getLevels(book).size());
-    for (size_t i = 0; i < GATE_LEVELS.size(); ++i)
-        if (won > GATE_LEVELS[i]) opened.push_back(static_cast<int32_t>(i) + 1);
+    const auto& levels = sync::Gate::DEFAULT_LEVELS;
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (won > levels[i]) opened.push_back(static_cast<int32_t>(i) + 1);
     const auto isOpen = [&](int32_t id) { return std::find(opened.begin(), opened.end(), id) != opened.end(); };
 
     using Keyhole = GateSummaryValueObject::Keyhole;
@@ -68,7 +70,7 @@ void GatesAccountHelper::adaptGatesToThisVersion(Account& account, ObjectValue& 
         } else {
             keyholes = {key, key, key};
         }
-        gates.emplace_back(id, type, o, false, GATE_LEVELS[size_t(id - 1)], std::move(keyholes));
+        gates.emplace_back(id, type, o, false, levels[size_t(id - 1)], std::move(keyholes));
     }
     LogicServices::i().setTotalKeys(GateSummaryValueObject::keys(gates));
     account.setGatesFormat(book, gates);

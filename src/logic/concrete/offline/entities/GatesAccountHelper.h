@@ -2,8 +2,6 @@
 
 #include "platform/object/ObjectValue.h"
 
-#include <array>
-#include <cstdint>
 #include <string>
 
 namespace zarrow {
@@ -14,9 +12,6 @@ class Account;
 // a list of opened gate numbers, or nothing (a new account), which gives the book's four default gates.
 class GatesAccountHelper {
 public:
-    // The first level behind each of the four default gates.
-    static constexpr std::array<int32_t, 4> GATE_LEVELS = {19, 37, 55, 73};
-
     // `record` is the account's loaded record.
     static void adaptGatesToThisVersion(Account& account, platform::ObjectValue& record, const std::string& book);
 };

@@ -5,102 +5,61 @@
 #include <string>
 #include <vector>
 
-// The replies of one value or none: each class names its reply type; the requests that some of them build carry
-// the caller's ids as a count and the ids.
+// The replies of one value or none: each class names its reply's record; the requests that some of them build
+// are written by their records too.
 namespace zarrow {
 
-// Appends a list of texts: the count, then each.
-inline platform::GameMessage& addTexts(platform::GameMessage& message, const std::vector<std::string>& texts) {
-    message.add(static_cast<int32_t>(texts.size()));
-    for (const std::string& text : texts) message.add(text);
-    return message;
-}
-
 // ---- no fields ----
-struct SetSoundHandler : EmptyReplyHandler { SetSoundHandler() : EmptyReplyHandler("setSoundConfigAck") {} };
-struct KeepAliveHandler : EmptyReplyHandler { KeepAliveHandler() : EmptyReplyHandler("keepAliveAck") {} };
-struct UpdatePlayerAchivementsHandler : EmptyReplyHandler {
-    UpdatePlayerAchivementsHandler() : EmptyReplyHandler("updatePlayerAchivementsAck") {}
-};
-struct RemovePlayerNewAchivementsHandler : EmptyReplyHandler {
-    RemovePlayerNewAchivementsHandler() : EmptyReplyHandler("removePlayerNewAchivementsAck") {}
-};
-struct UpdateLevelsWonInARowHandler : EmptyReplyHandler {
-    UpdateLevelsWonInARowHandler() : EmptyReplyHandler("updateLevelsWonInARowAck") {}
-};
-struct SetPowerupsHandler : EmptyReplyHandler { SetPowerupsHandler() : EmptyReplyHandler("setPowerupsAck") {} };
-struct AdviseTutorialShownHandler : EmptyReplyHandler {
-    AdviseTutorialShownHandler() : EmptyReplyHandler("showTutorialAck") {}
-};
-struct AcceptLivesHandler : EmptyReplyHandler { AcceptLivesHandler() : EmptyReplyHandler("acceptLifeAck") {} };
-struct AcceptPowerupsHandler : EmptyReplyHandler {
-    AcceptPowerupsHandler() : EmptyReplyHandler("acceptPowerupAck") {}
-};
-struct OpenGatesHandler : EmptyReplyHandler { OpenGatesHandler() : EmptyReplyHandler("requestOpenGatesAck") {} };
-struct GiftToFriendHandler : EmptyReplyHandler { GiftToFriendHandler() : EmptyReplyHandler("giftAck") {} };
-struct SetBookCompletedHandler : EmptyReplyHandler {
-    SetBookCompletedHandler() : EmptyReplyHandler("setBookCompletedAck") {}
-};
-struct SetPuzzleUpdateHandler : EmptyReplyHandler { SetPuzzleUpdateHandler() : EmptyReplyHandler("setPuzzleAck") {} };
-struct FinishChallengeLevelHandler : EmptyReplyHandler {
-    FinishChallengeLevelHandler() : EmptyReplyHandler("finishChallengeLevelAck") {}
-};
-struct RequestLivesHandler : EmptyReplyHandler {
-    RequestLivesHandler() : EmptyReplyHandler("requestLivesAck") {}
+struct SetSoundHandler : EmptyReplyHandler<protocol::SetSoundConfigAck> {};
+struct KeepAliveHandler : EmptyReplyHandler<protocol::KeepAliveAck> {};
+struct UpdatePlayerAchivementsHandler : EmptyReplyHandler<protocol::UpdatePlayerAchivementsAck> {};
+struct RemovePlayerNewAchivementsHandler : EmptyReplyHandler<protocol::RemovePlayerNewAchivementsAck> {};
+struct UpdateLevelsWonInARowHandler : EmptyReplyHandler<protocol::UpdateLevelsWonInARowAck> {};
+struct SetPowerupsHandler : EmptyReplyHandler<protocol::SetPowerupsAck> {};
+struct AdviseTutorialShownHandler : EmptyReplyHandler<protocol::ShowTutorialAck> {};
+struct AcceptLivesHandler : EmptyReplyHandler<protocol::AcceptLifeAck> {};
+struct AcceptPowerupsHandler : EmptyReplyHandler<protocol::AcceptPowerupAck> {};
+struct OpenGatesHandler : EmptyReplyHandler<protocol::RequestOpenGatesAck> {};
+struct GiftToFriendHandler : EmptyReplyHandler<protocol::GiftAck> {};
+struct SetBookCompletedHandler : EmptyReplyHandler<protocol::SetBookCompletedAck> {};
+struct SetPuzzleUpdateHandler : EmptyReplyHandler<protocol::SetPuzzleAck> {};
+struct FinishChallengeLevelHandler : EmptyReplyHandler<protocol::FinishChallengeLevelAck> {};
+struct RequestLivesHandler : EmptyReplyHandler<protocol::RequestLivesAck> {
     static platform::GameMessage createMessage(const std::vector<std::string>& friendIds) {
-        platform::GameMessage m("requestLives");
-        return addTexts(m, friendIds);
+        return protocol::write(protocol::RequestLives{friendIds});
     }
 };
-struct RequestKeysGateHandler : EmptyReplyHandler {
-    RequestKeysGateHandler() : EmptyReplyHandler("requestKeysGateAck") {}
+struct RequestKeysGateHandler : EmptyReplyHandler<protocol::RequestKeysGateAck> {
     static platform::GameMessage createMessage(const std::vector<std::string>& friendIds) {
-        platform::GameMessage m("requestKeysGate");
-        return addTexts(m, friendIds);
+        return protocol::write(protocol::RequestKeysGate{friendIds});
     }
 };
-struct HelpSentHandler : EmptyReplyHandler {
-    HelpSentHandler() : EmptyReplyHandler("sendHelpAck") {}
+struct HelpSentHandler : EmptyReplyHandler<protocol::SendHelpAck> {
     static platform::GameMessage createMessage(const std::string& book, const std::vector<std::string>& friendIds) {
-        platform::GameMessage m("sendHelp");
-        return addTexts(m.add(book), friendIds);
+        return protocol::write(protocol::SendHelp{book, friendIds});
     }
 };
 
 // ---- one Boolean ----
-struct StartLevelHandler : BoolReplyHandler { StartLevelHandler() : BoolReplyHandler("startLevelAck") {} };
-struct ConsumePowerupsHandler : BoolReplyHandler {
-    ConsumePowerupsHandler() : BoolReplyHandler("consumePowerupsAck") {}
-};
-struct SpecialOffersHandler : BoolReplyHandler { SpecialOffersHandler() : BoolReplyHandler("specialOfferAck") {} };
-struct WhaleOffersHandler : BoolReplyHandler { WhaleOffersHandler() : BoolReplyHandler("whaleOfferAck") {} };
-struct IsEligibleForInterstitialHandler : BoolReplyHandler {
-    IsEligibleForInterstitialHandler() : BoolReplyHandler("isEligibleForInterstitialAck") {}
-};
-struct IsEmailSubscribedHandler : BoolReplyHandler {
-    IsEmailSubscribedHandler() : BoolReplyHandler("isEmailSubscribedAck") {}
-};
-struct EmailSubscribeHandler : BoolReplyHandler { EmailSubscribeHandler() : BoolReplyHandler("emailSubscribeAck") {} };
+struct StartLevelHandler : BoolReplyHandler<protocol::StartLevelAck> {};
+struct ConsumePowerupsHandler : BoolReplyHandler<protocol::ConsumePowerupsAck> {};
+struct SpecialOffersHandler : BoolReplyHandler<protocol::SpecialOfferAck> {};
+struct WhaleOffersHandler : BoolReplyHandler<protocol::WhaleOfferAck> {};
+struct IsEligibleForInterstitialHandler : BoolReplyHandler<protocol::IsEligibleForInterstitialAck> {};
+struct IsEmailSubscribedHandler : BoolReplyHandler<protocol::IsEmailSubscribedAck> {};
+struct EmailSubscribeHandler : BoolReplyHandler<protocol::EmailSubscribeAck> {};
 
 // ---- one text ----
-struct GetCountryResidenceHandler : TextReplyHandler {
-    GetCountryResidenceHandler() : TextReplyHandler("getCountryResidenceAck") {}
-};
-struct ConsumeQuorCouponHandler : TextReplyHandler {
-    ConsumeQuorCouponHandler() : TextReplyHandler("consumeQUORCouponAck") {}
-};
-struct CheatHandler : TextReplyHandler { CheatHandler() : TextReplyHandler("cheatAck") {} };
+struct GetCountryResidenceHandler : TextReplyHandler<protocol::GetCountryResidenceAck> {};
+struct ConsumeQuorCouponHandler : TextReplyHandler<protocol::ConsumeQUORCouponAck> {};
+struct CheatHandler : TextReplyHandler<protocol::CheatAck> {};
 
 // ---- a list of texts ----
-struct ShownTutorialsHandler : TextsReplyHandler { ShownTutorialsHandler() : TextsReplyHandler("getTutorialsAck") {} };
-struct GetBooksCompletedHandler : TextsReplyHandler {
-    GetBooksCompletedHandler() : TextsReplyHandler("getBooksCompletedAck") {}
-};
-struct PotentialKeyRequesteesHandler : TextsReplyHandler {
-    PotentialKeyRequesteesHandler() : TextsReplyHandler("getPotentialKeyRequesteesAck") {}
+struct ShownTutorialsHandler : TextsReplyHandler<protocol::GetTutorialsAck> {};
+struct GetBooksCompletedHandler : TextsReplyHandler<protocol::GetBooksCompletedAck> {};
+struct PotentialKeyRequesteesHandler : TextsReplyHandler<protocol::GetPotentialKeyRequesteesAck> {
     static platform::GameMessage createMessage(const std::vector<std::string>& friendIds) {
-        platform::GameMessage m("getPotentialKeyRequestees");
-        return addTexts(m, friendIds);
+        return protocol::write(protocol::GetPotentialKeyRequestees{friendIds});
     }
 };
 

@@ -3,15 +3,12 @@
 #include "Zarrow.h"
 #include "logic/LeaderboardSaver.h"
 #include "logic/LogicServices.h"
-#include "logic/concrete/pio/handlers/AckHandlers.h"
 #include "logic/concrete/platform/PlatformFacade.h"
 
 #include <algorithm>
 
 namespace zarrow {
 
-using platform::GameMessage;
-using platform::MessageReader;
 using platform::ObjectValue;
 
 void LoadedFriends::load(std::vector<FriendVO> friends) {
@@ -52,9 +49,6 @@ int32_t myIndex(const std::vector<FriendSummaryVO>& ranking, const std::optional
 
 namespace {
 
-// The request's message: its leading fields, then the ids as a count and the ids.
-GameMessage idsMessage(GameMessage message, const std::vector<std::string>& ids) { return std::move(addTexts(message, ids)); }
-
 // A reply's entry matched to a loaded friend.
 struct Hit {
     int32_t score;
@@ -89,22 +83,18 @@ void FriendsProgressHandler::createMessage(std::shared_ptr<PlatformFacade> platf
         if (!facade) return;
         facade->getMe(false, [this, alive, serial, book, send](const FriendVO&) {
             if (!alive || serial != m_serial) return;
-            send(idsMessage(GameMessage("getFriendsProgress").add(book), m_friends.ids()));
+            send(protocol::write(protocol::GetFriendsProgress{book, m_friends.ids()}));
         });
     });
 }
 
-void FriendsProgressHandler::deliver(const GameMessage& message) {
-    MessageReader r(message);
-    const size_t n = r.readCount(3, MAX_FRIENDS);
+void FriendsProgressHandler::received(Reply reply) {
     std::vector<FriendSummaryVO> progress;
-    progress.reserve(n);
-    for (size_t k = 0; k < n; ++k) {
-        const std::string id = r.readText();
-        const int32_t score = r.readInt();
-        const int32_t level = r.readInt();
-        if (score < 0) continue;
-        if (const FriendVO* f = m_friends.find(id)) progress.emplace_back(f->pictureUrl, f->name, score, level, f->id);
+    progress.reserve(reply.friends.size());
+    for (const protocol::FriendProgress& entry : reply.friends) {
+        if (entry.score < 0) continue;
+        if (const FriendVO* f = m_friends.find(entry.id))
+            progress.emplace_back(f->pictureUrl, f->name, entry.score, entry.level, f->id);
     }
     answer(progress);
 }
@@ -132,22 +122,18 @@ void GetLeaderboardHandler::createMessage(std::shared_ptr<PlatformFacade> platfo
         facade->getMe(false, [this, alive, serial, book, level, send](const FriendVO& me) {
             if (!alive || serial != m_serial) return;
             m_friends.append(me);
-            send(idsMessage(GameMessage("getLeaderboard").add(book).add(level), m_friends.ids()));
+            send(protocol::write(protocol::GetLeaderboard{book, level, m_friends.ids()}));
         });
     });
 }
 
-GetLeaderboardHandler::Ranking GetLeaderboardHandler::rank(const GameMessage& message, const LoadedFriends& friends,
+GetLeaderboardHandler::Ranking GetLeaderboardHandler::rank(const Reply& reply, const LoadedFriends& friends,
                                                            int32_t level, const std::optional<std::string>& myId) {
-    MessageReader r(message);
-    const size_t n = r.readCount(2, MAX_FRIENDS);
     std::vector<Hit> hits;
-    hits.reserve(n);
-    for (size_t k = 0; k < n; ++k) {
-        const std::string id = r.readText();
-        const int32_t score = r.readInt();
-        if (score < 0) continue;
-        if (const FriendVO* f = friends.find(id)) hits.push_back({score, f});
+    hits.reserve(reply.scores.size());
+    for (const protocol::Score& entry : reply.scores) {
+        if (entry.score < 0) continue;
+        if (const FriendVO* f = friends.find(entry.id)) hits.push_back({entry.score, f});
     }
     Ranking ranking;
     ranking.entries = ranked(hits, level);
@@ -155,9 +141,9 @@ GetLeaderboardHandler::Ranking GetLeaderboardHandler::rank(const GameMessage& me
     return ranking;
 }
 
-void GetLeaderboardHandler::deliver(const GameMessage& message) {
+void GetLeaderboardHandler::received(Reply reply) {
     auto platform = m_platform.lock();
-    const Ranking ranking = rank(message, m_friends, m_level, platform ? platform->fbID() : std::nullopt);
+    const Ranking ranking = rank(reply, m_friends, m_level, platform ? platform->fbID() : std::nullopt);
     LeaderboardSaver::saveLeaderboard(LogicServices::i().book(), m_level, ranking.entries);
     answer(ranking.entries, ranking.myIndex);
 }
@@ -182,26 +168,20 @@ void GetLeaderboardChallengeHandler::createMessage(std::shared_ptr<PlatformFacad
             facade->getMe(false, [this, alive, serial, finished, challengeNumber, send](const FriendVO& me) {
                 if (!alive || serial != m_serial) return;
                 m_friends.append(me);
-                send(idsMessage(GameMessage("getLeaderboardChallenge").add(finished).add(challengeNumber),
-                                m_friends.ids()));
+                send(protocol::write(protocol::GetLeaderboardChallenge{finished, challengeNumber, m_friends.ids()}));
             });
         });
 }
 
-void GetLeaderboardChallengeHandler::deliver(const GameMessage& message) {
-    MessageReader r(message);
+void GetLeaderboardChallengeHandler::received(Reply reply) {
     LogicFacade::ChallengeReward reward;
-    reward.units = r.readNonNegative();
-    reward.boosterKey = r.readText();
-    const size_t n = r.readCount(2, MAX_FRIENDS);
+    reward.units = reply.rewardUnits;
+    reward.boosterKey = std::move(reply.rewardBooster);
     const int32_t level = Zarrow::i().levelChallenge();
     std::vector<Hit> hits;
-    hits.reserve(n);
-    for (size_t k = 0; k < n; ++k) {
-        const std::string id = r.readText();
-        const int32_t score = std::max(0, r.readInt());
-        if (const FriendVO* f = m_friends.find(id)) hits.push_back({score, f});
-    }
+    hits.reserve(reply.scores.size());
+    for (const protocol::Score& entry : reply.scores)
+        if (const FriendVO* f = m_friends.find(entry.id)) hits.push_back({std::max(0, entry.score), f});
     const std::vector<FriendSummaryVO> ranking = ranked(hits, level);
     auto platform = m_platform.lock();
     const int32_t mine = myIndex(ranking, platform ? platform->fbID() : std::nullopt);
@@ -226,23 +206,18 @@ void GetStuckedFriendsHandler::createMessage(std::shared_ptr<PlatformFacade> pla
         }
         RequestSender send = std::move(m_onMessageCreated);
         m_onMessageCreated = nullptr;
-        send(idsMessage(GameMessage("getStuckedFriends").add(book), ids));
+        send(protocol::write(protocol::GetStuckedFriends{book, std::move(ids)}));
     });
 }
 
-void GetStuckedFriendsHandler::deliver(const GameMessage& message) {
-    MessageReader r(message);
-    const size_t n = r.readCount(3, MAX_FRIENDS);
+void GetStuckedFriendsHandler::received(Reply reply) {
     ObjectValue stuck = ObjectValue::array();
-    for (size_t k = 0; k < n; ++k) {
-        const std::string id = r.readText();
-        const int32_t level = r.readNonNegative();
-        const int32_t days = r.readNonNegative();
-        const auto it = m_table.find(id);
+    for (const protocol::StuckFriend& entry : reply.friends) {
+        const auto it = m_table.find(entry.id);
         if (it == m_table.end()) continue;
-        stuck.push_back({{"id", id},
-                         {"stuckedLevel", level},
-                         {"daysStucked", days},
+        stuck.push_back({{"id", entry.id},
+                         {"stuckedLevel", entry.stuckedLevel},
+                         {"daysStucked", entry.daysStucked},
                          {"name", it->second.name},
                          {"picture", it->second.pictureUrl}});
     }
@@ -264,7 +239,7 @@ void RequestPowerupsHandler::createMessage(std::shared_ptr<PlatformFacade> platf
         for (const FriendVO& f : friends) ids.push_back(f.id);
         RequestSender send = std::move(m_onMessageCreated);
         m_onMessageCreated = nullptr;
-        send(idsMessage(GameMessage("requestsPowerups").add(book), ids));
+        send(protocol::write(protocol::RequestsPowerups{book, std::move(ids)}));
     });
 }
 

@@ -26,9 +26,6 @@ class PlatformFacade;
 // Sends one request on the worker's room; the worker counts it for the reply's handler.
 using RequestSender = std::function<void(const platform::GameMessage&)>;
 
-// Friends and requests the server knows more of than a platform's 5,000 friends make the reply faulty.
-inline constexpr size_t MAX_FRIENDS = 10000;
-
 // The friend list of the latest request, looked up by social id.
 class LoadedFriends {
 public:
@@ -48,14 +45,14 @@ private:
 int32_t myIndex(const std::vector<FriendSummaryVO>& ranking, const std::optional<std::string>& myId);
 
 // "getFriendsProgressAck": the friends' scores and levels in reply order; the player is not among them.
-class FriendsProgressHandler : public PendingReplyHandler<const std::vector<FriendSummaryVO>&> {
+class FriendsProgressHandler
+    : public RecordReplyHandler<protocol::GetFriendsProgressAck, const std::vector<FriendSummaryVO>&> {
 public:
-    FriendsProgressHandler() : PendingReplyHandler("getFriendsProgressAck") {}
     void setOnPlatformFriendsObtained(LogicFacade::FriendsCallback fn) { m_onPlatformFriends = std::move(fn); }
     void createMessage(std::shared_ptr<PlatformFacade> platform, const std::string& book, RequestSender send);
 
 protected:
-    void deliver(const platform::GameMessage& message) override;
+    void received(Reply reply) override;
 
 private:
     LogicFacade::FriendsCallback m_onPlatformFriends;
@@ -66,9 +63,9 @@ private:
 
 // "getLeaderboardAck": one level's ranking, highest score first, kept on the device for the hub's book; a kept
 // ranking is handed out at once while the server's is on its way.
-class GetLeaderboardHandler : public PendingReplyHandler<const std::vector<FriendSummaryVO>&, int32_t> {
+class GetLeaderboardHandler
+    : public RecordReplyHandler<protocol::GetLeaderboardAck, const std::vector<FriendSummaryVO>&, int32_t> {
 public:
-    GetLeaderboardHandler() : PendingReplyHandler("getLeaderboardAck") {}
     void createMessage(std::shared_ptr<PlatformFacade> platform, const std::string& book, int32_t level,
                        RequestSender send);
 
@@ -77,11 +74,11 @@ public:
         std::vector<FriendSummaryVO> entries;
         int32_t myIndex = -1;
     };
-    static Ranking rank(const platform::GameMessage& message, const LoadedFriends& friends, int32_t level,
+    static Ranking rank(const Reply& reply, const LoadedFriends& friends, int32_t level,
                         const std::optional<std::string>& myId);
 
 protected:
-    void deliver(const platform::GameMessage& message) override;
+    void received(Reply reply) override;
 
 private:
     std::weak_ptr<PlatformFacade> m_platform;
@@ -93,15 +90,14 @@ private:
 
 // "getLeaderboardChallengeAck": the weekly challenge's ranking, and for a finished challenge its reward.
 class GetLeaderboardChallengeHandler
-    : public PendingReplyHandler<const std::vector<FriendSummaryVO>&, int32_t,
-                                 const std::optional<LogicFacade::ChallengeReward>&> {
+    : public RecordReplyHandler<protocol::GetLeaderboardChallengeAck, const std::vector<FriendSummaryVO>&, int32_t,
+                                const std::optional<LogicFacade::ChallengeReward>&> {
 public:
-    GetLeaderboardChallengeHandler() : PendingReplyHandler("getLeaderboardChallengeAck") {}
     void createMessage(std::shared_ptr<PlatformFacade> platform, bool finished, int32_t challengeNumber,
                        RequestSender send);
 
 protected:
-    void deliver(const platform::GameMessage& message) override;
+    void received(Reply reply) override;
 
 private:
     std::weak_ptr<PlatformFacade> m_platform;
@@ -113,14 +109,14 @@ private:
 
 // "getStuckedFriendsAck": entries {id, stuckedLevel, daysStucked, name, picture}; the server names friends "fb" and
 // their social id. Every friend loaded stays in the handler's table.
-class GetStuckedFriendsHandler : public PendingReplyHandler<const platform::ObjectValue&> {
+class GetStuckedFriendsHandler
+    : public RecordReplyHandler<protocol::GetStuckedFriendsAck, const platform::ObjectValue&> {
 public:
-    GetStuckedFriendsHandler() : PendingReplyHandler("getStuckedFriendsAck") {}
     void createMessage(std::shared_ptr<PlatformFacade> platform, RequestSender onMessageCreated,
                        const std::string& book);
 
 protected:
-    void deliver(const platform::GameMessage& message) override;
+    void received(Reply reply) override;
 
 private:
     RequestSender m_onMessageCreated;
@@ -130,9 +126,8 @@ private:
 };
 
 // "requestsPowerupsAck": the boosters request to every friend.
-class RequestPowerupsHandler : public EmptyReplyHandler {
+class RequestPowerupsHandler : public EmptyReplyHandler<protocol::RequestsPowerupsAck> {
 public:
-    RequestPowerupsHandler() : EmptyReplyHandler("requestsPowerupsAck") {}
     void createMessage(std::shared_ptr<PlatformFacade> platform, const std::string& book,
                        RequestSender onMessageCreated);
 

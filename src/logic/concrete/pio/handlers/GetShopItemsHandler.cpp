@@ -2,44 +2,43 @@
 
 namespace zarrow {
 
-using platform::MessageReader;
 using platform::ObjectValue;
 
-GetShopItemsHandler::Reply GetShopItemsHandler::read(const platform::GameMessage& message) {
-    MessageReader r(message);
-    // An offer takes at least its seven fields, two counts and its bundle id.
-    const size_t n = r.readCount(10, MAX_OFFERS);
-    Reply reply{r.readText(), ObjectValue::array()};
-    for (size_t k = 0; k < n; ++k) {
-        ObjectValue offer = ObjectValue::object();
-        for (const char* key : {"offer", "eventID", "title", "description", "descount", "image"}) offer[key] = r.readText();
-        offer["price"] = r.readInt();
-        ObjectValue boosters = ObjectValue::array();
-        const size_t m = r.readCount(3, MAX_PARTS);
-        for (size_t b = 0; b < m; ++b) {
-            ObjectValue booster = ObjectValue::object();
-            for (const char* key : {"image", "units", "description"}) booster[key] = r.readText();
-            boosters.push_back(std::move(booster));
-        }
-        offer["boosters"] = std::move(boosters);
-        ObjectValue items = ObjectValue::array();
-        const size_t i = r.readCount(4, MAX_PARTS);
-        for (size_t t = 0; t < i; ++t) {
-            ObjectValue item = ObjectValue::object();
-            for (const char* key : {"platform", "id", "title", "description"}) item[key] = r.readText();
-            items.push_back(std::move(item));
-        }
-        offer["items"] = std::move(items);
-        offer["bundleID"] = r.readText();
-        reply.offers.push_back(std::move(offer));
-    }
-    if (!r.atEnd()) r.fail("fields after the last offer");
-    return reply;
+GetShopItemsHandler::Offers GetShopItemsHandler::read(const platform::GameMessage& message) {
+    return offersOf(protocol::readBody<Reply>(message));
 }
 
-void GetShopItemsHandler::deliver(const platform::GameMessage& message) {
-    const Reply reply = read(message);
-    answer(reply.imagePath, reply.offers);
+GetShopItemsHandler::Offers GetShopItemsHandler::offersOf(Reply reply) {
+    Offers out{std::move(reply.imagePath), ObjectValue::array()};
+    for (protocol::ShopOffer& offer : reply.offers) {
+        ObjectValue boosters = ObjectValue::array();
+        for (protocol::ShopBooster& b : offer.boosters)
+            boosters.push_back({{"image", std::move(b.image)},
+                                {"units", std::move(b.units)},
+                                {"description", std::move(b.description)}});
+        ObjectValue items = ObjectValue::array();
+        for (protocol::ShopItem& i : offer.items)
+            items.push_back({{"platform", std::move(i.platform)},
+                             {"id", std::move(i.id)},
+                             {"title", std::move(i.title)},
+                             {"description", std::move(i.description)}});
+        out.offers.push_back({{"offer", std::move(offer.offer)},
+                              {"eventID", std::move(offer.eventID)},
+                              {"title", std::move(offer.title)},
+                              {"description", std::move(offer.description)},
+                              {"descount", std::move(offer.descount)},
+                              {"image", std::move(offer.image)},
+                              {"price", offer.price},
+                              {"boosters", std::move(boosters)},
+                              {"items", std::move(items)},
+                              {"bundleID", std::move(offer.bundleID)}});
+    }
+    return out;
+}
+
+void GetShopItemsHandler::received(Reply reply) {
+    const Offers offers = offersOf(std::move(reply));
+    answer(offers.imagePath, offers.offers);
 }
 
 } // namespace zarrow

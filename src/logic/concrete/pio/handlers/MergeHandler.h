@@ -13,7 +13,7 @@ namespace zarrow {
 // after that does the waiting callback run. No field is read.
 class MergeHandler : public PendingReplyHandler<> {
 public:
-    MergeHandler() : PendingReplyHandler("mergeAccountAck") {}
+    MergeHandler() : PendingReplyHandler(std::string(protocol::MergeAccountAck::TYPE)) {}
 
     void setServiceRoom(std::shared_ptr<platform::RoomConnection> room) { m_serviceRoom = std::move(room); }
     void setFbId(std::string id) { m_fbId = std::move(id); }
@@ -22,7 +22,6 @@ public:
 protected:
     void deliver(const platform::GameMessage& message) override { merged(); }
     void unasked(const platform::GameMessage& message) override { merged(); }
-    bool checksLayout() const override { return false; }
 
 private:
     void merged();

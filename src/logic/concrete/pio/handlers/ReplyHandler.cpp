@@ -1,8 +1,5 @@
 #include "logic/concrete/pio/handlers/ReplyHandler.h"
 
-#include "protocol/MessageTable.h"
-#include "protocol/SyncMessages.h"
-
 #include <iostream>
 
 namespace zarrow {
@@ -34,35 +31,11 @@ void ReplyHandler::handleMessage(const platform::GameMessage& message) {
         return;
     }
     try {
-        if (checksLayout()) {
-            const ReplyRow* row = MessageTable::findReply(m_replyType);
-            const size_t at = row ? MessageTable::mismatchAt(row->fields, message) : std::string_view::npos;
-            if (at != std::string_view::npos)
-                throw platform::MessageFormatError("\"" + m_replyType + "\" at field " + std::to_string(at) +
-                                                   ": not in the reply's layout");
-        }
         deliver(message);
     } catch (const platform::MessageFormatError& e) {
         clearPending();
         refused(e);
     }
-}
-
-void BoolReplyHandler::deliver(const platform::GameMessage& message) {
-    platform::MessageReader reader(message);
-    answer(reader.readBool());
-}
-
-void TextReplyHandler::deliver(const platform::GameMessage& message) {
-    platform::MessageReader reader(message);
-    answer(reader.readText());
-}
-
-void TextsReplyHandler::deliver(const platform::GameMessage& message) {
-    platform::MessageReader reader(message);
-    std::vector<std::string> texts(reader.readCount(1, sync::MAX_LIST));
-    for (std::string& text : texts) text = reader.readText();
-    answer(texts);
 }
 
 } // namespace zarrow

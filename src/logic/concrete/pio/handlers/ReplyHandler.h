@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/backend/Backend.h"
+#include "protocol/Messages.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,9 +13,9 @@ namespace zarrow {
 // One reply type's handler: it holds the one pending callback of its request kind and counts the requests of that
 // kind sent on the current room. A reply answers the oldest request outstanding, so only the reply to the newest one
 // sent, while its callback is still the pending one, reaches that callback; the replies to older requests go to
-// nobody. A reply with no pending callback, or one that nothing asked for, is dropped unread. Any other is checked
-// against the reply's layout and read whole into its record first, and only a sound one reaches the callback; a
-// faulty reply calls nobody, ends the pending request and is logged by its type and position, never its contents.
+// nobody. A reply with no pending callback, or one that nothing asked for, is dropped unread. Any other is read
+// whole into its record first, and only a sound one reaches the callback; a faulty reply calls nobody, ends the
+// pending request and is logged by its type and position, never its contents.
 class ReplyHandler {
 public:
     explicit ReplyHandler(std::string replyType);
@@ -44,8 +45,6 @@ protected:
     virtual void deliver(const platform::GameMessage& message) = 0;
     // A reply nothing outstanding asked for; dropped unless the handler acts on such replies.
     virtual void unasked(const platform::GameMessage& message) {}
-    // Whether the reply must first fit the table's layout of its type.
-    virtual bool checksLayout() const { return true; }
     // Logs a reply that was refused, by type and position only.
     static void refused(const platform::MessageFormatError& error);
 
@@ -90,40 +89,45 @@ private:
     Callback m_currentHandler;
 };
 
-// A reply without fields whose callback takes no arguments.
-class EmptyReplyHandler : public PendingReplyHandler<> {
+// A reply handler whose reply is the record `R`: the reply is read whole into the record, every field checked
+// by the record's table, before `received` turns it into the callback's values.
+template <class R, class... Args>
+class RecordReplyHandler : public PendingReplyHandler<Args...> {
 public:
-    using PendingReplyHandler::PendingReplyHandler;
+    using Reply = R;
+    RecordReplyHandler() : PendingReplyHandler<Args...>(std::string(R::TYPE)) {}
 
 protected:
-    void deliver(const platform::GameMessage&) override { answer(); }
+    void deliver(const platform::GameMessage& message) final { received(protocol::readBody<R>(message)); }
+    virtual void received(R reply) = 0;
+};
+
+// A reply without fields whose callback takes no arguments.
+template <class R>
+class EmptyReplyHandler : public RecordReplyHandler<R> {
+protected:
+    void received(R) override { this->answer(); }
 };
 
 // A reply of one Boolean.
-class BoolReplyHandler : public PendingReplyHandler<bool> {
-public:
-    using PendingReplyHandler::PendingReplyHandler;
-
+template <class R>
+class BoolReplyHandler : public RecordReplyHandler<R, bool> {
 protected:
-    void deliver(const platform::GameMessage& message) override;
+    void received(R reply) override { this->answer(reply.value); }
 };
 
 // A reply of one text.
-class TextReplyHandler : public PendingReplyHandler<const std::string&> {
-public:
-    using PendingReplyHandler::PendingReplyHandler;
-
+template <class R>
+class TextReplyHandler : public RecordReplyHandler<R, const std::string&> {
 protected:
-    void deliver(const platform::GameMessage& message) override;
+    void received(R reply) override { this->answer(reply.text); }
 };
 
 // A reply of a counted list of texts, kept in reply order.
-class TextsReplyHandler : public PendingReplyHandler<const std::vector<std::string>&> {
-public:
-    using PendingReplyHandler::PendingReplyHandler;
-
+template <class R>
+class TextsReplyHandler : public RecordReplyHandler<R, const std::vector<std::string>&> {
 protected:
-    void deliver(const platform::GameMessage& message) override;
+    void received(R reply) override { this->answer(reply.texts); }
 };
 
 } // namespace zarrow

@@ -73,6 +73,67 @@ struct ReplyHandlerSet {
     GetChallengeDataHandler getChallengeData;
     GetLeaderboardChallengeHandler getLeaderboardChallenge;
 
+    // Calls `f` with each handler as its own class, in the order the worker registers them.
+    template <class F>
+    void forEach(F&& f) {
+        f(stats);
+        f(startLevel);
+        f(levelPassed);
+        f(getLevels);
+        f(getPowerups);
+        f(setPowerups);
+        f(consumePowerups);
+        f(quorCoupons);
+        f(consumeQuorCoupon);
+        f(cheat);
+        f(shownTutorials);
+        f(adviseTutorialShown);
+        f(updateItems);
+        f(getLeaderboard);
+        f(requestLives);
+        f(requestPowerups);
+        f(requestKeysGate);
+        f(getPlayerMaxScore);
+        f(getPlayerAchivements);
+        f(updatePlayerAchivements);
+        f(removePlayerNewAchivements);
+        f(updateLevelsWonInARow);
+        f(acceptLives);
+        f(acceptPowerups);
+        f(unlockGates);
+        f(openGates);
+        f(setSound);
+        f(getSound);
+        f(friendsProgress);
+        f(merge);
+        f(keepAlive);
+        f(validationError);
+        f(getGiftsCoupons);
+        f(giftToFriend);
+        f(getShopItems);
+        f(specialOffers);
+        f(whaleOffers);
+        f(requestCurrentGate);
+        f(potentialKeyRequestees);
+        f(getUnlockedBooks);
+        f(setBookCompleted);
+        f(getBooksCompleted);
+        f(getPuzzles);
+        f(setPuzzleUpdate);
+        f(getStuckedFriends);
+        f(helpSent);
+        f(getCountryResidence);
+        f(getChestsData);
+        f(openChest);
+        f(isEligibleForInterstitial);
+        f(isEmailSubscribed);
+        f(emailSubscribe);
+        f(getFyberReward);
+        f(limitedTimeOffer);
+        f(finishChallengeLevel);
+        f(getChallengeData);
+        f(getLeaderboardChallenge);
+    }
     // In the order the worker registers them.
     std::vector<ReplyHandler*> all();
     // The handler of a reply type; null for one the set does not hold.

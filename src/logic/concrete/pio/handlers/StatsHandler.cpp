@@ -25,8 +25,7 @@ std::pair<std::vector<GateSummaryValueObject>, size_t> StatsHandler::readGatesDa
     return {gateObjects(gates), reader.position()};
 }
 
-void StatsHandler::deliver(const platform::GameMessage& message) {
-    const sync::StatsReply reply = sync::StatsReply::read(message);
+void StatsHandler::received(Reply reply) {
     const StatsVO stats(reply.currentLevel, reply.currentCountry, reply.stars, reply.totalStars, reply.hearts,
                         reply.nextLife, reply.freeLifeTime, reply.lastLevelPassed, reply.lastStarsObtained,
                         reply.quorShots, reply.firstTime, reply.lastLevelPlayed, reply.levelsAvailable,

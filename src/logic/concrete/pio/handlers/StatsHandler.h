@@ -11,10 +11,8 @@ namespace zarrow {
 
 // "getStatsAck": the player's stats for one book and the book's gates. Besides calling back it recounts the
 // player's keys and sends STATS_UPDATED with the stats, after the callback.
-class StatsHandler : public PendingReplyHandler<const StatsVO&> {
+class StatsHandler : public RecordReplyHandler<protocol::GetStatsAck, const StatsVO&> {
 public:
-    StatsHandler() : PendingReplyHandler("getStatsAck") {}
-
     // Reads one gates block from `start`; returns the gates in reply order and the position after the block. Sets
     // the key total to the block's enabled keyholes.
     static std::pair<std::vector<GateSummaryValueObject>, size_t> readGatesData(const platform::GameMessage& message,
@@ -23,7 +21,7 @@ public:
     static std::vector<GateSummaryValueObject> gateObjects(const std::vector<sync::Gate>& gates);
 
 protected:
-    void deliver(const platform::GameMessage& message) override;
+    void received(Reply reply) override;
 };
 
 } // namespace zarrow

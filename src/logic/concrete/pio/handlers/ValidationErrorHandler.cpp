@@ -32,8 +32,9 @@ void ValidationErrorHandler::received(const platform::GameMessage& message) {
     LogicServices::i().showCriticalError(text);
     try {
         std::string description;
-        if (message.size() > 0) {
-            if (const auto* field = std::get_if<std::string>(&message.at(0))) description = *field;
+        try {
+            description = protocol::readBody<protocol::ValidationError>(message).description;
+        } catch (const platform::MessageFormatError&) {
         }
         const std::string url = platform::Settings::i().get(REPORT_URL_SETTING);
         if (!reportAddressAllowed(url)) return;

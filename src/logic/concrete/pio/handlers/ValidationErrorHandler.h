@@ -7,7 +7,8 @@
 namespace zarrow {
 
 // "validationError", which the server sends on its own when the player's data is invalid: the critical message
-// first, then an issue report posted to ISSUE_REPORT_URL. The report's answer is ignored and any failure of it is
+// first, then an issue report posted to ISSUE_REPORT_URL; a message its record refuses is reported without
+// description. The report's answer is ignored and any failure of it is
 // swallowed; the address must be https (plain http only to this machine), and no tracker key goes with it.
 class ValidationErrorHandler : public PendingReplyHandler<> {
 public:
@@ -16,7 +17,7 @@ public:
     static inline const std::string DEFAULT_TEXT =
         "There has been an error retrieving your data. Please close the game and load it again.";
 
-    ValidationErrorHandler() : PendingReplyHandler("validationError") {}
+    ValidationErrorHandler() : PendingReplyHandler(std::string(protocol::ValidationError::TYPE)) {}
 
     // The report's JSON text for the server's description.
     static std::string reportBody(const std::string& description);
@@ -26,7 +27,6 @@ public:
 protected:
     void deliver(const platform::GameMessage& message) override { received(message); }
     void unasked(const platform::GameMessage& message) override { received(message); }
-    bool checksLayout() const override { return false; }
 
 private:
     static void received(const platform::GameMessage& message);

@@ -1,7 +1,5 @@
 #include "logic/concrete/pio/messages/PIOMessagesHandler.h"
 
-#include "protocol/Messages.h"
-
 namespace zarrow {
 
 using platform::GameMessage;
@@ -54,8 +52,13 @@ void PIOMessagesHandler::getMessagesCount(const std::vector<std::string>& kinds,
 }
 
 std::vector<MessageVO> PIOMessagesHandler::readMessages(const GameMessage& message) {
+    return entriesOf(protocol::readBody<protocol::GetMessagesAck>(message));
+}
+
+std::vector<MessageVO> PIOMessagesHandler::entriesOf(protocol::GetMessagesAck reply) {
     std::vector<MessageVO> messages;
-    for (protocol::BoxMessage& entry : protocol::readBody<protocol::GetMessagesAck>(message).messages) {
+    messages.reserve(reply.messages.size());
+    for (protocol::BoxMessage& entry : reply.messages) {
         MessageVO vo(std::move(entry.messageType), std::move(entry.messageData));
         vo.setId(entry.id);
         vo.setFrom(std::move(entry.from));
@@ -63,10 +66,6 @@ std::vector<MessageVO> PIOMessagesHandler::readMessages(const GameMessage& messa
         messages.push_back(std::move(vo));
     }
     return messages;
-}
-
-void PIOMessagesHandler::Count::deliver(const GameMessage& message) {
-    answer(protocol::readBody<protocol::GetMessagesCountAck>(message).count);
 }
 
 } // namespace zarrow

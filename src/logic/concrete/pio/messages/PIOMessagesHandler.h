@@ -35,26 +35,23 @@ public:
     static std::vector<MessageVO> readMessages(const platform::GameMessage& message);
 
 private:
-    struct Sent : EmptyReplyHandler {
-        using EmptyReplyHandler::EmptyReplyHandler;
+    struct Obtained : RecordReplyHandler<protocol::GetMessagesAck, const std::vector<MessageVO>&> {
+        void received(Reply reply) override { answer(entriesOf(std::move(reply))); }
     };
-    struct Obtained : PendingReplyHandler<const std::vector<MessageVO>&> {
-        Obtained() : PendingReplyHandler("getMessagesAck") {}
-        void deliver(const platform::GameMessage& message) override { answer(readMessages(message)); }
+    struct Count : RecordReplyHandler<protocol::GetMessagesCountAck, int32_t> {
+        void received(Reply reply) override { answer(reply.count); }
     };
-    struct Count : PendingReplyHandler<int32_t> {
-        Count() : PendingReplyHandler("getMessagesCountAck") {}
-        void deliver(const platform::GameMessage& message) override;
-    };
+
+    static std::vector<MessageVO> entriesOf(protocol::GetMessagesAck reply);
 
     template <class Handler, class Cb>
     void request(Handler& handler, Cb callback, const platform::GameMessage& message);
     std::vector<ReplyHandler*> handlers();
 
     std::shared_ptr<platform::RoomConnection> m_room;
-    Sent m_sent{"sendMessagesAck"};
+    EmptyReplyHandler<protocol::SendMessagesAck> m_sent;
     Obtained m_obtained;
-    Sent m_removed{"removeMessagesAck"};
+    EmptyReplyHandler<protocol::RemoveMessagesAck> m_removed;
     Count m_count;
 };
 
