@@ -39,6 +39,10 @@ void SoftwareRenderer::drawFrame(Bitmap& picture, const RenderList& list, const 
     Rasterizer::draw(picture, list, box ? &part : nullptr);
 }
 
+void SoftwareRenderer::drawFrame(Bitmap& picture, const RenderList& list, const std::vector<PixelBox>& boxes) {
+    for (const PixelBox& box : boxes) drawFrame(picture, list, &box);
+}
+
 void SoftwareRenderer::writePng(const std::string& path) const { PngCodec::writeFile(m_picture, path); }
 
 Bitmap SoftwareRenderer::renderTree(const DisplayObject& object, int32_t width, int32_t height, uint32_t clearArgb) {

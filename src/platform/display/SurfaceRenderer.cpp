@@ -18,15 +18,22 @@ SurfaceRenderer::SurfaceRenderer(SDL_Window* window) : m_window(window) {
     }
 }
 
+SurfaceRenderer::~SurfaceRenderer() = default;
+
 void SurfaceRenderer::render(const RenderList& list) {
     if (m_frame.width() != list.width() || m_frame.height() != list.height()) {
         m_frame = Bitmap(list.width(), list.height());
         invalidate();
     }
-    const PixelBox box = damaged(list, true);
-    if (box.empty()) return;
-    SoftwareRenderer::drawFrame(m_frame, list, &box);
-    m_unshown = m_unshown.united(box);
+    const FrameBoxes& drawn = damaged(list, true);
+    if (drawn.empty()) return;
+    SoftwareRenderer::drawFrame(m_frame, list, drawn.boxes);
+    m_unshown.insert(m_unshown.end(), drawn.boxes.begin(), drawn.boxes.end());
+    // Frames drawn and not shown pile up only where nothing presents them; their bounds then serve.
+    if (m_unshown.size() > 4 * FrameDamage::MAX_BOXES) {
+        const PixelBox bounds = FrameBoxes{m_unshown}.bounds();
+        m_unshown.assign(1, bounds);
+    }
 }
 
 void SurfaceRenderer::copyToSurface(const Bitmap& frame, SDL_Surface* surface, const PixelBox& box) {
@@ -67,15 +74,21 @@ void SurfaceRenderer::present() {
         m_surface = surface;
         m_surfaceWidth = surface->w;
         m_surfaceHeight = surface->h;
-        m_unshown = all;
+        m_unshown.assign(1, all);
     }
-    const PixelBox box = m_unshown.intersected(PixelBox{0, 0, surface->w, surface->h}).intersected(all);
-    m_unshown = PixelBox{};
-    if (box.empty()) return;
-    copyToSurface(m_frame, surface, box);
-    const SDL_Rect rect{box.x, box.y, box.w, box.h};
-    if (box.whole(surface->w, surface->h)) SDL_UpdateWindowSurface(m_window);
-    else SDL_UpdateWindowSurfaceRects(m_window, &rect, 1);
+    m_rects.clear();
+    bool whole = false;
+    for (const PixelBox& unshown : m_unshown) {
+        const PixelBox box = unshown.intersected(PixelBox{0, 0, surface->w, surface->h}).intersected(all);
+        if (box.empty()) continue;
+        copyToSurface(m_frame, surface, box);
+        m_rects.push_back(SDL_Rect{box.x, box.y, box.w, box.h});
+        whole |= box.whole(surface->w, surface->h);
+    }
+    m_unshown.clear();
+    if (m_rects.empty()) return;
+    if (whole) SDL_UpdateWindowSurface(m_window);
+    else SDL_UpdateWindowSurfaceRects(m_window, m_rects.data(), int(m_rects.size()));
 }
 
 Bitmap SurfaceRenderer::readPixels() const {
