@@ -592,7 +592,75 @@ Bounds within(const Bitmap& target, const PixelBox* clip) {
     return b;
 }
 
+// Whether every texel of a quad's region is opaque, so that the quad hides what lies below it. Kept for the few
+// regions asked about (quads that cover a whole box), by texture and version.
+bool opaqueRegion(const DrawBatch& batch, const Bitmap& texture, const DrawQuad& q) {
+    struct Known {
+        uint64_t id, version;
+        int32_t x0, y0, x1, y1;
+        bool opaque;
+    };
+    thread_local std::vector<Known> known;
+    const Sampler s(texture, q, batch.repeat);
+    const uint64_t id = batch.texture->id(), version = batch.texture->version();
+    for (const Known& k : known)
+        if (k.id == id && k.version == version && k.x0 == s.x0 && k.y0 == s.y0 && k.x1 == s.x1 && k.y1 == s.y1)
+            return k.opaque;
+    bool opaque = true;
+    for (int32_t y = s.y0; y < s.y1 && opaque; ++y) {
+        const uint32_t* row = s.pixels + size_t(y) * s.w;
+        uint32_t all = 0xffffffffu;
+        for (int32_t x = s.x0; x < s.x1; ++x) all &= row[x];
+        opaque = (all >> 24) == 255;
+    }
+    if (known.size() >= 32) known.erase(known.begin());
+    known.push_back({id, version, s.x0, s.y0, s.x1, s.y1, opaque});
+    return opaque;
+}
+
+// Whether a quad paints every pixel of the box with an opaque colour.
+bool coversOpaquely(const Bitmap& target, const Bounds& box, const DrawBatch& batch, const DrawQuad& q) {
+    if ((q.v[0].color >> 24) != 255 || !isAxisAligned(q)) return false;
+    for (const Vertex& v : q.v)
+        if (v.color != q.v[0].color) return false;
+    // The pixels drawRect paints.
+    const float xa = std::min(q.v[0].x, q.v[1].x), xb = std::max(q.v[0].x, q.v[1].x);
+    const float ya = std::min(q.v[0].y, q.v[2].y), yb = std::max(q.v[0].y, q.v[2].y);
+    const int32_t px0 = std::max(0, static_cast<int32_t>(std::ceil(xa - 0.5f)));
+    const int32_t px1 = std::min(target.width() - 1, static_cast<int32_t>(std::ceil(xb - 0.5f)) - 1);
+    const int32_t py0 = std::max(0, static_cast<int32_t>(std::ceil(ya - 0.5f)));
+    const int32_t py1 = std::min(target.height() - 1, static_cast<int32_t>(std::ceil(yb - 0.5f)) - 1);
+    if (px0 > box.x0 || px1 < box.x1 || py0 > box.y0 || py1 < box.y1) return false;
+    if (!batch.texture) return true;
+    const Bitmap* texture = batch.texture->bitmap();
+    return texture && !texture->empty() && opaqueRegion(batch, *texture, q);
+}
+
 } // namespace
+
+Rasterizer::Start Rasterizer::firstShown(const Bitmap& target, const RenderList& list, const PixelBox* clip) {
+    if (target.empty()) return Start{};
+    const Bounds box = within(target, clip);
+    if (box.x0 > box.x1 || box.y0 > box.y1) return Start{};
+    const auto& batches = list.batches();
+    for (size_t b = batches.size(); b-- > 0;) {
+        const DrawBatch& batch = batches[b];
+        for (size_t i = batch.quads.size(); i-- > 0;)
+            if (coversOpaquely(target, box, batch, batch.quads[i])) return Start{b, i, true};
+    }
+    return Start{};
+}
+
+void Rasterizer::draw(Bitmap& target, const RenderList& list, const PixelBox* clip, Start from) {
+    if (target.empty()) return;
+    const Bounds box = within(target, clip);
+    const auto& batches = list.batches();
+    for (size_t b = from.batch; b < batches.size(); ++b) {
+        const DrawBatch& batch = batches[b];
+        for (size_t i = b == from.batch ? from.quad : 0; i < batch.quads.size(); ++i)
+            drawQuadIn(target, box, batch, batch.quads[i], false);
+    }
+}
 
 void Rasterizer::drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad& q, const PixelBox* clip) {
     if (!target.empty()) drawQuadIn(target, within(target, clip), batch, q, false);
@@ -606,8 +674,6 @@ void Rasterizer::drawBatch(Bitmap& target, const DrawBatch& batch, const PixelBo
     for (const DrawQuad& q : batch.quads) drawQuad(target, batch, q, clip);
 }
 
-void Rasterizer::draw(Bitmap& target, const RenderList& list, const PixelBox* clip) {
-    for (const DrawBatch& b : list.batches()) drawBatch(target, b, clip);
-}
+void Rasterizer::draw(Bitmap& target, const RenderList& list, const PixelBox* clip) { draw(target, list, clip, Start{}); }
 
 } // namespace zarrow::platform
