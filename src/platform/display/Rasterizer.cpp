@@ -620,6 +620,10 @@ bool opaqueRegion(const DrawBatch& batch, const Bitmap& texture, const DrawQuad&
 
 // Whether a quad paints every pixel of the box with an opaque colour.
 bool coversOpaquely(const Bitmap& target, const Bounds& box, const DrawBatch& batch, const DrawQuad& q) {
+    // Most quads are smaller than the box: two corners tell.
+    if (std::max(q.v[0].x, q.v[3].x) < float(box.x1) || std::min(q.v[0].x, q.v[3].x) > float(box.x0 + 1) ||
+        std::max(q.v[0].y, q.v[3].y) < float(box.y1) || std::min(q.v[0].y, q.v[3].y) > float(box.y0 + 1))
+        return false;
     if ((q.v[0].color >> 24) != 255 || !isAxisAligned(q)) return false;
     for (const Vertex& v : q.v)
         if (v.color != q.v[0].color) return false;
