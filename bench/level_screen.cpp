@@ -71,19 +71,32 @@ void BM_LevelAtRestWindowFrame(benchmark::State& state) {
     platform::RenderList list;
     platform::Bitmap picture;
     int64_t pixels = 0, boxes = 0;
+    double ms[4] = {};
+    auto lap = [&, at = std::chrono::steady_clock::now()](int part) mutable {
+        const auto now = std::chrono::steady_clock::now();
+        ms[part] += std::chrono::duration<double, std::milli>(now - at).count();
+        at = now;
+    };
     for (auto _ : state) {
+        lap(3);
         level.run().runFor(OffscreenRun::FRAME);
+        lap(0);
         engine.buildFrame(list);
         if (picture.width() != list.width() || picture.height() != list.height())
             picture = platform::Bitmap(list.width(), list.height());
         const platform::FrameBoxes& drawn = damage.next(list);
+        lap(1);
         platform::SoftwareRenderer::drawFrame(picture, list, drawn.boxes);
+        lap(2);
         pixels += drawn.area();
         boxes += static_cast<int64_t>(drawn.boxes.size());
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["drawn_kpx"] = static_cast<double>(pixels) / 1000 / frames;
     state.counters["boxes"] = static_cast<double>(boxes) / frames;
+    state.counters["update_ms"] = ms[0] / frames;
+    state.counters["list_and_boxes_ms"] = ms[1] / frames;
+    state.counters["draw_ms"] = ms[2] / frames;
 }
 BENCHMARK(BM_LevelAtRestWindowFrame)->Arg(1)->Arg(55)->ArgName("level")->Unit(benchmark::kMillisecond)->MinTime(2);
 

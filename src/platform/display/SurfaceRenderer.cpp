@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <stdexcept>
 #include <string>
 
@@ -43,10 +47,24 @@ void SurfaceRenderer::copyToSurface(const Bitmap& frame, SDL_Surface* surface, c
     auto* base = static_cast<uint8_t*>(surface->pixels);
     if (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) {
         // Premultiplied colours over black are the colours themselves: red and blue trade places, alpha is full.
+        const int32_t w = box.w;
+        const size_t pitch = size_t(surface->pitch);
         for (int32_t y = box.y; y < box.y + box.h; ++y) {
-            const uint32_t* from = frame.row(y) + box.x;
-            auto* to = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(surface->pitch)) + box.x;
-            for (int32_t x = 0; x < box.w; ++x) {
+            const uint32_t* __restrict from = frame.row(y) + box.x;
+            uint32_t* __restrict to = reinterpret_cast<uint32_t*>(base + size_t(y) * pitch) + box.x;
+            int32_t x = 0;
+#if defined(__SSE2__)
+            const __m128i green = _mm_set1_epi32(0x0000ff00), low = _mm_set1_epi32(0x000000ff);
+            const __m128i alpha = _mm_set1_epi32(int32_t(0xff000000u));
+            for (; x + 4 <= w; x += 4) {
+                const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+                const __m128i red = _mm_slli_epi32(_mm_and_si128(p, low), 16);
+                const __m128i blue = _mm_and_si128(_mm_srli_epi32(p, 16), low);
+                const __m128i out = _mm_or_si128(_mm_or_si128(_mm_and_si128(p, green), alpha), _mm_or_si128(red, blue));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), out);
+            }
+#endif
+            for (; x < w; ++x) {
                 const uint32_t p = from[x];
                 to[x] = 0xff000000u | (p & 0x0000ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
             }
