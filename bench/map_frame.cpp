@@ -24,8 +24,6 @@
 #include "ui/Map/BaseLayer.h"
 #include "ui/Map/Map.h"
 
-#include "Compositors.h"
-
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -94,11 +92,6 @@ public:
         m_renderer.render(list);
     }
     Map& map() { return *m_map; }
-    platform::RenderList list() {
-        platform::RenderList out(1136, 640);
-        platform::RenderContext(out).renderObject(*m_engine.stage());
-        return out;
-    }
 
 private:
     platform::NativeStage m_native{1136, 640};
@@ -126,15 +119,6 @@ void BM_ZoomedInMapFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ZoomedInMapFrame)->Unit(benchmark::kMillisecond);
-
-// Our rasterizer (0) and pixman (1) drawing the same frame of the zoomed-in map.
-void BM_Compositor(benchmark::State& state) {
-    MapGame game;
-    game.map().zoomToLevel("pellanland", 10);
-    for (int i = 0; i < 40; ++i) game.frame(false);
-    bench::compareCompositors(state, game.list(), bench::Compositor(state.range(0)));
-}
-BENCHMARK(BM_Compositor)->Arg(0)->Arg(1)->ArgName("pixman")->Unit(benchmark::kMillisecond)->MinTime(1);
 
 // The process's resident memory with the map shown and dragged: its tiles, regions, buttons and packs.
 void BM_ResidentMemoryOnTheMap(benchmark::State& state) {
