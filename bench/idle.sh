@@ -69,22 +69,24 @@ drag() {
   sleep 0.1
   xdotool mouseup 1
 }
-# Swaps pieces in turn, one pair a second, until killed: each pair of the given cell centres and pitch, the next
-# cell to the right.
+# Swaps pieces in turn, one pair a second, until killed: each cell of the given centres and pitch with the cell to
+# its right, then with the cell below it (most such swaps make no line and go back, some set off cascades).
 swapping() {
   local window=$1 x0=$2 y0=$3 pitch=$4 columns=$5 rows=$6 mode=$7
   while :; do
-    for ((r = 0; r < rows; ++r)); do
+    for ((r = 0; r < rows - 1; ++r)); do
       for ((c = 0; c < columns - 1; ++c)); do
         local x=$((x0 + c * pitch)) y=$((y0 + r * pitch))
-        if [ "$mode" = drag ]; then
-          drag "$window" "$x" "$y" $((x + pitch)) "$y"
-        else
-          xdotool mousemove --window "$window" "$x" "$y" click 1
-          sleep 0.15
-          xdotool mousemove --window "$window" $((x + pitch)) "$y" click 1
-        fi
-        sleep 0.8
+        for to in "$((x + pitch)) $y" "$x $((y + pitch))"; do
+          if [ "$mode" = drag ]; then
+            drag "$window" "$x" "$y" $to
+          else
+            xdotool mousemove --window "$window" "$x" "$y" click 1
+            sleep 0.15
+            xdotool mousemove --window "$window" $to click 1
+          fi
+          sleep 0.8
+        done
       done
     done
   done
