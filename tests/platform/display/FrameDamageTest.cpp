@@ -118,7 +118,7 @@ TEST_F(FrameDamageTest, AFrameDrawnBoxByBoxEqualsTheWholeRedraw) {
         {"a quad moved further over the right edge", [&](auto& s) { at(s[RIGHT_EDGE], 6, -3); }, 1, 0.05},
         {"a quad moved further over the top left edge", [&](auto& s) { at(s[TOP_LEFT], -3, -2); }, 1, 0.02},
         {"a quad moved out of the target", [&](auto& s) { at(s[TOP_LEFT], -60, -60); }, 1, 0.02},
-        {"a quad came from far outside", [&](auto& s) { at(s[TOP_LEFT], 1e9f, 3); }, 1, 0.02},
+        {"a quad came from beyond what an int holds", [&](auto& s) { at(s[TOP_LEFT], 1e12f, 3); }, 1, 0.02},
         {"a translucent bar tinted anew", [](auto& s) { s[BAR].color = 0x80102040; }, 1, 0.14},
         {"many quads came at once in the middle of the list",
          [&](auto& s) {
