@@ -165,6 +165,23 @@ struct Sampler {
     }
 };
 
+// Whether n pixels stepping a texture coordinate t by dt (over `size` texels) pick texels first, first + step, ... with
+// step ±1, all inside [lo, hi): one texel a pixel, starting a quarter of a texel or more from a texel's edge, so
+// that the rounding of t's steps (far below a quarter of a texel over any row) picks the same texels as flooring
+// each step does.
+inline bool unitWalk(float t, float dt, int32_t size, int32_t n, int32_t lo, int32_t hi, bool repeat, int32_t& first,
+                     int32_t& step) {
+    if (repeat || n > 4096) return false;
+    const float f = t * size, d = dt * size;
+    if (std::fabs(std::fabs(d) - 1) > 1e-6f) return false;
+    first = floorInt(f);
+    const float frac = f - float(first);
+    if (frac < 0.25f || frac > 0.75f) return false;
+    step = d > 0 ? 1 : -1;
+    const int32_t last = first + step * (n - 1);
+    return std::min(first, last) >= lo && std::max(first, last) < hi;
+}
+
 // Paints the pixels [xs, xe] of one row, with u, v stepping linearly from (u, v) by (du, dv) per pixel.
 template <bool Textured, bool Smooth, bool Tinted>
 inline void span(uint32_t* row, int32_t xs, int32_t xe, float u, float v, float du, float dv, const Sampler* s,
@@ -180,13 +197,27 @@ inline void span(uint32_t* row, int32_t xs, int32_t xe, float u, float v, float 
         uint32_t* out = texels.data();
         if (!Smooth && !plain && (du == 0 || dv == 0)) {
             // A quarter-turned quad walks one texel column or row: adding 0 leaves that coordinate as it was, so its
-            // texel index is found once.
+            // texel index is found once. At one texel a pixel with pixels on texel centres (a turned board tile) the
+            // other index steps by one texel a pixel, and the texels are read without a look at the coordinates.
+            int32_t first = 0, step = 0;
             if (du == 0) {
                 const uint32_t* column = s->pixels + s->fixX(floorInt(u * s->w));
-                for (int32_t i = 0; i < n; ++i, v += dv) out[i] = column[size_t(s->fixY(floorInt(v * s->h))) * s->w];
+                if (unitWalk(v, dv, s->h, n, s->y0, s->y1, s->repeat, first, step)) {
+                    const ptrdiff_t stride = ptrdiff_t(step) * s->w;
+                    const uint32_t* texel = column + ptrdiff_t(first) * s->w;
+                    for (int32_t i = 0; i < n; ++i, texel += stride) out[i] = *texel;
+                } else {
+                    for (int32_t i = 0; i < n; ++i, v += dv) out[i] = column[size_t(s->fixY(floorInt(v * s->h))) * s->w];
+                }
             } else {
                 const uint32_t* line = s->pixels + size_t(s->fixY(floorInt(v * s->h))) * s->w;
-                for (int32_t i = 0; i < n; ++i, u += du) out[i] = line[s->fixX(floorInt(u * s->w))];
+                if (unitWalk(u, du, s->w, n, s->x0, s->x1, s->repeat, first, step)) {
+                    // Left to right the row's texels are the run itself.
+                    if (step > 0) return overRow<Tinted>(row + xs, line + first, n, color, false);
+                    for (int32_t i = 0; i < n; ++i) out[i] = line[first - i];
+                } else {
+                    for (int32_t i = 0; i < n; ++i, u += du) out[i] = line[s->fixX(floorInt(u * s->w))];
+                }
             }
         } else {
             for (int32_t i = 0; i < n; ++i) {
