@@ -658,9 +658,10 @@ bool coversOpaquely(const Bitmap& target, const Bounds& box, const DrawBatch& ba
     if ((q.v[0].color >> 24) != 255 || !isAxisAligned(q)) return false;
     for (const Vertex& v : q.v)
         if (v.color != q.v[0].color) return false;
-    // The pixels drawRect paints.
-    const float xa = std::min(q.v[0].x, q.v[1].x), xb = std::max(q.v[0].x, q.v[1].x);
-    const float ya = std::min(q.v[0].y, q.v[2].y), yb = std::max(q.v[0].y, q.v[2].y);
+    // The pixels drawRect paints; edges beyond the target are held to it first, where they paint the same.
+    const float w = float(target.width()) + 1, h = float(target.height()) + 1;
+    const float xa = std::clamp(std::min(q.v[0].x, q.v[1].x), -1.0f, w), xb = std::clamp(std::max(q.v[0].x, q.v[1].x), -1.0f, w);
+    const float ya = std::clamp(std::min(q.v[0].y, q.v[2].y), -1.0f, h), yb = std::clamp(std::max(q.v[0].y, q.v[2].y), -1.0f, h);
     const int32_t px0 = std::max(0, static_cast<int32_t>(std::ceil(xa - 0.5f)));
     const int32_t px1 = std::min(target.width() - 1, static_cast<int32_t>(std::ceil(xb - 0.5f)) - 1);
     const int32_t py0 = std::max(0, static_cast<int32_t>(std::ceil(ya - 0.5f)));
