@@ -64,28 +64,39 @@ inline __m128i lerp16(__m128i a16, __m128i b16, __m128i w16) {
 #endif
 
 #if defined(ZARROW_AVX2_ROWS)
-// As overRow's untinted vector loop, eight pixels at a time on processors that have AVX2; the same arithmetic per
-// 16-bit lane, so the same bytes. Returns how many pixels it did (a multiple of eight).
 __attribute__((target("avx2"), always_inline)) inline __m256i overWide16(__m256i s16, __m256i d16) {
     const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xff), 0xff);
     return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(256), a)), 8),
                             s16);
 }
+// As overRow's vector loop, eight pixels at a time on processors that have AVX2: the same arithmetic per 16-bit lane,
+// so the same bytes. Returns how many pixels it did (a multiple of eight).
+template <bool Tinted>
 __attribute__((target("avx2"))) int32_t overRowWide(uint32_t* __restrict dst, const uint32_t* __restrict src,
-                                                      int32_t n) {
+                                                      int32_t n, uint32_t color) {
     const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint =
+        _mm256_add_epi16(_mm256_unpacklo_epi8(_mm256_set1_epi32(int32_t(color)), zero), _mm256_set1_epi16(1));
     int32_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        if ((uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, _mm256_set1_epi8(-1)))) & 0x88888888u) == 0x88888888u) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s); // all opaque
-            continue;
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        if constexpr (!Tinted) {
+            if ((uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, _mm256_set1_epi8(-1)))) & 0x88888888u) ==
+                0x88888888u) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s); // all opaque
+                continue;
+            }
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(s, zero)) == -1) continue; // all clear
         }
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(s, zero)) == -1) continue; // all clear
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
         // Unpacking and packing stay within each 128-bit half, so the pixels come back in their order.
-        const __m256i lo = overWide16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
-        const __m256i hi = overWide16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+        __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+        if constexpr (Tinted) {
+            slo = _mm256_srli_epi16(_mm256_mullo_epi16(slo, tint), 8);
+            shi = _mm256_srli_epi16(_mm256_mullo_epi16(shi, tint), 8);
+        }
+        const __m256i lo = overWide16(slo, _mm256_unpacklo_epi8(d, zero));
+        const __m256i hi = overWide16(shi, _mm256_unpackhi_epi8(d, zero));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
     }
     return i;
@@ -101,8 +112,7 @@ inline void overRow(uint32_t* __restrict dst, const uint32_t* __restrict src, in
                     bool plain = false) {
     int32_t i = 0;
 #if defined(ZARROW_AVX2_ROWS)
-    if constexpr (!Tinted)
-        if (!plain && n >= 8 && hasAvx2) i = overRowWide(dst, src, n);
+    if (!plain && n >= 8 && hasAvx2) i = overRowWide<Tinted>(dst, src, n, color);
 #endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
