@@ -22,6 +22,7 @@
 #include "platform/device/Settings.h"
 #include "platform/display/Container.h"
 #include "platform/display/DisplayEngine.h"
+#include "platform/display/FrameDamage.h"
 #include "platform/display/SoftwareRenderer.h"
 #include "platform/display/Texture.h"
 #include "platform/sound/AudioDevice.h"
@@ -57,6 +58,47 @@ void BM_LevelFrameWithHud(benchmark::State& state) {
     state.counters["textures_MiB"] = static_cast<double>(platform::Texture::liveBytes()) / (1024 * 1024);
 }
 BENCHMARK(BM_LevelFrameWithHud)->Arg(7)->Arg(9)->Arg(41)->ArgName("level")->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// A level at rest as a window without a GPU draws it: the game's frame, the frame's list and, into the picture kept
+// from the frame before, only the boxes that changed. Arg: the level (1 with its swap lesson, 55 with bubbles that
+// pulse on their own). Counters: the pixels and boxes drawn a frame.
+void BM_LevelAtRestWindowFrame(benchmark::State& state) {
+    PlayingLevel level(static_cast<int32_t>(state.range(0)));
+    // Past the level's entry: the board and its lesson at rest.
+    level.run().runFor(4);
+    platform::DisplayEngine& engine = *platform::DisplayEngine::current();
+    platform::FrameDamage damage;
+    platform::RenderList list;
+    platform::Bitmap picture;
+    int64_t pixels = 0, boxes = 0;
+    double ms[4] = {};
+    auto lap = [&, at = std::chrono::steady_clock::now()](int part) mutable {
+        const auto now = std::chrono::steady_clock::now();
+        ms[part] += std::chrono::duration<double, std::milli>(now - at).count();
+        at = now;
+    };
+    for (auto _ : state) {
+        lap(3);
+        level.run().runFor(OffscreenRun::FRAME);
+        lap(0);
+        engine.buildFrame(list);
+        if (picture.width() != list.width() || picture.height() != list.height())
+            picture = platform::Bitmap(list.width(), list.height());
+        const platform::FrameBoxes& drawn = damage.next(list);
+        lap(1);
+        platform::SoftwareRenderer::drawFrame(picture, list, drawn.boxes);
+        lap(2);
+        pixels += drawn.area();
+        boxes += static_cast<int64_t>(drawn.boxes.size());
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["drawn_kpx"] = static_cast<double>(pixels) / 1000 / frames;
+    state.counters["boxes"] = static_cast<double>(boxes) / frames;
+    state.counters["update_ms"] = ms[0] / frames;
+    state.counters["list_and_boxes_ms"] = ms[1] / frames;
+    state.counters["draw_ms"] = ms[2] / frames;
+}
+BENCHMARK(BM_LevelAtRestWindowFrame)->Arg(1)->Arg(55)->ArgName("level")->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The HUD's part of the level view's build: the level GUI with its HUD over the in-level pack, its counters,
 // mastery dial, booster bars, settings and intro, then gone again.

@@ -11,10 +11,12 @@
 #include "gameplay/core/util/LevelFileWriter.h"
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include <map>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -211,9 +214,17 @@ int main(int argc, char** argv) {
     }
 
     // A level run uses the process-wide clock, generators and level registry, so levels are played in child
-    // processes, each taking every jobs-th level and reporting back through a pipe.
+    // processes, each reporting back through a pipe. A child takes the next level not yet taken from a counter they
+    // share, so that a child with short levels goes on to more; the book's last levels, which play longest, go first
+    // and the short ones fill in at the end.
     const unsigned jobs = std::max(1u, std::min<unsigned>(options.jobs ? options.jobs : std::min(6u, std::thread::hardware_concurrency()),
                                                           unsigned(sources.size())));
+    void* shared = mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        std::perror("zarrow-levelcheck: mmap");
+        return 1;
+    }
+    auto* taken = new (shared) std::atomic<size_t>(0);
     std::vector<Checked> results(sources.size());
     std::vector<pid_t> children;
     std::vector<int> pipes;
@@ -231,7 +242,8 @@ int main(int argc, char** argv) {
         }
         if (pid == 0) {
             close(ends[0]);
-            for (size_t i = job; i < sources.size(); i += jobs) {
+            for (size_t next; (next = taken->fetch_add(1)) < sources.size();) {
+                const size_t i = sources.size() - 1 - next;
                 const std::string text = encode(i, check(options, sources[i]));
                 for (size_t done = 0; done < text.size();) {
                     const ssize_t n = write(ends[1], text.data() + done, text.size() - done);

@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZARROW_AVX2_ROWS 1
+#endif
 
 namespace zarrow::platform {
 
@@ -59,6 +63,47 @@ inline __m128i lerp16(__m128i a16, __m128i b16, __m128i w16) {
 }
 #endif
 
+#if defined(ZARROW_AVX2_ROWS)
+__attribute__((target("avx2"), always_inline)) inline __m256i overWide16(__m256i s16, __m256i d16) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xff), 0xff);
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(256), a)), 8),
+                            s16);
+}
+// As overRow's vector loop, eight pixels at a time on processors that have AVX2: the same arithmetic per 16-bit lane,
+// so the same bytes. Returns how many pixels it did (a multiple of eight).
+template <bool Tinted>
+__attribute__((target("avx2"))) int32_t overRowWide(uint32_t* __restrict dst, const uint32_t* __restrict src,
+                                                      int32_t n, uint32_t color) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint =
+        _mm256_add_epi16(_mm256_unpacklo_epi8(_mm256_set1_epi32(int32_t(color)), zero), _mm256_set1_epi16(1));
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        if constexpr (!Tinted) {
+            if ((uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, _mm256_set1_epi8(-1)))) & 0x88888888u) ==
+                0x88888888u) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s); // all opaque
+                continue;
+            }
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(s, zero)) == -1) continue; // all clear
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        // Unpacking and packing stay within each 128-bit half, so the pixels come back in their order.
+        __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+        if constexpr (Tinted) {
+            slo = _mm256_srli_epi16(_mm256_mullo_epi16(slo, tint), 8);
+            shi = _mm256_srli_epi16(_mm256_mullo_epi16(shi, tint), 8);
+        }
+        const __m256i lo = overWide16(slo, _mm256_unpacklo_epi8(d, zero));
+        const __m256i hi = overWide16(shi, _mm256_unpackhi_epi8(d, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+const bool hasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 // A row of sources over a row of the target, optionally tinted first. Per channel `over` is min(255, d * (256 - sa)
 // / 256 + s), opaque and clear sources included, so four pixels at a time give the very same bytes. Plain takes one
 // pixel at a time, the reference the vector loop is held to.
@@ -66,6 +111,9 @@ template <bool Tinted>
 inline void overRow(uint32_t* __restrict dst, const uint32_t* __restrict src, int32_t n, uint32_t color,
                     bool plain = false) {
     int32_t i = 0;
+#if defined(ZARROW_AVX2_ROWS)
+    if (!plain && n >= 8 && hasAvx2) i = overRowWide<Tinted>(dst, src, n, color);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i tint = _mm_add_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(int32_t(color)), zero), _mm_set1_epi16(1));
@@ -165,6 +213,23 @@ struct Sampler {
     }
 };
 
+// Whether n pixels stepping a texture coordinate t by dt (over `size` texels) pick texels first, first + step, ... with
+// step ±1, all inside [lo, hi): one texel a pixel, starting a quarter of a texel or more from a texel's edge, so
+// that the rounding of t's steps (far below a quarter of a texel over any row) picks the same texels as flooring
+// each step does.
+inline bool unitWalk(float t, float dt, int32_t size, int32_t n, int32_t lo, int32_t hi, bool repeat, int32_t& first,
+                     int32_t& step) {
+    if (repeat || n > 4096) return false;
+    const float f = t * size, d = dt * size;
+    if (std::fabs(std::fabs(d) - 1) > 1e-6f) return false;
+    first = floorInt(f);
+    const float frac = f - float(first);
+    if (frac < 0.25f || frac > 0.75f) return false;
+    step = d > 0 ? 1 : -1;
+    const int32_t last = first + step * (n - 1);
+    return std::min(first, last) >= lo && std::max(first, last) < hi;
+}
+
 // Paints the pixels [xs, xe] of one row, with u, v stepping linearly from (u, v) by (du, dv) per pixel.
 template <bool Textured, bool Smooth, bool Tinted>
 inline void span(uint32_t* row, int32_t xs, int32_t xe, float u, float v, float du, float dv, const Sampler* s,
@@ -180,13 +245,27 @@ inline void span(uint32_t* row, int32_t xs, int32_t xe, float u, float v, float 
         uint32_t* out = texels.data();
         if (!Smooth && !plain && (du == 0 || dv == 0)) {
             // A quarter-turned quad walks one texel column or row: adding 0 leaves that coordinate as it was, so its
-            // texel index is found once.
+            // texel index is found once. At one texel a pixel with pixels on texel centres (a turned board tile) the
+            // other index steps by one texel a pixel, and the texels are read without a look at the coordinates.
+            int32_t first = 0, step = 0;
             if (du == 0) {
                 const uint32_t* column = s->pixels + s->fixX(floorInt(u * s->w));
-                for (int32_t i = 0; i < n; ++i, v += dv) out[i] = column[size_t(s->fixY(floorInt(v * s->h))) * s->w];
+                if (unitWalk(v, dv, s->h, n, s->y0, s->y1, s->repeat, first, step)) {
+                    const ptrdiff_t stride = ptrdiff_t(step) * s->w;
+                    const uint32_t* texel = column + ptrdiff_t(first) * s->w;
+                    for (int32_t i = 0; i < n; ++i, texel += stride) out[i] = *texel;
+                } else {
+                    for (int32_t i = 0; i < n; ++i, v += dv) out[i] = column[size_t(s->fixY(floorInt(v * s->h))) * s->w];
+                }
             } else {
                 const uint32_t* line = s->pixels + size_t(s->fixY(floorInt(v * s->h))) * s->w;
-                for (int32_t i = 0; i < n; ++i, u += du) out[i] = line[s->fixX(floorInt(u * s->w))];
+                if (unitWalk(u, du, s->w, n, s->x0, s->x1, s->repeat, first, step)) {
+                    // Left to right the row's texels are the run itself.
+                    if (step > 0) return overRow<Tinted>(row + xs, line + first, n, color, false);
+                    for (int32_t i = 0; i < n; ++i) out[i] = line[first - i];
+                } else {
+                    for (int32_t i = 0; i < n; ++i, u += du) out[i] = line[s->fixX(floorInt(u * s->w))];
+                }
             }
         } else {
             for (int32_t i = 0; i < n; ++i) {
@@ -592,7 +671,80 @@ Bounds within(const Bitmap& target, const PixelBox* clip) {
     return b;
 }
 
+// Whether every texel of a quad's region is opaque, so that the quad hides what lies below it. Kept for the few
+// regions asked about (quads that cover a whole box), by texture and version.
+bool opaqueRegion(const DrawBatch& batch, const Bitmap& texture, const DrawQuad& q) {
+    struct Known {
+        uint64_t id, version;
+        int32_t x0, y0, x1, y1;
+        bool opaque;
+    };
+    thread_local std::vector<Known> known;
+    const Sampler s(texture, q, batch.repeat);
+    const uint64_t id = batch.texture->id(), version = batch.texture->version();
+    for (const Known& k : known)
+        if (k.id == id && k.version == version && k.x0 == s.x0 && k.y0 == s.y0 && k.x1 == s.x1 && k.y1 == s.y1)
+            return k.opaque;
+    bool opaque = true;
+    for (int32_t y = s.y0; y < s.y1 && opaque; ++y) {
+        const uint32_t* row = s.pixels + size_t(y) * s.w;
+        uint32_t all = 0xffffffffu;
+        for (int32_t x = s.x0; x < s.x1; ++x) all &= row[x];
+        opaque = (all >> 24) == 255;
+    }
+    if (known.size() >= 32) known.erase(known.begin());
+    known.push_back({id, version, s.x0, s.y0, s.x1, s.y1, opaque});
+    return opaque;
+}
+
+// Whether a quad paints every pixel of the box with an opaque colour.
+bool coversOpaquely(const Bitmap& target, const Bounds& box, const DrawBatch& batch, const DrawQuad& q) {
+    // Most quads are smaller than the box: two corners tell.
+    if (std::max(q.v[0].x, q.v[3].x) < float(box.x1) || std::min(q.v[0].x, q.v[3].x) > float(box.x0 + 1) ||
+        std::max(q.v[0].y, q.v[3].y) < float(box.y1) || std::min(q.v[0].y, q.v[3].y) > float(box.y0 + 1))
+        return false;
+    if ((q.v[0].color >> 24) != 255 || !isAxisAligned(q)) return false;
+    for (const Vertex& v : q.v)
+        if (v.color != q.v[0].color) return false;
+    // The pixels drawRect paints; edges beyond the target are held to it first, where they paint the same.
+    const float w = float(target.width()) + 1, h = float(target.height()) + 1;
+    const float xa = std::clamp(std::min(q.v[0].x, q.v[1].x), -1.0f, w), xb = std::clamp(std::max(q.v[0].x, q.v[1].x), -1.0f, w);
+    const float ya = std::clamp(std::min(q.v[0].y, q.v[2].y), -1.0f, h), yb = std::clamp(std::max(q.v[0].y, q.v[2].y), -1.0f, h);
+    const int32_t px0 = std::max(0, static_cast<int32_t>(std::ceil(xa - 0.5f)));
+    const int32_t px1 = std::min(target.width() - 1, static_cast<int32_t>(std::ceil(xb - 0.5f)) - 1);
+    const int32_t py0 = std::max(0, static_cast<int32_t>(std::ceil(ya - 0.5f)));
+    const int32_t py1 = std::min(target.height() - 1, static_cast<int32_t>(std::ceil(yb - 0.5f)) - 1);
+    if (px0 > box.x0 || px1 < box.x1 || py0 > box.y0 || py1 < box.y1) return false;
+    if (!batch.texture) return true;
+    const Bitmap* texture = batch.texture->bitmap();
+    return texture && !texture->empty() && opaqueRegion(batch, *texture, q);
+}
+
 } // namespace
+
+Rasterizer::Start Rasterizer::firstShown(const Bitmap& target, const RenderList& list, const PixelBox* clip) {
+    if (target.empty()) return Start{};
+    const Bounds box = within(target, clip);
+    if (box.x0 > box.x1 || box.y0 > box.y1) return Start{};
+    const auto& batches = list.batches();
+    for (size_t b = batches.size(); b-- > 0;) {
+        const DrawBatch& batch = batches[b];
+        for (size_t i = batch.quads.size(); i-- > 0;)
+            if (coversOpaquely(target, box, batch, batch.quads[i])) return Start{b, i, true};
+    }
+    return Start{};
+}
+
+void Rasterizer::draw(Bitmap& target, const RenderList& list, const PixelBox* clip, Start from) {
+    if (target.empty()) return;
+    const Bounds box = within(target, clip);
+    const auto& batches = list.batches();
+    for (size_t b = from.batch; b < batches.size(); ++b) {
+        const DrawBatch& batch = batches[b];
+        for (size_t i = b == from.batch ? from.quad : 0; i < batch.quads.size(); ++i)
+            drawQuadIn(target, box, batch, batch.quads[i], false);
+    }
+}
 
 void Rasterizer::drawQuad(Bitmap& target, const DrawBatch& batch, const DrawQuad& q, const PixelBox* clip) {
     if (!target.empty()) drawQuadIn(target, within(target, clip), batch, q, false);
@@ -606,8 +758,6 @@ void Rasterizer::drawBatch(Bitmap& target, const DrawBatch& batch, const PixelBo
     for (const DrawQuad& q : batch.quads) drawQuad(target, batch, q, clip);
 }
 
-void Rasterizer::draw(Bitmap& target, const RenderList& list, const PixelBox* clip) {
-    for (const DrawBatch& b : list.batches()) drawBatch(target, b, clip);
-}
+void Rasterizer::draw(Bitmap& target, const RenderList& list, const PixelBox* clip) { draw(target, list, clip, Start{}); }
 
 } // namespace zarrow::platform

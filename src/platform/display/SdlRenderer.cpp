@@ -240,16 +240,37 @@ void SdlRenderer::dropSpareScaled(bool whole) {
 void SdlRenderer::render(const RenderList& list) {
     ++m_renders;
     // Only SDL's software renderer keeps its picture between frames.
-    const PixelBox box = damaged(list, m_software);
+    const FrameBoxes& drawn = damaged(list, m_software);
     m_drewPart = false;
-    if (box.empty()) return;
+    if (drawn.empty()) return;
     for (auto& [id, e] : m_cache) e.used = false;
+    const bool part = !drawn.whole(list.width(), list.height());
+    m_drewPart = part;
+    if (part) {
+        for (const PixelBox& box : drawn.boxes) draw(list, &box);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+    } else {
+        draw(list, nullptr);
+    }
+    dropSpareScaled(!part);
+    // Textures that were dropped by their owners leave the cache.
+    for (auto it = m_cache.begin(); it != m_cache.end();) {
+        auto source = it->second.source.lock();
+        if (!it->second.used && (!source || source->disposed())) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = m_cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::draw(const RenderList& list, const PixelBox* box) {
     uint32_t c = list.clearColor();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff, c >> 24);
-    const bool part = !box.whole(list.width(), list.height());
-    m_drewPart = part;
-    const SDL_Rect clip{box.x, box.y, box.w, box.h};
+    const bool part = box != nullptr;
+    const SDL_Rect clip = part ? SDL_Rect{box->x, box->y, box->w, box->h} : SDL_Rect{};
     if (part) {
         SDL_RenderSetClipRect(m_renderer, &clip);
         SDL_RenderFillRect(m_renderer, &clip);
@@ -319,27 +340,16 @@ void SdlRenderer::render(const RenderList& list) {
         }
         flush();
     }
-    if (part) SDL_RenderSetClipRect(m_renderer, nullptr);
-    dropSpareScaled(!part);
-    // Textures that were dropped by their owners leave the cache.
-    for (auto it = m_cache.begin(); it != m_cache.end();) {
-        auto source = it->second.source.lock();
-        if (!it->second.used && (!source || source->disposed())) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = m_cache.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 void SdlRenderer::present() {
     if (lastDrawn().empty()) return;
-    // The software renderer draws straight into the window's picture: only the box drawn again goes to the screen.
+    // The software renderer draws straight into the window's picture: only the boxes drawn again go to the screen.
     SDL_Window* window = m_software ? SDL_RenderGetWindow(m_renderer) : nullptr;
     if (window && m_drewPart && SDL_RenderFlush(m_renderer) == 0) {
-        const SDL_Rect box{lastDrawn().x, lastDrawn().y, lastDrawn().w, lastDrawn().h};
-        if (SDL_UpdateWindowSurfaceRects(window, &box, 1) == 0) return;
+        std::vector<SDL_Rect> rects;
+        for (const PixelBox& b : lastDrawn().boxes) rects.push_back(SDL_Rect{b.x, b.y, b.w, b.h});
+        if (SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size())) == 0) return;
     }
     SDL_RenderPresent(m_renderer);
 }

@@ -17,7 +17,7 @@ namespace zarrow::platform {
 // uploaded on first use and again when its pixels change. Uses premultiplied blending where the renderer supports
 // it, else straight alpha. For SDL's software renderer a scaled copy is scaled once and kept while it is drawn, so that
 // a still screen costs plain copies. SDL's software renderer keeps its picture between frames, so there only the part of the
-// screen that differs from the last frame is drawn again: the box round the quads that changed, came or went.
+// screen that differs from the last frame is drawn again: the boxes round the quads that changed, came or went.
 class SdlRenderer : public WindowRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -42,6 +42,8 @@ private:
         bool used = false;
     };
     SDL_Texture* upload(const Texture& texture);
+    // Clears and draws the frame, within a box when there is one.
+    void draw(const RenderList& list, const PixelBox* box);
     // The part of a texture scaled once to a size in whole pixels, drawn thereafter as it stands.
     struct ScaledKey {
         uint64_t texture, version;

@@ -8,21 +8,6 @@
 
 namespace zarrow::platform {
 
-namespace {
-// Whether the frame starts with an opaque plain rectangle over the whole target (the stage's colour), which leaves
-// nothing of the clearing to see.
-bool coveredByFirstQuad(const RenderList& list) {
-    if (list.batches().empty() || list.batches().front().texture || list.batches().front().quads.empty()) return false;
-    const Vertex* v = list.batches().front().quads.front().v;
-    for (int i = 0; i < 4; ++i)
-        if ((v[i].color >> 24) != 255 || v[i].color != v[0].color) return false;
-    const float w = float(list.width()), h = float(list.height());
-    return v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[2].x && v[1].x == v[3].x &&
-           std::min(v[0].x, v[1].x) <= 0 && std::max(v[0].x, v[1].x) >= w && std::min(v[0].y, v[2].y) <= 0 &&
-           std::max(v[0].y, v[2].y) >= h;
-}
-} // namespace
-
 void SoftwareRenderer::render(const RenderList& list) {
     count(list);
     if (m_picture.width() != list.width() || m_picture.height() != list.height()) {
@@ -35,8 +20,13 @@ void SoftwareRenderer::drawFrame(Bitmap& picture, const RenderList& list, const 
     const PixelBox all{0, 0, list.width(), list.height()};
     const PixelBox part = box ? box->intersected(all) : all;
     if (part.empty()) return;
-    if (!coveredByFirstQuad(list)) picture.fillRect(Rectangle(part.x, part.y, part.w, part.h), list.clearColor());
-    Rasterizer::draw(picture, list, box ? &part : nullptr);
+    const Rasterizer::Start start = Rasterizer::firstShown(picture, list, &part);
+    if (!start.covered) picture.fillRect(Rectangle(part.x, part.y, part.w, part.h), list.clearColor());
+    Rasterizer::draw(picture, list, &part, start);
+}
+
+void SoftwareRenderer::drawFrame(Bitmap& picture, const RenderList& list, const std::vector<PixelBox>& boxes) {
+    for (const PixelBox& box : boxes) drawFrame(picture, list, &box);
 }
 
 void SoftwareRenderer::writePng(const std::string& path) const { PngCodec::writeFile(m_picture, path); }

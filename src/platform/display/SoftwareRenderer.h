@@ -6,6 +6,7 @@
 #include "platform/display/Renderer.h"
 
 #include <string>
+#include <vector>
 
 namespace zarrow::platform {
 
@@ -23,6 +24,8 @@ public:
     // Clears a box of a picture at the list's size (the whole picture without one) to the list's colour and draws
     // the list's part inside it: the same pixels there as a whole frame.
     static void drawFrame(Bitmap& picture, const RenderList& list, const PixelBox* box = nullptr);
+    // The same in each of several boxes.
+    static void drawFrame(Bitmap& picture, const RenderList& list, const std::vector<PixelBox>& boxes);
 
     // Draws a tree (the object with its own transform) into a picture of the given size.
     static Bitmap renderTree(const DisplayObject& object, int32_t width, int32_t height,

@@ -7,7 +7,7 @@
 
 namespace zarrow::platform {
 
-// Draws a window's frames. A picture kept between frames is drawn again only in the box round what changed.
+// Draws a window's frames. A picture kept between frames is drawn again only in the boxes round what changed.
 class WindowRenderer : public Renderer {
 public:
     // Shows what the last renders drew (nothing when they found the picture unchanged).
@@ -20,20 +20,19 @@ public:
     virtual bool premultiplied() const = 0;
     // The next frame is drawn whole (the picture was lost or is to be trusted no longer).
     void invalidate() { m_damage.invalidate(); }
-    // The box the last render drew again, in target pixels; the whole target for a full frame, empty for none.
-    const PixelBox& lastDrawn() const { return m_lastDrawn; }
+    // The boxes the last render drew again, in target pixels: the whole target for a full frame, none when nothing
+    // changed.
+    const FrameBoxes& lastDrawn() const { return m_damage.last(); }
 
 protected:
-    // Counts the frame and gives the box of it to draw: the part that changed where `partial`, else the whole.
-    PixelBox damaged(const RenderList& list, bool partial) {
+    // Counts the frame and gives the boxes of it to draw: the parts that changed where `partial`, else the whole.
+    const FrameBoxes& damaged(const RenderList& list, bool partial) {
         count(list);
-        m_lastDrawn = m_damage.next(list, partial);
-        return m_lastDrawn;
+        return m_damage.next(list, partial);
     }
 
 private:
     FrameDamage m_damage;
-    PixelBox m_lastDrawn{};
 };
 
 } // namespace zarrow::platform

@@ -10,7 +10,11 @@
 #include "gameplay/core/View/Board/Tiles/VisualTileState.h"
 #include "gameplay/core/View/Board/Tiles/VisualTileStateFactory.h"
 #include "gameplay/core/View/Board/Tiles/WaitTimeAnimation.h"
+#include "foundation/Time.h"
 #include "platform/display/Container.h"
+#include "platform/display/Texture.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +154,30 @@ TEST_F(TilesTest, BubblesPulseWithinATenthOfTheirSizeUntilTheirArtIsRenewed) {
     const double scale = bubble->scaleX();
     fixture.frame(0.5);
     EXPECT_EQ(bubble->scaleX(), scale);
+}
+
+// Frame by frame the pulse moves a bubble's edges by less than a tenth of a pixel; it steps once they have moved a
+// quarter of one, and in between the bubble (and so the picture) stays as it is.
+TEST_F(TilesTest, ABubbleStepsOnceItsEdgesHaveMovedAQuarterOfAPixel) {
+    std::shared_ptr<BubbleTileIdleAnimation> bubble;
+    for (const auto& image : at(1, 1).currentTiles())
+        if (auto b = std::dynamic_pointer_cast<BubbleTileIdleAnimation>(image)) bubble = b;
+    ASSERT_TRUE(bubble);
+    const double width = bubble->texture()->width(), step = 0.5 / width;
+    fixture.frame();
+    int32_t frames = 0, steps = 0;
+    for (double shown = bubble->scaleX(); frames < 600; ++frames) {
+        fixture.frame();
+        const double pulse = 1 + 0.1 * std::sin(Time::i().totalTime() + bubble->shift());
+        ASSERT_LT(std::fabs(bubble->scaleX() - pulse), step) << "frame " << frames;
+        ASSERT_EQ(bubble->scaleX(), bubble->scaleY());
+        if (bubble->scaleX() == shown) continue;
+        ASSERT_GE(std::fabs(bubble->scaleX() - shown), step) << "frame " << frames;
+        shown = bubble->scaleX();
+        ++steps;
+    }
+    EXPECT_GT(steps, 0);
+    EXPECT_LT(steps, frames / 3) << "most frames leave the bubble as it was";
 }
 
 TEST_F(TilesTest, ABroomListensForItsOwnCellsFloodOnly) {

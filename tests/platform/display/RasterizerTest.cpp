@@ -1,9 +1,11 @@
 #include "platform/display/Rasterizer.h"
+#include "platform/display/SoftwareRenderer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <random>
 #include <string>
@@ -125,6 +127,69 @@ TEST(Rasterizer, FastPathsAndClippedDrawsDrawWhatThePlainLoopsDraw) {
         }
     }
     EXPECT_GT(cases, 600);
+}
+
+// A frame drawn inside a box starts at the last quad that paints the whole box opaquely: what lies below it (the
+// clearing too) cannot show, and the box gets what clearing and drawing every quad plainly gives.
+TEST(Rasterizer, AQuadThatHidesTheWholeBoxStartsTheDraw) {
+    const auto texture = atlas();
+    const Region translucent{"translucent", 0, 0, 32, 64}, opaque{"opaque", 32, 32, 64, 64};
+    struct Quad {
+        bool textured;
+        Region region;
+        Placement placement;
+        uint32_t color;
+        bool smooth = true;
+    };
+    struct Case {
+        const char* what;
+        Quad cover;
+        bool covers;
+    };
+    // The box is (13, 9) to (35, 25), ends inclusive.
+    const Case cases[] = {
+        {"an opaque colour", {false, opaque, {"", 10, 6, 40, 30}, 0xff204080u}, true},
+        {"an opaque region stretched and smoothed", {true, opaque, {"", 12.6f, 8.6f, 36.4f, 26.4f}, 0xffffffffu}, true},
+        {"an opaque region tinted", {true, opaque, {"", 2, 2, 60, 40}, 0xff40c080u}, true},
+        {"an opaque region, nearest", {true, opaque, {"", 0, 0, 64, 48}, 0xffffffffu, false}, true},
+        {"a translucent region", {true, translucent, {"", 0, 0, 64, 48}, 0xffffffffu}, false},
+        {"an opaque region faded", {true, opaque, {"", 0, 0, 64, 48}, 0x80808080u}, false},
+        {"short of the box's last column", {false, opaque, {"", 10, 6, 35.4f, 30}, 0xff204080u}, false},
+        {"turned a little", {false, opaque, {"", 5, 2, 45, 36, 0, 0, 1, 1, 0.05f}, 0xff204080u}, false},
+    };
+    std::mt19937 random(5);
+    Bitmap start(64, 48);
+    for (int32_t i = 0; i < 64 * 48; ++i) start.data()[i] = randomPixel(random, false);
+    const PixelBox box{13, 9, 23, 17};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Quads below the cover, the cover, and quads over it.
+        const Quad quads[] = {
+            {false, opaque, {"", 0, 0, 64, 48}, 0x80000000u},
+            {true, translucent, {"", 4.5f, 3.5f, 50, 44}, 0xffffffffu},
+            c.cover,
+            {true, translucent, {"", 20.5f, 12, 44, 30}, 0xcc202020u},
+            {false, opaque, {"", 8, 20, 30, 40, 0, 0, 1, 1, 0.3f}, 0x80402010u},
+        };
+        RenderList list(64, 48, 0xff336699);
+        for (const Quad& q : quads)
+            list.add(q.textured ? texture : nullptr, q.smooth, false, quad(q.placement, q.region, q.color));
+        const Rasterizer::Start first = Rasterizer::firstShown(start, list, &box);
+        EXPECT_EQ(first.covered, c.covers);
+        if (c.covers) {
+            const DrawQuad cover = quad(c.cover.placement, c.cover.region, c.cover.color);
+            EXPECT_EQ(std::memcmp(&list.batches()[first.batch].quads[first.quad], &cover, sizeof cover), 0)
+                << "the draw starts at the cover";
+        }
+        Bitmap drawn = start, plain = start;
+        SoftwareRenderer::drawFrame(drawn, list, &box);
+        plain.fillRect(Rectangle(box.x, box.y, box.w, box.h), list.clearColor());
+        for (const DrawBatch& batch : list.batches())
+            for (const DrawQuad& q : batch.quads) Rasterizer::drawQuadPlainly(plain, batch, q, &box);
+        int32_t wrong = 0;
+        for (int32_t i = 0; i < 64 * 48; ++i) wrong += drawn.data()[i] != plain.data()[i];
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 // The dim's stretched texture of one colour and a faint blocker still change what lies below exactly as blending says.

@@ -224,7 +224,7 @@ TEST(SdlRenderer, OnlyThePartOfTheFrameThatChangedIsDrawnAgain) {
     {
         SdlRenderer renderer(sdl);
         renderer.render(frame(1, true, true));
-        EXPECT_EQ(renderer.lastDrawn().w, W) << "the first frame is drawn whole";
+        EXPECT_TRUE(renderer.lastDrawn().whole(W, H)) << "the first frame is drawn whole";
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             if (c.repaint) {
@@ -233,15 +233,15 @@ TEST(SdlRenderer, OnlyThePartOfTheFrameThatChangedIsDrawnAgain) {
             }
             const RenderList list = frame(c.scale, c.glow, c.last);
             renderer.render(list);
-            const PixelBox box = renderer.lastDrawn();
+            const FrameBoxes& drawn = renderer.lastDrawn();
             if (!c.drawn) {
-                EXPECT_EQ(box.w * box.h, 0);
+                EXPECT_TRUE(drawn.empty());
                 continue;
             }
-            EXPECT_GT(box.w * box.h, 0);
+            EXPECT_GT(drawn.area(), 0);
             // New pixels change the last quad too, which shows the same texture.
             if (!c.repaint) {
-                EXPECT_LT(box.w * box.h, W * H / 4) << "only the changed quad's box";
+                EXPECT_LT(drawn.area(), W * H / 4) << "only the changed quad's box";
             }
             SdlRenderer whole(sdlFresh);
             whole.render(list);
@@ -254,7 +254,7 @@ TEST(SdlRenderer, OnlyThePartOfTheFrameThatChangedIsDrawnAgain) {
         }
         renderer.invalidate();
         renderer.render(frame(1, true, false));
-        EXPECT_EQ(renderer.lastDrawn().w * renderer.lastDrawn().h, W * H) << "a lost picture is drawn whole";
+        EXPECT_TRUE(renderer.lastDrawn().whole(W, H)) << "a lost picture is drawn whole";
     }
     SDL_DestroyRenderer(sdl);
     SDL_DestroyRenderer(sdlFresh);

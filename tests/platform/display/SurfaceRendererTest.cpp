@@ -244,12 +244,12 @@ TEST(SurfaceRenderer, TheWindowShowsTheSoftwarePictureAndRedrawsOnlyWhatChanged)
         }
         const RenderList list = frame(c.angle, c.scale, c.glow);
         renderer.render(list);
-        const PixelBox box = renderer.lastDrawn();
+        const FrameBoxes& drawn = renderer.lastDrawn();
         if (!c.drawn) {
-            EXPECT_TRUE(box.empty());
+            EXPECT_TRUE(drawn.empty());
         } else {
-            EXPECT_FALSE(box.empty());
-            EXPECT_LT(box.w * box.h, W * H / 4) << "only the box round what changed";
+            EXPECT_FALSE(drawn.empty());
+            EXPECT_LT(drawn.area(), W * H / 4) << "only the boxes round what changed";
         }
         renderer.present();
         const Bitmap whole = expected(list);

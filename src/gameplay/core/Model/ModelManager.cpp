@@ -58,6 +58,17 @@ void ModelManager::startPlayerMove() {
     m_board.initializePlayerMove();
 }
 
+namespace {
+
+// A move's records: a swap or a forced match with its cascade gives a few dozen, so the list grows once.
+ModelCommandList moveRecords() {
+    ModelCommandList commands;
+    commands.reserve(64);
+    return commands;
+}
+
+} // namespace
+
 ModelCommandList ModelManager::executeRegularSwap(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (std::string refusal = m_board.swapRefusal(x1, y1, x2, y2); !refusal.empty()) {
         throw ModelInputError("executeRegularSwap: " + refusal);
@@ -68,7 +79,7 @@ ModelCommandList ModelManager::executeRegularSwap(int32_t x1, int32_t y1, int32_
     if (b->type() == &JewelType::PAVINA_BOMB && a->matches()) return executePavinaSwap(*b, *a);
 
     if (m_achivementsManager) m_achivementsManager->setExecutedSpecialGem(AchivementsManager::SPECIAL_NONE);
-    ModelCommandList commands;
+    ModelCommandList commands = moveRecords();
     startPlayerMove();
     commands.push_back(m_board.swap(x1, y1, x2, y2));
     if (!processBoard(commands)) {
@@ -82,7 +93,7 @@ ModelCommandList ModelManager::executeRegularSwap(int32_t x1, int32_t y1, int32_
 }
 
 ModelCommandList ModelManager::executePavinaSwap(BoardPiece& bomb, BoardPiece& other) {
-    ModelCommandList commands;
+    ModelCommandList commands = moveRecords();
     startPlayerMove();
     const bool switched = !m_eventHub.isEventBlocked(TileMatchEvent::NAME);
     if (switched) m_eventHub.turnOffEventFiring(TileMatchEvent::NAME);
@@ -107,7 +118,7 @@ ModelCommandList ModelManager::executeBroom(int32_t x, int32_t y, const std::str
 }
 
 ForcedMatchResult ModelManager::forcePieceMatch(BoardPiece* piece) {
-    ModelCommandList commands;
+    ModelCommandList commands = moveRecords();
     m_scoreManager->informPlayerMove();
     // The piece is live (the caller found it on the board), so releasing the removed ones leaves it alone.
     m_board.initializePlayerMove();

@@ -13,7 +13,10 @@ class BombMatchPowerupCommand : public ModelCommand {
 public:
     static inline const std::string NAME = "BombMatchPowerupCommand";
 
-    explicit BombMatchPowerupCommand(const BoardPiece& piece) : ModelCommand(NAME), m_piece(piece.clone()) {}
+    // Room for all eight neighbours, so a blast takes one allocation.
+    explicit BombMatchPowerupCommand(const BoardPiece& piece) : ModelCommand(NAME), m_piece(piece.clone()) {
+        m_blownTiles.reserve(8);
+    }
 
     const BoardPiece& piece() const { return m_piece; }
     const std::vector<BombMatchMember>& blownTiles() const { return m_blownTiles; }

@@ -13,7 +13,10 @@ class SwipeMatchPowerupCommand : public ModelCommand {
 public:
     static inline const std::string NAME = "SwipeMatchPowerupCommand";
 
-    explicit SwipeMatchPowerupCommand(const BoardPiece& piece) : ModelCommand(NAME), m_piece(piece.clone()) {}
+    // Room for four sweeps of the bomb's cell and five more, so a blast takes one allocation.
+    explicit SwipeMatchPowerupCommand(const BoardPiece& piece) : ModelCommand(NAME), m_piece(piece.clone()) {
+        m_swipedTiles.reserve(24);
+    }
 
     const BoardPiece& piece() const { return m_piece; }
     const std::vector<SwipeMatchMember>& swipedTiles() const { return m_swipedTiles; }
