@@ -1,4 +1,5 @@
 #include "GameServer.h"
+#include "AcceptLoop.h"
 #include "PasswordHash.h"
 #include "ServerLog.h"
 #include "ServerRequests.h"
@@ -39,9 +40,6 @@ using platform::GameMessage;
 using platform::ObjectValue;
 
 namespace {
-
-// After an accept fails (no descriptor left, say), accepting resumes after this pause.
-constexpr std::chrono::milliseconds ACCEPT_PAUSE{100};
 
 std::string randomToken() { return SessionTokens::randomHex(32); }
 
@@ -730,21 +728,9 @@ private:
 } // namespace
 
 void GameServer::Impl::accept() {
-    acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
-        if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
-        if (ec) {
-            // Out of descriptors, say: the room port serves again once some are back.
-            log.line("", "rooms: cannot accept a connection (" + ec.message() + "); accepting again shortly");
-            acceptPause.expires_after(ACCEPT_PAUSE);
-            acceptPause.async_wait([this](beast::error_code e) {
-                if (!e) accept();
-            });
-            return;
-        }
+    acceptEach(acceptor, acceptPause, log, "rooms", [this](tcp::socket socket, std::string peer) {
         beast::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
-        const auto remote = socket.remote_endpoint(ignored);
-        std::string peer = ignored ? std::string("?") : remote.address().to_string();
         if (tls) {
             std::make_shared<RoomSession<websocket::stream<beast::ssl_stream<beast::tcp_stream>>>>(
                 *this, std::move(peer), std::move(socket), *tls)
@@ -753,7 +739,6 @@ void GameServer::Impl::accept() {
             std::make_shared<RoomSession<websocket::stream<beast::tcp_stream>>>(*this, std::move(peer), std::move(socket))
                 ->run();
         }
-        accept();
     });
 }
 

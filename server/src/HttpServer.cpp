@@ -1,4 +1,5 @@
 #include "HttpServer.h"
+#include "AcceptLoop.h"
 #include "ServerLog.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -54,9 +55,6 @@ const char* typeOf(const std::filesystem::path& file) {
     if (ext == ".mp3") return "audio/mpeg";
     return "application/octet-stream";
 }
-
-// A pause before accepting again after an accept failed, so that a full descriptor table is not polled in a loop.
-constexpr std::chrono::milliseconds ACCEPT_PAUSE{100};
 
 } // namespace
 
@@ -323,19 +321,7 @@ private:
 } // namespace
 
 void HttpServer::Impl::accept() {
-    acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
-        if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
-        if (ec) {
-            log.line("", "HTTP: cannot accept a connection (" + ec.message() + "); accepting again shortly");
-            acceptPause.expires_after(ACCEPT_PAUSE);
-            acceptPause.async_wait([this](beast::error_code e) {
-                if (!e) accept();
-            });
-            return;
-        }
-        beast::error_code addressError;
-        const auto remote = socket.remote_endpoint(addressError);
-        const std::string peer = addressError ? std::string("?") : remote.address().to_string();
+    acceptEach(acceptor, acceptPause, log, "HTTP", [this](tcp::socket socket, const std::string& peer) {
         if (!admit(peer)) {
             beast::error_code ignored;
             socket.close(ignored);
@@ -345,7 +331,6 @@ void HttpServer::Impl::accept() {
         } else {
             std::make_shared<Connection<beast::tcp_stream>>(*this, peer, std::move(socket))->run();
         }
-        accept();
     });
 }
 
