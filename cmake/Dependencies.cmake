@@ -31,7 +31,7 @@ pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_path(MP3LAME_INCLUDE_DIR lame/lame.h REQUIRED)
 find_library(MP3LAME_LIBRARY mp3lame REQUIRED)
 
-# The local game server's HTTP side.
+# The HTTP test server of the platform's tests.
 pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 if(ZARROW_TESTS)

@@ -27,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!MessageTable::matches(*row, message) || !server::ServerRequests::handles(message.type())) return 0;
 
     // A player at the first gate with a friend, both merged with social ids.
-    server::AccountStore store{std::filesystem::path()};
+    // Passwords hashed at the least cost libsodium takes: the input is the request, not the log-in.
+    server::AccountStore::Options cheap;
+    cheap.passwordCost = server::PasswordCost{1, 8 * 1024};
+    server::AccountStore store{std::filesystem::path(), cheap};
     const auto books = server::defaultBooks();
     std::string me, pal;
     store.registerUser("me", "password-me", me);
@@ -41,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store.save(account);
     }
     const platform::ObjectValue before = store.account(me).toObject();
-    server::ServerRequests::Context context{store, books, server::ServerOffers::builtIn(), me};
+    server::ServerRequests::Context context{store, books, server::ServerOffers::builtIn(), me, nullptr};
     try {
         if (const auto answer = server::ServerRequests::answer(context, message)) {
             const ReplyRow* reply = MessageTable::findReply(answer->type());
@@ -49,6 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             reply->reread(*answer);
         }
     } catch (const platform::MessageFormatError&) {
+        if (!(store.account(me).toObject() == before)) std::abort();
+        return 0;
+    } catch (const server::AccountTooLarge&) {
+        // A request that would grow the account past what its message carries changes nothing.
         if (!(store.account(me).toObject() == before)) std::abort();
         return 0;
     }

@@ -1,6 +1,7 @@
 // zarrow-server: the local game server as a process. Prints "zarrow-server http=PORT room=PORT" once both ports
 // listen, serves until SIGTERM or SIGINT.
 #include "GameServer.h"
+#include "PasswordHash.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -17,9 +18,20 @@ volatile std::sig_atomic_t s_stop = 0;
 
 void onSignal(int) { s_stop = 1; }
 
+int port(const std::string& text) {
+    const bool digits = !text.empty() && text.size() <= 5 && text.find_first_not_of("0123456789") == std::string::npos;
+    const int value = digits ? std::stoi(text) : -1;
+    if (value < 0 || value > 65535) {
+        std::cerr << "zarrow-server: not a port: " << text << "\n";
+        std::exit(2);
+    }
+    return value;
+}
+
 void usage() {
     std::cout << "usage: zarrow-server [--host ADDRESS] [--http-port N] [--room-port N] [--data DIR] [--content DIR]\n"
                  "                     [--game-id ID] [--server-version TEXT] [--cert PEM --key PEM] [--offers JSON]\n"
+                 "                     [--new-database] [--hash-cost PASSES:KIB]\n"
 #ifdef ZARROW_SERVER_TEST_SWITCH
                  "                     [--misbehave STEP=FAULT[:TIMES]]...\n"
 #endif
@@ -27,6 +39,9 @@ void usage() {
                  "Ports default to free ones; without --data the accounts live in memory only; --content serves a content\n"
                  "folder (the one holding v1.65) as the file store; --cert and --key serve HTTPS and TLS rooms; --offers\n"
                  "serves the shops, offers and weekly challenge of that file instead of the server's own.\n"
+                 "A damaged database gives way to the copy kept at the last start; with no sound copy the server does\n"
+                 "not start unless --new-database lets it set the damaged file aside and begin empty. --hash-cost sets\n"
+                 "Argon2id's passes and memory per password hash (default 2:65536, libsodium's interactive limits).\n"
 #ifdef ZARROW_SERVER_TEST_SWITCH
                  "--misbehave makes the server fail at a step (a request or reply type, \"connect\", \"joinRoom\", ...)\n"
                  "TIMES times (0: always; default 0), FAULT one of cut-before, cut-after, cut-mid-reply, silent,\n"
@@ -53,8 +68,8 @@ int main(int argc, char** argv) {
             return argv[++k];
         };
         if (arg == "--host") options.host = value();
-        else if (arg == "--http-port") options.httpPort = std::stoi(value());
-        else if (arg == "--room-port") options.roomPort = std::stoi(value());
+        else if (arg == "--http-port") options.httpPort = port(value());
+        else if (arg == "--room-port") options.roomPort = port(value());
         else if (arg == "--data") options.dataDirectory = value();
         else if (arg == "--content") options.filesDirectory = value();
         else if (arg == "--game-id") options.gameId = value();
@@ -62,6 +77,16 @@ int main(int argc, char** argv) {
         else if (arg == "--key") options.keyFile = value();
         else if (arg == "--server-version") options.serverVersion = value();
         else if (arg == "--offers") options.offersFile = value();
+        else if (arg == "--new-database") options.store.newDatabase = true;
+        else if (arg == "--hash-cost") {
+            const std::string text = value();
+            const auto cost = zarrow::server::PasswordCost::parse(text);
+            if (!cost) {
+                std::cerr << "zarrow-server: --hash-cost needs PASSES:KIB within libsodium's limits, not " << text << "\n";
+                return 2;
+            }
+            options.store.passwordCost = *cost;
+        }
 #ifdef ZARROW_SERVER_TEST_SWITCH
         else if (arg == "--misbehave") {
             const std::string rule = value();

@@ -12,15 +12,6 @@ namespace zarrow::server {
 
 namespace {
 
-std::vector<uint8_t> hashOf(const std::vector<uint8_t>& salt, const std::string& password) {
-    std::vector<uint8_t> hash(crypto_generichash_BYTES);
-    crypto_generichash_state state;
-    crypto_generichash_init(&state, salt.data(), salt.size(), hash.size());
-    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(password.data()), password.size());
-    crypto_generichash_final(&state, hash.data(), hash.size());
-    return hash;
-}
-
 std::string newUserId() {
     unsigned char bytes[12];
     randombytes_buf(bytes, sizeof bytes);
@@ -33,10 +24,27 @@ std::string newUserId() {
     return id;
 }
 
+std::unique_ptr<platform::LocalDatabase> openDatabase(const std::filesystem::path& directory,
+                                                     const AccountStore::Options& options) {
+    if (directory.empty()) return platform::LocalDatabase::openInMemory();
+    platform::LocalDatabase::OpenOptions open;
+    open.freshWhenDamaged = options.newDatabase;
+    // Every sync is a commit: one sync of the disk each, and a damaged WAL is answered by the good copy.
+    open.checkpointEachCommit = false;
+    return platform::LocalDatabase::open(directory, open);
+}
+
+// Keeps the newest `cap` rows of a table whose ids grow.
+void keepNewest(platform::LocalDatabase& db, const char* sql, size_t cap) {
+    db.query(sql).bind(1, static_cast<int64_t>(cap)).run();
+}
+
 } // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& directory)
-    : m_db(directory.empty() ? platform::LocalDatabase::openInMemory() : platform::LocalDatabase::open(directory)) {
+AccountStore::AccountStore(const std::filesystem::path& directory) : AccountStore(directory, Options{}) {}
+
+AccountStore::AccountStore(const std::filesystem::path& directory, const Options& options)
+    : m_options(options), m_db(openDatabase(directory, options)) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
     m_db->transaction([&] {
         m_db->query("CREATE TABLE IF NOT EXISTS server_users (name TEXT PRIMARY KEY NOT NULL, salt BLOB NOT NULL, "
@@ -65,40 +73,58 @@ AccountStore::AccountStore(const std::filesystem::path& directory)
     });
 }
 
-AccountStore::LoginResult AccountStore::registerUser(const std::string& name, const std::string& password,
-                                                     std::string& userId) {
-    LoginResult result = LoginResult::Ok;
+std::optional<AccountStore::StoredPassword> AccountStore::storedPassword(const std::string& name) {
+    auto q = m_db->query("SELECT salt, hash, user_id FROM server_users WHERE name = ?");
+    q.bind(1, name);
+    if (!q.step()) return std::nullopt;
+    return StoredPassword{q.blob(0), q.blob(1), q.text(2)};
+}
+
+bool AccountStore::addUser(const std::string& name, const std::string& hash, std::string& userId) {
+    bool added = false;
     m_db->transaction([&] {
         auto existing = m_db->query("SELECT user_id FROM server_users WHERE name = ?");
         existing.bind(1, name);
-        if (existing.step()) {
-            result = LoginResult::Exists;
-            return;
-        }
-        std::vector<uint8_t> salt(16);
-        randombytes_buf(salt.data(), salt.size());
-        userId = newUserId();
+        if (existing.step()) return;
+        const std::string id = newUserId();
         m_db->query("INSERT INTO server_users (name, salt, hash, user_id) VALUES (?, ?, ?, ?)")
             .bind(1, name)
-            .bind(2, salt)
-            .bind(3, hashOf(salt, password))
-            .bind(4, userId)
+            .bind(2, std::span<const uint8_t>())
+            .bind(3, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(hash.data()), hash.size()))
+            .bind(4, id)
             .run();
+        userId = id;
+        added = true;
     });
-    return result;
+    return added;
+}
+
+void AccountStore::replacePassword(const std::string& name, const StoredPassword& previous, const std::string& hash) {
+    m_db->query("UPDATE server_users SET salt = ?, hash = ? WHERE name = ? AND salt = ? AND hash = ?")
+        .bind(1, std::span<const uint8_t>())
+        .bind(2, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(hash.data()), hash.size()))
+        .bind(3, name)
+        .bind(4, previous.salt)
+        .bind(5, previous.hash)
+        .run();
+}
+
+AccountStore::LoginResult AccountStore::registerUser(const std::string& name, const std::string& password,
+                                                     std::string& userId) {
+    if (storedPassword(name)) return LoginResult::Exists;
+    return addUser(name, PasswordHash::make(password, m_options.passwordCost), userId) ? LoginResult::Ok
+                                                                                       : LoginResult::Exists;
 }
 
 AccountStore::LoginResult AccountStore::checkUser(const std::string& name, const std::string& password,
                                                   std::string& userId) {
-    auto q = m_db->query("SELECT salt, hash, user_id FROM server_users WHERE name = ?");
-    q.bind(1, name);
-    if (!q.step()) return LoginResult::UnknownUser;
-    const std::vector<uint8_t> salt = q.blob(0);
-    const std::vector<uint8_t> stored = q.blob(1);
-    const std::vector<uint8_t> given = hashOf(salt, password);
-    if (stored.size() != given.size() || sodium_memcmp(stored.data(), given.data(), given.size()) != 0)
-        return LoginResult::InvalidPassword;
-    userId = q.text(2);
+    const auto stored = storedPassword(name);
+    if (!stored) return LoginResult::UnknownUser;
+    const auto check = PasswordHash::check(stored->salt, stored->hash, password, m_options.passwordCost);
+    if (check == PasswordHash::Check::Wrong) return LoginResult::InvalidPassword;
+    if (check == PasswordHash::Check::RightButRehash)
+        replacePassword(name, *stored, PasswordHash::make(password, m_options.passwordCost));
+    userId = stored->userId;
     return LoginResult::Ok;
 }
 
@@ -138,13 +164,17 @@ void AccountStore::save(const ServerAccount& account) {
 
 void AccountStore::logError(const std::string& userId, const std::string& source, const std::string& message,
                             const std::string& trace) {
-    m_db->query("INSERT INTO server_errors (user_id, source, message, trace, time) VALUES (?, ?, ?, ?, ?)")
-        .bind(1, userId)
-        .bind(2, source)
-        .bind(3, message)
-        .bind(4, trace)
-        .bind(5, platform::Clock::i().wallTimeMs())
-        .run();
+    m_db->transaction([&] {
+        m_db->query("INSERT INTO server_errors (user_id, source, message, trace, time) VALUES (?, ?, ?, ?, ?)")
+            .bind(1, userId)
+            .bind(2, std::string_view(source).substr(0, MAX_SOURCE))
+            .bind(3, std::string_view(message).substr(0, MAX_ERROR_MESSAGE))
+            .bind(4, std::string_view(trace).substr(0, MAX_TRACE))
+            .bind(5, platform::Clock::i().wallTimeMs())
+            .run();
+        keepNewest(*m_db, "DELETE FROM server_errors WHERE id <= (SELECT MAX(id) FROM server_errors) - ?",
+                   m_options.maxErrorLog);
+    });
 }
 
 size_t AccountStore::errorCount() {
@@ -297,11 +327,15 @@ size_t AccountStore::couponsSince(const std::string& giverUser, const std::strin
 }
 
 void AccountStore::addIssueReport(const std::string& subject, const std::string& description) {
-    m_db->query("INSERT INTO server_issues (subject, description, time) VALUES (?, ?, ?)")
-        .bind(1, subject)
-        .bind(2, description)
-        .bind(3, platform::Clock::i().wallTimeMs())
-        .run();
+    m_db->transaction([&] {
+        m_db->query("INSERT INTO server_issues (subject, description, time) VALUES (?, ?, ?)")
+            .bind(1, subject)
+            .bind(2, description)
+            .bind(3, platform::Clock::i().wallTimeMs())
+            .run();
+        keepNewest(*m_db, "DELETE FROM server_issues WHERE id <= (SELECT MAX(id) FROM server_issues) - ?",
+                   m_options.maxIssueReports);
+    });
 }
 
 size_t AccountStore::issueReportCount() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PasswordHash.h"
 #include "ServerAccount.h"
 #include "platform/device/LocalDatabase.h"
 
@@ -45,16 +46,53 @@ struct GiftCoupon {
 };
 
 // The server's users and accounts in SQLite through the project's local database (WAL, synchronous FULL): one
-// user per name with a salted hash of the password, one account record per user, and the error log. Not safe for
-// use from two threads at once; the server holds one lock around it.
+// user per name with an Argon2id hash of the password, one account record per user, the error log and the issue
+// reports, each of those two kept to its newest entries. Not safe for use from two threads at once; the server
+// holds one lock around it.
 class AccountStore {
 public:
     enum class LoginResult { Ok, UnknownUser, InvalidPassword, Exists };
 
-    // In `directory`, or in memory when it is empty.
-    explicit AccountStore(const std::filesystem::path& directory);
+    struct Options {
+        PasswordCost passwordCost;
+        // A damaged database with no sound copy to restore gives way to an empty one; otherwise the store does
+        // not open.
+        bool newDatabase = false;
+        size_t maxErrorLog = 10000;
+        size_t maxIssueReports = 10000;
+    };
 
-    // A new user with that name and password; Exists when the name is taken.
+    // The longest texts an error-log entry keeps of what the game sent.
+    static constexpr size_t MAX_SOURCE = 256;
+    static constexpr size_t MAX_ERROR_MESSAGE = 4096;
+    static constexpr size_t MAX_TRACE = 8192;
+
+    // In `directory`, or in memory when it is empty. Throws platform::StoreError when the database cannot serve.
+    explicit AccountStore(const std::filesystem::path& directory);
+    AccountStore(const std::filesystem::path& directory, const Options& options);
+
+    // What a damaged database found at the open became (set aside, and the copy that replaced it); none when the
+    // database opened sound.
+    const std::optional<platform::DatabaseSetAside>& setAside() const { return m_db->setAside(); }
+    // Copies the database beside it as the generation to come back to (LocalDatabase::keepGoodCopy).
+    void keepGoodCopy() { m_db->keepGoodCopy(); }
+    const std::filesystem::path& directory() const { return m_db->directory(); }
+    const Options& options() const { return m_options; }
+
+    // A user's stored password: `salt` is empty for the Argon2id form.
+    struct StoredPassword {
+        std::vector<uint8_t> salt;
+        std::vector<uint8_t> hash;
+        std::string userId;
+    };
+    std::optional<StoredPassword> storedPassword(const std::string& name);
+    // A new user with a hash made by PasswordHash; false (nothing written) when the name is taken.
+    bool addUser(const std::string& name, const std::string& hash, std::string& userId);
+    // Replaces a user's password hash, unless it changed since `previous` was read.
+    void replacePassword(const std::string& name, const StoredPassword& previous, const std::string& hash);
+
+    // A new user with that name and password; Exists when the name is taken. Hashes under no lock of the caller's
+    // choosing: the server's own road hashes outside its lock with the calls above.
     LoginResult registerUser(const std::string& name, const std::string& password, std::string& userId);
     LoginResult checkUser(const std::string& name, const std::string& password, std::string& userId);
 
@@ -99,6 +137,7 @@ public:
     size_t issueReportCount();
 
 private:
+    Options m_options;
     std::unique_ptr<platform::LocalDatabase> m_db;
 };
 

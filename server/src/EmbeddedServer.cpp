@@ -37,6 +37,9 @@ EmbeddedServer::EmbeddedServer(const std::filesystem::path& dataDirectory,
     GameServer::Options options;
     options.host = "127.0.0.1";
     options.dataDirectory = dataDirectory / FOLDER;
+    // The game's progress lives on the device and reaches its server again at the next sync: with no sound copy
+    // of a damaged server database, the server begins empty (and says so) rather than leave the player offline.
+    options.store.newDatabase = true;
     std::error_code ec;
     if (std::filesystem::is_directory(contentDirectory, ec)) options.filesDirectory = contentDirectory;
     platform::Settings& settings = platform::Settings::i();

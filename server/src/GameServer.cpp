@@ -1,21 +1,30 @@
 #include "GameServer.h"
+#include "AcceptLoop.h"
+#include "PasswordHash.h"
+#include "ServerLog.h"
 #include "ServerRequests.h"
+#include "SessionTokens.h"
 
 #include "protocol/MessageTable.h"
 #include "protocol/Messages.h"
 #include "platform/backend/GameMessage.h"
 #include "platform/object/ObjectValue.h"
 
+#include "platform/device/LocalDatabase.h"
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
-#include <httplib.h>
 #include <sodium.h>
 
+#include <algorithm>
+#include <cctype>
+#include <ctime>
 #include <deque>
 #include <iostream>
 
@@ -32,28 +41,11 @@ using platform::ObjectValue;
 
 namespace {
 
-constexpr size_t kMaxBody = 64 * 1024;
+std::string randomToken() { return SessionTokens::randomHex(32); }
 
-std::string randomToken() {
-    unsigned char bytes[32];
-    randombytes_buf(bytes, sizeof bytes);
-    static const char* digits = "0123456789abcdef";
-    std::string token;
-    for (unsigned char b : bytes) {
-        token += digits[b >> 4];
-        token += digits[b & 15];
-    }
-    return token;
-}
+void answerJson(HttpResponse& res, int status, const ObjectValue& body) { res.json(status, body.dump()); }
 
-void answerJson(httplib::Response& res, int status, const ObjectValue& body) {
-    res.status = status;
-    res.set_content(body.dump(), "application/json");
-}
-
-void answerError(httplib::Response& res, int status, const char* error) {
-    answerJson(res, status, {{"error", error}});
-}
+void answerError(HttpResponse& res, int status, const char* error) { answerJson(res, status, {{"error", error}}); }
 
 std::string bearer(const std::string& header) {
     static const std::string prefix = "Bearer ";
@@ -93,36 +85,150 @@ GameMessage overcounted(const GameMessage& message) {
     return out;
 }
 
+// One-time codes that let an issue report in without a session token: each ends the description of a
+// "validationError" sent to a logged-in player, whose game reports that description.
+class ReportCodes {
+public:
+    static constexpr int64_t LIFETIME_MS = 10 * 60 * 1000;
+    static constexpr size_t MAX_CODES = 10000;
+
+    std::string issue(int64_t now) {
+        std::string code = SessionTokens::randomHex(16);
+        std::lock_guard lock(m_mutex);
+        if (m_codes.size() >= MAX_CODES) {
+            std::erase_if(m_codes, [&](const auto& entry) { return entry.second <= now; });
+            // Still full: the oldest half goes.
+            while (m_codes.size() >= MAX_CODES / 2) m_codes.erase(std::min_element(m_codes.begin(), m_codes.end(),
+                [](const auto& a, const auto& b) { return a.second < b.second; }));
+        }
+        m_codes[code] = now + LIFETIME_MS;
+        return code;
+    }
+    // The code that ends the description is live: it is used up.
+    bool take(const std::string& description, int64_t now) {
+        static const std::string prefix = " (report ";
+        const size_t at = description.rfind(prefix);
+        if (at == std::string::npos || description.empty() || description.back() != ')') return false;
+        const std::string code = description.substr(at + prefix.size(), description.size() - at - prefix.size() - 1);
+        std::lock_guard lock(m_mutex);
+        const auto it = m_codes.find(code);
+        if (it == m_codes.end() || it->second <= now) return false;
+        m_codes.erase(it);
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<std::string, int64_t> m_codes;
+};
+
+// A whole number of milliseconds of the monotonic clock.
+int64_t steadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A text field of a JSON body; "" when absent or of another kind.
+std::string textOf(const ObjectValue& body, const char* key) {
+    const auto it = body.find(key);
+    return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// "%XX" escapes decoded; none for a bad escape or a NUL, which no file name holds.
+std::optional<std::string> percentDecoded(const std::string& text) {
+    std::string out;
+    for (size_t k = 0; k < text.size(); ++k) {
+        char c = text[k];
+        if (c == '%') {
+            if (k + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[k + 1])) ||
+                !std::isxdigit(static_cast<unsigned char>(text[k + 2])))
+                return std::nullopt;
+            c = static_cast<char>(std::stoi(text.substr(k + 1, 2), nullptr, 16));
+            k += 2;
+        }
+        if (c == '\0') return std::nullopt;
+        out += c;
+    }
+    return out;
+}
+
+// `path` lies inside `folder`; both canonical.
+bool inside(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    auto f = folder.begin();
+    auto p = path.begin();
+    for (; f != folder.end(); ++f, ++p)
+        if (p == path.end() || *f != *p) return false;
+    return p != path.end();
+}
+
+std::ostream& logStream(const GameServer::Options& options) { return options.log ? *options.log : std::cerr; }
+
+AccountStore openStore(const GameServer::Options& options) {
+    try {
+        return AccountStore(options.dataDirectory, options.store);
+    } catch (const platform::StoreError& e) {
+        throw std::runtime_error(std::string("zarrow-server: ") + e.what() +
+                                 "; --new-database sets a damaged database aside and begins with an empty one");
+    }
+}
+
 } // namespace
 
 struct GameServer::Impl {
     GameServer& owner;
+    ServerLog log;
     AccountStore store;
     ServerOffers offers;
     std::mutex storeMutex;
-    std::map<std::string, std::string> tokens; // token -> user id
+    SessionTokens tokens;
+    LoginGuard guard;
+    ReportCodes reportCodes;
     std::map<std::string, size_t> handledCounts;
-    std::unique_ptr<httplib::Server> httpServer;
     std::unique_ptr<ssl::context> tls;
-    std::thread httpThread;
+    std::unique_ptr<HttpServer> http;
+    std::filesystem::path filesRoot;
     net::io_context io;
     tcp::acceptor acceptor{io};
+    net::steady_timer acceptPause{io};
     std::thread roomThread;
-    bool running = false;
 
     Impl(GameServer& server, const Options& options)
-        : owner(server), store(options.dataDirectory),
-          offers(options.offersFile.empty() ? ServerOffers::builtIn() : ServerOffers::load(options.offersFile)) {}
+        : owner(server), log(logStream(options), options.logLines, options.logWindow), store(openStore(options)),
+          offers(options.offersFile.empty() ? ServerOffers::builtIn() : ServerOffers::load(options.offersFile)),
+          tokens(options.tokenLifetime), guard(options.logins) {}
 
     Fault fault(const std::string& step) { return owner.fault(step); }
     const Options& options() const { return owner.m_options; }
     void roomJoined() { ++owner.m_roomConnections; }
 
-    std::optional<std::string> userOfToken(const std::string& token) {
-        std::lock_guard lock(storeMutex);
-        auto it = tokens.find(token);
-        if (it == tokens.end()) return std::nullopt;
-        return it->second;
+    std::optional<std::string> userOfToken(const std::string& token) { return tokens.userOf(token, steadyMs()); }
+
+    // What a damaged database became at this start, and the generation kept for the next one.
+    void keepGeneration() {
+        const std::filesystem::path file = store.directory() / platform::LocalDatabase::FILE_NAME;
+        if (const auto& aside = store.setAside()) {
+            std::string text = "the database " + file.string() + " was damaged (" + aside->reason + "); it was kept as " +
+                               aside->keptAs.string() + "; ";
+            if (!aside->restoredFrom.empty()) {
+                const std::time_t seconds = static_cast<std::time_t>(aside->restoredCopyTimeMs / 1000);
+                char when[32] = "";
+                std::tm tm{};
+                gmtime_r(&seconds, &tm);
+                std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", &tm);
+                text += "the copy kept at the start of " + std::string(when) + " (" + aside->restoredFrom.string() +
+                        ") was restored, and what came after it is lost";
+            } else {
+                text += "it begins empty" +
+                        (aside->copyProblem.empty() ? std::string() : " (the copy could not serve: " + aside->copyProblem + ")");
+            }
+            log.notice(text);
+        }
+        if (store.directory().empty()) return;
+        try {
+            store.keepGoodCopy();
+        } catch (const std::exception& e) {
+            log.notice(std::string("no copy of the database kept at this start: ") + e.what());
+        }
     }
 
     // The room of a player who merged a social account is "fb" and that social id; it is theirs only while the
@@ -147,113 +253,158 @@ struct GameServer::Impl {
         return given.size() == key.size() && sodium_memcmp(given.data(), key.data(), key.size()) == 0;
     }
 
-    void logIn(const httplib::Request& req, httplib::Response& res, bool registering) {
-        ++owner.m_httpRequests;
+    // "validationError" with a code the player's game may report it with.
+    GameMessage validationError(const std::string& what) {
+        return protocol::write(protocol::ValidationError{what + " (report " + reportCodes.issue(steadyMs()) + ")"});
+    }
+
+    static void tooManyAttempts(HttpResponse& res, int64_t waitMs) {
+        answerError(res, 429, "TooManyAttempts");
+        res.headers.emplace_back("Retry-After", std::to_string((waitMs + 999) / 1000));
+    }
+
+    void logIn(const HttpRequest& req, HttpResponse& res, bool registering) {
         const Fault fault = owner.fault(registering ? "register" : "connect");
         if (fault == Fault::Refuse) return answerError(res, 503, "Unavailable");
-        if (req.body.size() > kMaxBody) return answerError(res, 413, "BadRequest");
-        if (!keyMatches(bearer(req.get_header_value("Authorization")))) return answerError(res, 401, "InvalidToken");
+        if (!keyMatches(bearer(req.header("authorization")))) return answerError(res, 401, "InvalidToken");
         ObjectValue body = ObjectValue::parse(req.body, nullptr, false);
         if (!body.is_object() || !body.contains("userName") || !body.contains("password") ||
             !body["userName"].is_string() || !body["password"].is_string())
             return answerError(res, 400, "BadRequest");
-        const std::string gameId = body.value("gameId", std::string());
+        const std::string gameId = textOf(body, "gameId");
         if (!owner.m_options.gameId.empty() && gameId != owner.m_options.gameId)
             return answerError(res, 403, "WrongGame");
         const std::string name = body["userName"].get<std::string>();
         const std::string password = body["password"].get<std::string>();
-        if (name.empty() || name.size() > 128 || password.size() < 8 || password.size() > 256)
+        if (name.empty() || name.size() > 128 || name.find('\0') != std::string::npos || password.size() < 8 ||
+            password.size() > 256)
             return answerError(res, 400, "BadRequest");
+        const int64_t now = steadyMs();
+        if (const int64_t wait = guard.waitBeforeLogIn(name, req.peer, now)) return tooManyAttempts(res, wait);
+        const PasswordCost& cost = options().store.passwordCost;
         std::string userId;
-        std::lock_guard lock(storeMutex);
-        const auto result = registering ? store.registerUser(name, password, userId) : store.checkUser(name, password, userId);
-        switch (result) {
-        case AccountStore::LoginResult::Exists:
-            return answerError(res, 409, "UserExists");
-        case AccountStore::LoginResult::UnknownUser:
-            return answerError(res, 404, "UnknownUser");
-        case AccountStore::LoginResult::InvalidPassword:
-            return answerError(res, 401, "InvalidPassword");
-        case AccountStore::LoginResult::Ok:
-            break;
+        if (registering) {
+            {
+                std::lock_guard lock(storeMutex);
+                if (store.storedPassword(name)) return answerError(res, 409, "UserExists");
+            }
+            if (const int64_t wait = guard.takeRegistration(req.peer, now)) return tooManyAttempts(res, wait);
+            // Hashed outside the lock: it takes a while by design, and the rooms must not wait for it.
+            const std::string hash = PasswordHash::make(password, cost);
+            std::lock_guard lock(storeMutex);
+            if (!store.addUser(name, hash, userId)) return answerError(res, 409, "UserExists");
+        } else {
+            std::optional<AccountStore::StoredPassword> stored;
+            {
+                std::lock_guard lock(storeMutex);
+                stored = store.storedPassword(name);
+            }
+            if (!stored) {
+                guard.failed("", req.peer, now);
+                return answerError(res, 404, "UnknownUser");
+            }
+            const PasswordHash::Check check = PasswordHash::check(stored->salt, stored->hash, password, cost);
+            if (check == PasswordHash::Check::Wrong) {
+                guard.failed(name, req.peer, now);
+                return answerError(res, 401, "InvalidPassword");
+            }
+            if (check == PasswordHash::Check::RightButRehash) {
+                const std::string hash = PasswordHash::make(password, cost);
+                std::lock_guard lock(storeMutex);
+                store.replacePassword(name, *stored, hash);
+            }
+            guard.succeeded(name);
+            userId = stored->userId;
         }
         if (fault == Fault::CutAfterApply) {
             // The server took the log-in; the answer is lost on the way.
             res.status = 500;
             return;
         }
-        const std::string token = randomToken();
-        tokens[token] = userId;
-        answerJson(res, 200, {{"userId", userId}, {"token", token}});
+        answerJson(res, 200, {{"userId", userId}, {"token", tokens.issue(userId, steadyMs())}});
+    }
+
+    void serveFile(const HttpRequest& req, HttpResponse& res, const std::string& prefix) {
+        const auto name = percentDecoded(req.path.substr(prefix.size()));
+        if (!name) return answerError(res, 400, "BadRequest");
+        std::filesystem::path relative;
+        for (size_t start = 0; start <= name->size();) {
+            const size_t slash = std::min(name->find('/', start), name->size());
+            const std::string part = name->substr(start, slash - start);
+            if (part == "..") return answerError(res, 404, "NotFound");
+            if (!part.empty() && part != ".") relative /= part;
+            start = slash + 1;
+        }
+        std::error_code ec;
+        const std::filesystem::path real = std::filesystem::canonical(filesRoot / relative, ec);
+        // A link inside the folder serves only what lies inside it too.
+        if (ec || relative.empty() || !inside(filesRoot, real) || !std::filesystem::is_regular_file(real, ec))
+            return answerError(res, 404, "NotFound");
+        res.file = real;
     }
 
     void startHttp(const Options& options) {
         if (!options.certificateFile.empty()) {
-            auto secure = std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
-            if (!secure->is_valid()) throw std::runtime_error("zarrow-server: cannot use the certificate or its key");
-            httpServer = std::move(secure);
             tls = std::make_unique<ssl::context>(ssl::context::tls_server);
             tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
                              ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
-            tls->use_certificate_chain_file(options.certificateFile.string());
-            tls->use_private_key_file(options.keyFile.string(), ssl::context::pem);
-        } else {
-            httpServer = std::make_unique<httplib::Server>();
+            beast::error_code ec;
+            tls->use_certificate_chain_file(options.certificateFile.string(), ec);
+            if (!ec) tls->use_private_key_file(options.keyFile.string(), ssl::context::pem, ec);
+            if (ec) throw std::runtime_error("zarrow-server: cannot use the certificate or its key: " + ec.message());
         }
-        httplib::Server& http = *httpServer;
-        http.set_payload_max_length(kMaxBody);
-        // A connection waits at most a second for its request, so stopping the server never waits long for it.
-        http.set_keep_alive_timeout(1);
-        // One request a connection: the library waits for a further request by waking every 10 ms, which a game
-        // at rest, pinging its own server every second, would do all the time.
-        http.set_keep_alive_max_count(1);
-        // What the game's connection monitor samples.
-        http.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
-        http.Post("/register", [this](const httplib::Request& req, httplib::Response& res) { logIn(req, res, true); });
-        http.Post("/connect", [this](const httplib::Request& req, httplib::Response& res) { logIn(req, res, false); });
-        http.Post("/errorlog", [this](const httplib::Request& req, httplib::Response& res) {
-            ++owner.m_httpRequests;
-            const auto user = userOfToken(bearer(req.get_header_value("Authorization")));
+        http = std::make_unique<HttpServer>(options.http, tls.get(), log);
+        auto counted = [this](auto handler) {
+            return [this, handler](const HttpRequest& req, HttpResponse& res) {
+                ++owner.m_httpRequests;
+                handler(req, res);
+            };
+        };
+        // What the game's connection monitor samples; answered at once, whatever the workers are doing.
+        http->route("GET", "/ping", counted([](const HttpRequest&, HttpResponse& res) { res.body = "ok"; }), true);
+        http->route("POST", "/register", counted([this](const HttpRequest& req, HttpResponse& res) { logIn(req, res, true); }));
+        http->route("POST", "/connect", counted([this](const HttpRequest& req, HttpResponse& res) { logIn(req, res, false); }));
+        http->route("POST", "/errorlog", counted([this](const HttpRequest& req, HttpResponse& res) {
+            const auto user = userOfToken(bearer(req.header("authorization")));
             if (!user) return answerError(res, 401, "InvalidToken");
             ObjectValue body = ObjectValue::parse(req.body, nullptr, false);
             if (!body.is_object()) return answerError(res, 400, "BadRequest");
             std::lock_guard lock(storeMutex);
-            store.logError(*user, body.value("source", std::string()), body.value("message", std::string()),
-                           body.value("stackTrace", std::string()));
+            store.logError(*user, textOf(body, "source"), textOf(body, "message"), textOf(body, "stackTrace"));
             answerJson(res, 200, ObjectValue::object());
-        });
-        http.Post("/issues.json", [this](const httplib::Request& req, httplib::Response& res) {
-            ++owner.m_httpRequests;
+        }));
+        http->route("POST", "/issues.json", counted([this](const HttpRequest& req, HttpResponse& res) {
             ObjectValue body = ObjectValue::parse(req.body, nullptr, false);
             if (!body.is_object() || !body.contains("subject") || !body["subject"].is_string() ||
                 !body.contains("description") || !body["description"].is_string())
                 return answerError(res, 400, "BadRequest");
+            const std::string description = body["description"].get<std::string>();
+            // A logged-in player's report: by their token, or by the code of the error the server sent them.
+            if (!userOfToken(bearer(req.header("authorization"))) && !reportCodes.take(description, steadyMs()))
+                return answerError(res, 401, "InvalidToken");
             std::lock_guard lock(storeMutex);
-            store.addIssueReport(body["subject"].get<std::string>().substr(0, 256),
-                                 body["description"].get<std::string>().substr(0, 4096));
+            store.addIssueReport(body["subject"].get<std::string>().substr(0, 256), description.substr(0, 4096));
             answerJson(res, 201, ObjectValue::object());
-        });
+        }));
         if (!options.filesDirectory.empty()) {
-            // The game asks for its content under "/<game name>/content/v<version>/...".
-            if (!http.set_mount_point("/files/ZarrowProd/content", options.filesDirectory.string()))
+            std::error_code ec;
+            filesRoot = std::filesystem::canonical(options.filesDirectory, ec);
+            if (ec || !std::filesystem::is_directory(filesRoot, ec))
                 throw std::runtime_error("zarrow-server: no file store folder " + options.filesDirectory.string());
+            // The game asks for its content under "/<game name>/content/v<version>/...".
+            static const std::string prefix = "/files/ZarrowProd/content/";
+            http->route("GET", prefix, counted([this](const HttpRequest& req, HttpResponse& res) {
+                serveFile(req, res, prefix);
+            }), true);
         }
-        http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-            if (req.method == "GET") ++owner.m_httpRequests;
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
-        const int port = options.httpPort > 0 ? (http.bind_to_port(options.host, options.httpPort) ? options.httpPort : -1)
-                                              : http.bind_to_any_port(options.host);
-        if (port <= 0) throw std::runtime_error("zarrow-server: cannot bind the HTTP port on " + options.host);
-        owner.m_httpPort = port;
-        httpThread = std::thread([this] { httpServer->listen_after_bind(); });
-        // A stop that came before the thread listens would be missed, and the join would wait for ever.
-        for (int k = 0; k < 5000 && !httpServer->is_running(); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        owner.m_httpPort = http->start(options.host, options.httpPort);
     }
 
     void startRooms(const Options& options) {
-        const tcp::endpoint endpoint(net::ip::make_address(options.host), static_cast<unsigned short>(options.roomPort));
         beast::error_code ec;
+        const auto address = net::ip::make_address(options.host, ec);
+        if (ec) throw std::runtime_error("zarrow-server: not an address to listen on: " + options.host);
+        const tcp::endpoint endpoint(address, static_cast<unsigned short>(options.roomPort));
         acceptor.open(endpoint.protocol(), ec);
         if (!ec) acceptor.set_option(net::socket_base::reuse_address(true), ec);
         if (!ec) acceptor.bind(endpoint, ec);
@@ -261,7 +412,17 @@ struct GameServer::Impl {
         if (ec) throw std::runtime_error("zarrow-server: cannot bind the room port: " + ec.message());
         owner.m_roomPort = acceptor.local_endpoint().port();
         accept();
-        roomThread = std::thread([this] { io.run(); });
+        roomThread = std::thread([this] {
+            // What a session lets escape is its own failure, never the server's.
+            for (;;) {
+                try {
+                    io.run();
+                    return;
+                } catch (const std::exception& e) {
+                    log.line("", std::string("rooms: ") + e.what());
+                }
+            }
+        });
     }
 
     void accept();
@@ -273,7 +434,8 @@ template <class Stream>
 class RoomSession : public std::enable_shared_from_this<RoomSession<Stream>> {
 public:
     template <class... Args>
-    RoomSession(GameServer::Impl& impl, Args&&... args) : m_ws(std::forward<Args>(args)...), m_impl(impl) {}
+    RoomSession(GameServer::Impl& impl, std::string peer, Args&&... args)
+        : m_ws(std::forward<Args>(args)...), m_impl(impl), m_peer(std::move(peer)) {}
 
     void run() {
         auto self = this->shared_from_this();
@@ -294,10 +456,8 @@ private:
                          [self](beast::error_code ec, size_t) { self->onUpgradeRequest(ec); });
     }
 
-public:
-
-private:
     Fault fault(const std::string& step) { return m_impl.fault(step); }
+    void log(const std::string& text) { m_impl.log.line(m_peer, text); }
 
     void refuseUpgrade(http::status status) {
         auto response = std::make_shared<http::response<http::string_body>>(status, m_request.version());
@@ -337,12 +497,19 @@ private:
             message = platform::decodeFrame(
                 std::span<const uint8_t>(static_cast<const uint8_t*>(data.data()), data.size()), "client frame");
         } catch (const platform::MessageFormatError& e) {
-            std::cerr << "zarrow-server: " << e.what() << "\n";
+            log(e.what());
             return cut();
         }
         m_buffer.consume(m_buffer.size());
-        if (!m_joined) join(message);
-        else handle(message);
+        // A request that fails, whatever failed (the store, a full disk), fails alone: its room closes and the
+        // game rejoins.
+        try {
+            if (!m_joined) join(message);
+            else handle(message);
+        } catch (const std::exception& e) {
+            log("a request of the room of " + m_userId + " failed: " + e.what());
+            return cut();
+        }
         if (!m_closed && !m_frozen) readNext();
     }
 
@@ -379,7 +546,7 @@ private:
         const RequestRow* row = MessageTable::find(type);
         // Requests the server does not know, or not in their layout, get nothing.
         if (!row || !MessageTable::matches(*row, message)) {
-            std::cerr << "zarrow-server: a request out of its layout refused\n";
+            log("a request out of its layout refused");
             return;
         }
         if (row->replyType.empty()) {
@@ -399,7 +566,7 @@ private:
         GameMessage reply;
         std::optional<GameMessage> previous;
         if (const auto last = m_lastReplies.find(replyType); last != m_lastReplies.end()) previous = last->second;
-        {
+        try {
             std::lock_guard lock(m_impl.storeMutex);
             ServerAccount account = m_impl.store.account(m_userId);
             if (type == "prepareAccount") {
@@ -419,14 +586,14 @@ private:
                 try {
                     request = sync::SyncRequest::read(message);
                 } catch (const platform::MessageFormatError& e) {
-                    std::cerr << "zarrow-server: sync refused: " << e.what() << "\n";
+                    log(std::string("sync refused: ") + e.what());
                     return;
                 }
                 if (account.lastAck) previous = account.lastAck->toMessage();
                 std::string why;
                 auto ack = account.applySync(request, m_impl.options().books, &why);
                 if (!ack) {
-                    std::cerr << "zarrow-server: sync refused: " << why << "\n";
+                    log("sync refused: " + why);
                     return;
                 }
                 // Applied and its answer kept in one transaction, so a repeat is answered, not applied again.
@@ -435,17 +602,22 @@ private:
             } else {
                 std::optional<GameMessage> answer;
                 try {
-                    ServerRequests::Context context{m_impl.store, m_impl.options().books, m_impl.offers, m_userId};
+                    ServerRequests::Context context{m_impl.store, m_impl.options().books, m_impl.offers, m_userId,
+                                                    [this](const std::string& text) { log(text); }};
                     answer = ServerRequests::answer(context, message);
                 } catch (const platform::MessageFormatError& e) {
                     // The position at fault, never the contents.
-                    std::cerr << "zarrow-server: " << type << " refused: " << e.what() << "\n";
+                    log(type + " refused: " + e.what());
                     return;
                 }
                 if (!answer) return;
                 reply = std::move(*answer);
             }
             ++m_impl.handledCounts[type];
+        } catch (const AccountTooLarge& e) {
+            // Nothing of the request was stored; the player hears that their data cannot grow so.
+            log(type + " refused: " + e.what());
+            return send(m_impl.validationError("the server refused " + type + ": " + e.what()));
         }
         m_lastReplies[replyType] = reply;
         switch (f) {
@@ -476,7 +648,7 @@ private:
         case Fault::OtherId:
             return send(withId(reply, "other-" + randomToken()));
         case Fault::ValidationError:
-            return send(protocol::write(protocol::ValidationError{"the server found the data of " + replyType + " invalid"}));
+            return send(m_impl.validationError("the server found the data of " + replyType + " invalid"));
         case Fault::Overcount:
             return send(overcounted(reply));
         case Fault::OtherBook: {
@@ -499,7 +671,15 @@ private:
 
     void send(const GameMessage& message) {
         if (m_closed) return;
-        m_out.push_back(platform::encodeFrame(message));
+        std::vector<uint8_t> frame = platform::encodeFrame(message);
+        // A client that sends and never reads would have its answers pile up here.
+        if (m_out.size() >= m_impl.options().maxWaitingReplies ||
+            m_outBytes + frame.size() > m_impl.options().maxWaitingReplyBytes) {
+            log("a room that reads no answers closed: " + std::to_string(m_out.size()) + " answers waiting");
+            return cut();
+        }
+        m_outBytes += frame.size();
+        m_out.push_back(std::move(frame));
         if (!m_writing) writeNext();
     }
 
@@ -511,6 +691,7 @@ private:
         m_writing = true;
         auto self = this->shared_from_this();
         m_ws.async_write(net::buffer(m_out.front()), [self](beast::error_code ec, size_t) {
+            self->m_outBytes -= self->m_out.front().size();
             self->m_out.pop_front();
             if (ec) {
                 self->m_writing = false;
@@ -530,6 +711,7 @@ private:
 
     Stream m_ws;
     GameServer::Impl& m_impl;
+    const std::string m_peer;
     beast::flat_buffer m_buffer;
     http::request<http::string_body> m_request;
     std::string m_userId;
@@ -539,23 +721,24 @@ private:
     // The last reply of each type on this room, which a replayed or out-of-order fault sends again.
     std::map<std::string, GameMessage> m_lastReplies;
     std::deque<std::vector<uint8_t>> m_out;
+    size_t m_outBytes = 0;
     bool m_writing = false;
 };
 
 } // namespace
 
 void GameServer::Impl::accept() {
-    acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
-        if (ec) return;
+    acceptEach(acceptor, acceptPause, log, "rooms", [this](tcp::socket socket, std::string peer) {
         beast::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
         if (tls) {
-            std::make_shared<RoomSession<websocket::stream<beast::ssl_stream<beast::tcp_stream>>>>(*this, std::move(socket), *tls)
+            std::make_shared<RoomSession<websocket::stream<beast::ssl_stream<beast::tcp_stream>>>>(
+                *this, std::move(peer), std::move(socket), *tls)
                 ->run();
         } else {
-            std::make_shared<RoomSession<websocket::stream<beast::tcp_stream>>>(*this, std::move(socket))->run();
+            std::make_shared<RoomSession<websocket::stream<beast::tcp_stream>>>(*this, std::move(peer), std::move(socket))
+                ->run();
         }
-        accept();
     });
 }
 
@@ -566,15 +749,19 @@ GameServer::~GameServer() { stop(); }
 void GameServer::start() {
     if (m_impl) return;
     m_impl = std::make_unique<Impl>(*this, m_options);
-    m_impl->startHttp(m_options);
-    m_impl->startRooms(m_options);
-    m_impl->running = true;
+    try {
+        m_impl->keepGeneration();
+        m_impl->startHttp(m_options);
+        m_impl->startRooms(m_options);
+    } catch (...) {
+        stop();
+        throw;
+    }
 }
 
 void GameServer::stop() {
     if (!m_impl) return;
-    m_impl->httpServer->stop();
-    if (m_impl->httpThread.joinable()) m_impl->httpThread.join();
+    if (m_impl->http) m_impl->http->stop();
     m_impl->io.stop();
     if (m_impl->roomThread.joinable()) m_impl->roomThread.join();
     m_impl.reset();
@@ -602,9 +789,7 @@ std::pair<std::string, std::string> GameServer::testSession(const std::string& u
     std::string userId;
     if (m_impl->store.registerUser(userName, "password-" + userName, userId) != AccountStore::LoginResult::Ok)
         throw std::logic_error("user exists: " + userName);
-    const std::string token = randomToken();
-    m_impl->tokens[token] = userId;
-    return {userId, token};
+    return {userId, m_impl->tokens.issue(userId, steadyMs())};
 }
 
 void GameServer::testEdit(const std::function<void(AccountStore&)>& edit) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "AccountStore.h"
+#include "HttpServer.h"
+#include "LoginGuard.h"
 #include "ServerOffers.h"
 #include "TestSwitch.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,12 +24,18 @@ namespace zarrow::server {
 // unless told otherwise, ephemeral ports by default. Accounts live in an AccountStore.
 //
 // Log-in: POST /register and /connect with {gameId, userName, password, segments} answer {userId, token}, or an
-// error status with {"error": "UnknownUser" | "InvalidPassword" | "UserExists" | "WrongGame" | "BadRequest"}.
+// error status with {"error": "UnknownUser" | "InvalidPassword" | "UserExists" | "WrongGame" | "BadRequest" |
+// "TooManyAttempts"}; the last, with 429 and a Retry-After header, while the account or the address waits after
+// failed log-ins, or the address has registered too many accounts of late.
 // GET /ping answers "ok". POST /errorlog with the token as "Authorization: Bearer". POST /issues.json takes the
-// game's report of invalid data ({project_id, subject, description}). GET /files/ZarrowProd/content/... serves the content
-// folder as the file store.
+// game's report of invalid data ({project_id, subject, description}) with a token, or with the report code that a
+// "validationError" sent to a logged-in player ends its description with. GET /files/ZarrowProd/content/... serves
+// the content folder as the file store, nothing outside it.
 // Rooms: the upgrade needs the token; the first message is "joinRoom" and a player may join only the room named by
-// their own user id, or by "fb" and the social id their account merged.
+// their own user id, or by "fb" and the social id their account merged. A request that would grow the account past
+// what a message can carry is answered by "validationError" and changes nothing; a request that fails (the store,
+// a full disk) closes its room and is logged; the server goes on.
+// The log (stderr) has one line per event, client text made printable and cut, at most so many lines per client.
 class GameServer {
 public:
     struct Options {
@@ -47,6 +57,19 @@ public:
         std::map<std::string, int32_t> books = defaultBooks();
         // The offers file (JSON); empty serves the server's own offers.
         std::filesystem::path offersFile;
+        // The password hashes' cost, the answer to a damaged database, the error log's and issue table's bounds.
+        AccountStore::Options store;
+        HttpServer::Limits http;
+        LoginGuard::Limits logins;
+        // How long a session token serves after its log-in.
+        std::chrono::milliseconds tokenLifetime{24 * 60 * 60 * 1000};
+        // Replies waiting to be written to one room; a room past either bound is closed.
+        size_t maxWaitingReplies = 64;
+        size_t maxWaitingReplyBytes = 4 * 1024 * 1024;
+        // Where the log goes (stderr when null), and how many lines one client may have in it per window.
+        std::ostream* log = nullptr;
+        size_t logLines = 20;
+        std::chrono::milliseconds logWindow{10'000};
     };
 
     explicit GameServer(Options options);
@@ -54,7 +77,10 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    // Binds both ports and starts serving; throws std::runtime_error when a port cannot be bound.
+    // Opens the accounts, keeps a copy of them as the generation a damaged database goes back to, binds both ports
+    // and starts serving. A damaged database gives way to that copy, and the log says so; with no sound copy the
+    // start fails unless the options allow an empty database. Throws std::runtime_error when the database cannot
+    // serve or a port cannot be bound.
     void start();
     // Stops serving and closes every room; idempotent.
     void stop();

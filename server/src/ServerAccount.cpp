@@ -11,8 +11,13 @@ using platform::ObjectValue;
 
 namespace {
 
-ObjectValue encodeMessage(const platform::GameMessage& m) {
-    return ObjectValue::binary(platform::encodeFrame(m));
+// Each part of the record is stored as the message that carries it, so it is kept only while that message can
+// travel and be read back.
+template <class R>
+ObjectValue encodeRecord(const R& record) {
+    std::optional<std::vector<uint8_t>> frame = protocol::frameOf(record);
+    if (!frame) throw AccountTooLarge();
+    return ObjectValue::binary(std::move(*frame));
 }
 
 platform::GameMessage decodeMessage(const ObjectValue& v) {
@@ -313,9 +318,9 @@ ObjectValue ServerAccount::toObject() const {
     global.completedBooks = completedBooks;
     global.unlockedBooks = unlockedBooks;
     global.syncId = lastSyncId;
-    ObjectValue record = {{"userId", userId}, {"global", encodeMessage(global.toMessage())}};
+    ObjectValue record = {{"userId", userId}, {"global", encodeRecord(global)}};
     ObjectValue bookRecords = ObjectValue::object();
-    for (const auto& [key, state] : books) bookRecords[key] = encodeMessage(asAck(key, state).toMessage());
+    for (const auto& [key, state] : books) bookRecords[key] = encodeRecord(asAck(key, state));
     record["books"] = std::move(bookRecords);
     ObjectValue extras = ObjectValue::object();
     for (const auto& [key, state] : books) extras[key] = extrasOf(state);
@@ -325,7 +330,7 @@ ObjectValue ServerAccount::toObject() const {
     record["player"] = {{"socialId", socialId}, {"grantedLives", grantedLives}, {"tutorials", tutorials},
                         {"music", music},       {"effects", effects},           {"email", email},
                         {"currentBook", currentBook}, {"challengeScores", challenge}};
-    if (lastAck) record["lastAck"] = encodeMessage(lastAck->toMessage());
+    if (lastAck) record["lastAck"] = encodeRecord(*lastAck);
     return record;
 }
 

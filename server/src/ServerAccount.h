@@ -7,10 +7,18 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace zarrow::server {
+
+// An account that would hold more than a room message can carry: it could be neither read back nor sent. Thrown
+// before anything of it is stored.
+class AccountTooLarge : public std::runtime_error {
+public:
+    AccountTooLarge() : std::runtime_error("the account would hold more than a message can carry") {}
+};
 
 // What the server keeps of one book of a player.
 struct BookState {
@@ -94,6 +102,7 @@ struct ServerAccount {
                                            std::string* why = nullptr);
     sync::StatsReply stats(const std::string& book, int32_t levelsAvailable);
 
+    // Throws AccountTooLarge when a part of the account is past what its message can carry.
     platform::ObjectValue toObject() const;
     static ServerAccount fromObject(const platform::ObjectValue& object);
 };

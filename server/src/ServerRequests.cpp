@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <iostream>
 #include <numeric>
 #include <set>
 #include <unordered_map>
@@ -85,6 +84,9 @@ struct Request {
         return it == ctx.books.end() ? nullptr : &account.book(it->first, it->second);
     }
     void save() { dirty = true; }
+    void log(const std::string& text) const {
+        if (ctx.log) ctx.log(text);
+    }
     const std::string& me() const { return account.socialId; }
     bool social() const { return !account.socialId.empty(); }
 
@@ -674,13 +676,13 @@ const std::unordered_map<std::string, Handler>& handlers() {
             for (const OutgoingMessage& o : q.messages) {
                 const auto answer = answers.find(o.messageType);
                 if (!r.social() || answer == answers.end() || !ServerRequests::validSocialId(o.to)) {
-                    std::cerr << "zarrow-server: sendMessages: an entry refused\n";
+                    r.log("sendMessages: an entry refused");
                     continue;
                 }
                 const auto request = r.ctx.store.entryWithCode(r.me(), answer->second.first, o.messageData);
                 if (!request || request->state != BoxEntry::Open || request->sender != withPrefix(o.to) ||
                     fieldOf(request->data, answer->second.second) != o.messageData) {
-                    std::cerr << "zarrow-server: sendMessages: an entry refused\n";
+                    r.log("sendMessages: an entry refused");
                     continue;
                 }
                 r.ctx.store.setEntryState(request->id, BoxEntry::Answered);

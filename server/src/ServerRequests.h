@@ -6,6 +6,7 @@
 #include "platform/backend/GameMessage.h"
 #include "protocol/Messages.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ public:
         const std::map<std::string, int32_t>& books;
         const ServerOffers& offers;
         std::string userId;
+        // The server's log for this player's room; none writes nothing.
+        std::function<void(const std::string&)> log;
     };
 
     // Social ids: up to this many characters of letters, digits, "_", "-" and ".".

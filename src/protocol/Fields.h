@@ -2,9 +2,11 @@
 
 #include "platform/backend/GameMessage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -45,6 +47,7 @@ struct Text {
     }
     void layout(std::string& out) const { out += 's'; }
     size_t least() const { return 1; }
+    bool fits(const std::string& v) const { return v.size() <= cap; }
 };
 
 // A 32-bit int within [min, max]. A bound of 0 or more refuses negatives as negative; `fault` names the other
@@ -60,6 +63,7 @@ struct Int {
     }
     void layout(std::string& out) const { out += 'i'; }
     size_t least() const { return 1; }
+    bool fits(int32_t v) const { return v >= min && v <= max; }
 };
 
 struct Bool {
@@ -67,6 +71,7 @@ struct Bool {
     void read(MessageReader& r, bool& v) const { v = r.readBool(); }
     void layout(std::string& out) const { out += 'b'; }
     size_t least() const { return 1; }
+    bool fits(bool) const { return true; }
 };
 
 // A 64-bit real; an int field reads as one. With `wholeAsInt`, a whole value that fits 32 bits is written as an
@@ -81,6 +86,7 @@ struct Number {
     void read(MessageReader& r, double& v) const { v = r.readNumber(); }
     void layout(std::string& out) const { out += 'n'; }
     size_t least() const { return 1; }
+    bool fits(double) const { return true; }
 };
 
 template <class R>
@@ -91,6 +97,8 @@ template <class R>
 void layoutFields(std::string& out);
 template <class R>
 size_t leastFields();
+template <class R>
+bool fieldsFit(const R& record);
 
 // A record's fields inline.
 template <class R>
@@ -99,6 +107,7 @@ struct Nested {
     void read(MessageReader& r, R& v) const { readFields(r, v); }
     void layout(std::string& out) const { layoutFields<R>(out); }
     size_t least() const { return leastFields<R>(); }
+    bool fits(const R& v) const { return fieldsFit(v); }
 };
 
 template <class T>
@@ -137,6 +146,10 @@ struct List {
         out += ']';
     }
     size_t least() const { return 1; }
+    template <class T>
+    bool fits(const std::vector<T>& v) const {
+        return v.size() <= cap && std::all_of(v.begin(), v.end(), [&](const T& e) { return entry.fits(e); });
+    }
 };
 
 // N entries without a count.
@@ -155,6 +168,10 @@ struct Array {
         for (size_t k = 0; k < N; ++k) entry.layout(out);
     }
     size_t least() const { return N * entry.least(); }
+    template <class T>
+    bool fits(const std::array<T, N>& v) const {
+        return std::all_of(v.begin(), v.end(), [&](const T& e) { return entry.fits(e); });
+    }
 };
 
 // Entries to the end of the message, at most `cap` fields of them.
@@ -179,6 +196,12 @@ struct Rest {
         out += '}';
     }
     size_t least() const { return 0; }
+    // Entries of a rest have one shape, so their fields are counted by the least of one.
+    template <class T>
+    bool fits(const std::vector<T>& v) const {
+        return (cap == UNBOUNDED || v.size() * entry.least() <= cap) &&
+               std::all_of(v.begin(), v.end(), [&](const T& e) { return entry.fits(e); });
+    }
 };
 
 // ---- field descriptions: a member of the record and its kind ----
@@ -191,6 +214,7 @@ struct Member {
     void read(MessageReader& r, R& record) const { kind.read(r, record.*member); }
     void layout(std::string& out) const { kind.layout(out); }
     size_t least() const { return kind.least(); }
+    bool fits(const R& record) const { return kind.fits(record.*member); }
 };
 
 template <class R>
@@ -256,6 +280,18 @@ size_t leastFields() {
     return std::apply([](const auto&... field) { return (size_t{0} + ... + field.least()); }, R::fields());
 }
 
+// A field of a record's own making that has no bound of its own fits as it stands.
+template <class R, class F>
+bool fieldFits(const F& field, const R& record) {
+    if constexpr (requires { field.fits(record); }) return field.fits(record);
+    else return true;
+}
+
+template <class R>
+bool fieldsFit(const R& record) {
+    return std::apply([&](const auto&... field) { return (true && ... && fieldFits(field, record)); }, R::fields());
+}
+
 template <class R>
 GameMessage write(const R& record) {
     GameMessage m{std::string(R::TYPE)};
@@ -280,6 +316,22 @@ R read(const GameMessage& message) {
     if (message.type() != R::TYPE)
         throw platform::MessageFormatError("\"" + message.type() + "\" read as \"" + std::string(R::TYPE) + "\"");
     return readBody<R>(message);
+}
+
+// The record's frame when the record can travel and be read back: every value within its table's bounds and the
+// frame within platform::kMaxFrameBytes; none otherwise. What a peer keeps to send or read later passes this when
+// it is kept.
+template <class R>
+std::optional<std::vector<uint8_t>> frameOf(const R& record) {
+    if (!fieldsFit(record)) return std::nullopt;
+    std::vector<uint8_t> frame = platform::encodeFrame(write(record));
+    if (frame.size() > platform::kMaxFrameBytes) return std::nullopt;
+    return frame;
+}
+
+template <class R>
+bool carries(const R& record) {
+    return frameOf(record).has_value();
 }
 
 template <class R>

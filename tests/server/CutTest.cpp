@@ -2,6 +2,7 @@
 #include "ClientFixture.h"
 
 #include "GameServer.h"
+#include "ServerTestOptions.h"
 #include "logic/concrete/offline/entities/Account.h"
 
 using namespace zarrow;
@@ -13,7 +14,7 @@ const std::vector<double> STATS(16, 1.0);
 
 class Cut : public ClientFixture {
 protected:
-    Cut() : peer(server::GameServer::Options{}) {
+    Cut() : peer(testServerOptions()) {
         peer.start();
         pointAt(peer.backendUrl(), peer.roomUrl(), peer.fileStoreUrl());
         startGame();

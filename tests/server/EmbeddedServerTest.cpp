@@ -3,6 +3,7 @@
 
 #include "EmbeddedServer.h"
 #include "GameServer.h"
+#include "ServerTestOptions.h"
 #include "platform/device/HttpClient.h"
 
 #include <arpa/inet.h>
@@ -64,6 +65,8 @@ TEST_F(Embedded, AFreshInstallPlaysConnectedToTheGamesOwnServer) {
     EXPECT_TRUE(std::filesystem::exists(data.path() / EmbeddedServer::FOLDER / platform::LocalDatabase::FILE_NAME))
         << "the server's database beside the player's";
 
+    // The embedded server hashes passwords at the deployed cost, which takes a while on a loaded machine.
+    timeFollowsWall = true;
     startGame();
     facade->finishLevel("Vellumar", 1, 3, 1200, std::vector<double>(16, 1.0), nullptr);
     ASSERT_EQ(synchronise(), "ok");
@@ -103,7 +106,7 @@ TEST_F(Embedded, OfflineBeatsEveryConfiguredServer) {
 // The game pings its server every second: each ping is answered and its connection ends with the answer, so no
 // server thread stays awake waiting for a next request on it.
 TEST(EmbeddedHttp, APingIsAnsweredAndItsConnectionClosed) {
-    server::GameServer peer{server::GameServer::Options{}};
+    server::GameServer peer{testServerOptions()};
     peer.start();
     for (const char* version : {"HTTP/1.1", "HTTP/1.0"}) {
         const int fd = ::socket(AF_INET, SOCK_STREAM, 0);

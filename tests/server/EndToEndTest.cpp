@@ -29,7 +29,7 @@ protected:
 
     std::vector<std::string> serverArgs(int httpPort = 0, int roomPort = 0) {
         return {"--data", serverData.path().string(), "--game-id", "zarrow-test", "--http-port",
-                std::to_string(httpPort), "--room-port", std::to_string(roomPort)};
+                std::to_string(httpPort), "--room-port", std::to_string(roomPort), "--hash-cost", "1:8"};
     }
 
     server::ServerAccount storedAccount() {

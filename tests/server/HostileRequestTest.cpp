@@ -1,6 +1,7 @@
 // Hostile requests over the real socket: the server answers nothing it should not, applies nothing of a request
 // out of its layout, credits a replayed or unasked claim at most once, and keeps the room serving.
 #include "GameServer.h"
+#include "ServerTestOptions.h"
 #include "NetworkPoll.h"
 #include "platform/backend/NetworkBackend.h"
 #include "platform/core/ResetRegistry.h"
@@ -27,7 +28,7 @@ protected:
         std::vector<std::shared_ptr<const std::function<void(const GameMessage&)>>> handlers;
     };
 
-    Hostile() : peer(server::GameServer::Options{}) {
+    Hostile() : peer(testServerOptions()) {
         peer.start();
         platform::NetworkBackend::Addresses addresses;
         addresses.backendUrl = peer.backendUrl();

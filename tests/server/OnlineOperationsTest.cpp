@@ -4,6 +4,7 @@
 #include "ClientFixture.h"
 
 #include "GameServer.h"
+#include "ServerTestOptions.h"
 #include "logic/CurrentGateVO.h"
 #include "logic/FriendSummaryVO.h"
 #include "logic/FriendVO.h"
@@ -20,7 +21,7 @@ namespace {
 
 class Online : public ClientFixture {
 protected:
-    Online() : peer(server::GameServer::Options{}) {
+    Online() : peer(testServerOptions()) {
         peer.start();
         pointAt(peer.backendUrl(), peer.roomUrl(), peer.fileStoreUrl());
         platform::Settings::i().set("ISSUE_REPORT_URL", peer.issueReportUrl());

@@ -1,5 +1,6 @@
 // The room transport against the game server: joining, refusals and a network gone dead.
 #include "GameServer.h"
+#include "ServerTestOptions.h"
 #include "NetworkPoll.h"
 #include "platform/backend/NetworkBackend.h"
 #include "platform/core/ResetRegistry.h"
@@ -18,7 +19,7 @@ namespace {
 
 class Room : public ::testing::Test {
 protected:
-    Room() : peer(server::GameServer::Options{}) {
+    Room() : peer(testServerOptions()) {
         peer.start();
         platform::NetworkBackend::Addresses addresses;
         addresses.backendUrl = peer.backendUrl();

@@ -1,6 +1,7 @@
 // The server's answers from its stored state, and its policies: free gates without a social log-in, friends'
 // requests and answers through the message box, credits only against what the server wrote, once.
 #include "AccountStore.h"
+#include "ServerTestOptions.h"
 #include "ServerRequests.h"
 
 #include "logic/concrete/pio/handlers/GetShopItemsHandler.h"
@@ -40,7 +41,7 @@ protected:
     }
 
     std::optional<GameMessage> ask(const std::string& user, const GameMessage& request) {
-        ServerRequests::Context context{store, books, offers, user};
+        ServerRequests::Context context{store, books, offers, user, nullptr};
         return ServerRequests::answer(context, request);
     }
     server::ServerAccount account(const std::string& user) { return store.account(user); }
@@ -52,7 +53,7 @@ protected:
     }
     std::vector<BoxEntry> box(const std::string& socialId) { return store.entriesOf(socialId); }
 
-    server::AccountStore store{std::filesystem::path()};
+    server::AccountStore store{std::filesystem::path(), testStoreOptions()};
     std::map<std::string, int32_t> books = server::defaultBooks();
     const server::ServerOffers& offers = server::ServerOffers::builtIn();
 };

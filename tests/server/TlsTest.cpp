@@ -1,5 +1,6 @@
 // The game server with its own certificate: rooms over TLS whose certificate and host the client checks.
 #include "GameServer.h"
+#include "ServerTestOptions.h"
 #include "platform/backend/NetworkBackend.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/device/HttpClient.h"
@@ -68,7 +69,7 @@ TEST(Tls, RoomsGoOverTlsAndTheCertificatesHostIsChecked) {
     writeCertificate(dir / "cert.pem", dir / "key.pem");
     // The client trusts this certificate as the system's store would.
     ::setenv("SSL_CERT_FILE", (dir / "cert.pem").c_str(), 1);
-    server::GameServer::Options options;
+    server::GameServer::Options options = testServerOptions();
     options.certificateFile = dir / "cert.pem";
     options.keyFile = dir / "key.pem";
     server::GameServer peer(options);

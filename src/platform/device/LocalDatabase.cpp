@@ -168,6 +168,58 @@ DatabaseSetAside moveAside(const std::filesystem::path& file, const std::string&
     return setAside;
 }
 
+// True when some table of the open database holds a row.
+bool holdsRows(sqlite3* handle) {
+    std::vector<std::string> tables;
+    sqlite3_stmt* list = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'",
+                           -1, &list, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(list);
+        return false;
+    }
+    while (sqlite3_step(list) == SQLITE_ROW)
+        if (const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(list, 0))) tables.emplace_back(name);
+    sqlite3_finalize(list);
+    for (const std::string& table : tables) {
+        // The name is an identifier from the file itself, quoted as one.
+        std::string quoted = "\"";
+        for (char c : table) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        const std::string sql = "SELECT 1 FROM " + quoted + "\" LIMIT 1";
+        sqlite3_stmt* probe = nullptr;
+        const bool row = sqlite3_prepare_v2(handle, sql.c_str(), -1, &probe, nullptr) == SQLITE_OK &&
+                         sqlite3_step(probe) == SQLITE_ROW;
+        sqlite3_finalize(probe);
+        if (row) return true;
+    }
+    return false;
+}
+
+// Opens a copy read-only and tells what keeps it from serving: "" when it passes the integrity check; with
+// `rows`, whether it holds any.
+std::string copyProblem(const std::filesystem::path& copy, bool* rows = nullptr) {
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(copy.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
+    std::string problem;
+    sqlite3_stmt* check = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(handle, "PRAGMA integrity_check(8)", -1, &check, nullptr);
+    while (rc == SQLITE_OK) {
+        const int step = sqlite3_step(check);
+        if (step == SQLITE_DONE) break;
+        if (step != SQLITE_ROW) {
+            rc = step;
+            break;
+        }
+        const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        if (line && std::strcmp(line, "ok") != 0) problem += (problem.empty() ? "" : "; ") + std::string(line);
+    }
+    sqlite3_finalize(check);
+    if (rc != SQLITE_OK) problem = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+    if (problem.empty() && rows) *rows = holdsRows(handle);
+    sqlite3_close_v2(handle);
+    return problem;
+}
+
 } // namespace
 
 // ---- Query ----
@@ -275,7 +327,8 @@ void LocalDatabase::fail(int code, const std::string& what) const {
     throw StoreError(message);
 }
 
-std::unique_ptr<LocalDatabase> LocalDatabase::openChecked(const std::filesystem::path& directory) {
+std::unique_ptr<LocalDatabase> LocalDatabase::openChecked(const std::filesystem::path& directory,
+                                                          const OpenOptions& options) {
     const std::filesystem::path file = directory / FILE_NAME;
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &handle,
@@ -292,11 +345,28 @@ std::unique_ptr<LocalDatabase> LocalDatabase::openChecked(const std::filesystem:
     setKeepFilesOnClose(handle, true);
     std::unique_ptr<LocalDatabase> db(new LocalDatabase(handle, directory));
     db->prepareSchema();
+    // A store that holds nothing while the copy of the last good start holds one has lost its writes (a WAL lost
+    // or damaged before they reached the file).
+    const std::filesystem::path goodCopy = directory / GOOD_COPY_NAME;
+    std::error_code ec;
+    if (std::filesystem::exists(goodCopy, ec) && !holdsRows(handle)) {
+        bool copyRows = false;
+        if (copyProblem(goodCopy, &copyRows).empty() && copyRows)
+            throw DamagedDatabase("it holds nothing while the copy of the last good start holds the saved data; its "
+                                  "last writes were lost");
+    }
     setKeepFilesOnClose(handle, false);
+    // From here on the file holds all that was committed, and each later commit too when asked.
+    sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (options.checkpointEachCommit) sqlite3_wal_autocheckpoint(handle, 1);
     return db;
 }
 
 std::unique_ptr<LocalDatabase> LocalDatabase::open(const std::filesystem::path& directory) {
+    return open(directory, OpenOptions{});
+}
+
+std::unique_ptr<LocalDatabase> LocalDatabase::open(const std::filesystem::path& directory, const OpenOptions& options) {
     createPrivateDirectory(directory);
     const std::filesystem::path file = directory / FILE_NAME;
     const std::filesystem::path goodCopy = directory / GOOD_COPY_NAME;
@@ -315,12 +385,24 @@ std::unique_ptr<LocalDatabase> LocalDatabase::open(const std::filesystem::path& 
                 std::filesystem::file_size(file, ec) == 0) {
                 throw DamagedDatabase("the file is empty");
             }
-            std::unique_ptr<LocalDatabase> db = openChecked(directory);
+            std::unique_ptr<LocalDatabase> db = openChecked(directory, options);
             db->m_setAside = setAside;
             return db;
         } catch (const DamagedDatabase& e) {
+            // Nothing moves unless a sound copy can take the file's place, or a fresh start is allowed.
+            if (!options.freshWhenDamaged && !setAside) {
+                const std::string problem = std::filesystem::exists(goodCopy, ec)
+                                                ? copyProblem(goodCopy)
+                                                : std::string("there is none");
+                if (!problem.empty())
+                    throw StoreError("the local database " + file.string() + " is damaged (" + e.what() +
+                                     ") and the copy of the last good start cannot replace it (" + problem + ")");
+            }
             if (restored) {
                 // The copy is damaged too. It is a copy: the good-copy file still holds the same bytes.
+                if (!options.freshWhenDamaged)
+                    throw StoreError("the local database was damaged and kept as " + setAside->keptAs.string() +
+                                     "; the copy of the last good start cannot replace it either (" + e.what() + ")");
                 removeDatabaseFiles(file);
                 setAside->copyProblem = std::string("damaged too: ") + e.what();
                 setAside->restoredFrom.clear();

@@ -91,10 +91,22 @@ public:
     // $XDG_DATA_HOME/zarrow when XDG_DATA_HOME is an absolute path, else ~/.local/share/zarrow.
     static std::filesystem::path defaultDataDirectory();
 
+    struct OpenOptions {
+        // Without a sound good copy, a damaged file is set aside and a fresh database begins; when false the open
+        // throws StoreError instead and leaves the damaged file where it is, for its owner to decide.
+        bool freshWhenDamaged = true;
+        // Each commit is copied from the WAL into the database file at once, so that a WAL lost or damaged after
+        // a crash takes nothing with it; what it costs is a second sync per commit.
+        bool checkpointEachCommit = true;
+    };
+
     // Opens (creating the directory with mode 0700 and the file when missing) the database in `directory`. A file
-    // found damaged is renamed with a timestamp, the good copy (GOOD_COPY_NAME) takes its place when it opens
-    // cleanly, and both are reported through setAside(); other failures throw StoreError.
+    // found damaged, or holding nothing while the good copy (GOOD_COPY_NAME) holds a store (its last writes were
+    // lost), is renamed with a timestamp, the good copy takes its place when it opens cleanly, and both are
+    // reported through setAside(); other failures throw StoreError. What the WAL holds is copied into the file
+    // before the open returns.
     static std::unique_ptr<LocalDatabase> open(const std::filesystem::path& directory);
+    static std::unique_ptr<LocalDatabase> open(const std::filesystem::path& directory, const OpenOptions& options);
     // A database that lives only as long as the object; for tests and tools.
     static std::unique_ptr<LocalDatabase> openInMemory();
 
@@ -150,7 +162,7 @@ public:
 private:
     LocalDatabase(sqlite3* handle, std::filesystem::path directory);
     // Opens the file and runs the checks of open(); throws DamagedDatabase (a StoreError) for a damaged file.
-    static std::unique_ptr<LocalDatabase> openChecked(const std::filesystem::path& directory);
+    static std::unique_ptr<LocalDatabase> openChecked(const std::filesystem::path& directory, const OpenOptions& options);
     void prepareSchema();
     [[noreturn]] void fail(int code, const std::string& what) const;
     static int onCommit(void* db);

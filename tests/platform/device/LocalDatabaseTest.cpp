@@ -281,6 +281,45 @@ TEST(LocalDatabase, ACrashBetweenSettingTheDamageAsideAndRestoringFinishesAtTheN
     EXPECT_FALSE(std::filesystem::exists(dir / "zarrow.db.restoring"));
 }
 
+// What a kill leaves: the files as they stand while the database is open. A WAL whose header is then overwritten
+// takes nothing with it, as each commit reached the main file; a main file that holds nothing while the good copy
+// holds a store has lost its writes, and the copy comes back.
+TEST(LocalDatabase, AStoreThatLostItsWalKeepsItsCommitsOrGoesBackToItsGoodCopy) {
+    TempDataDirectory dir;
+    TempDataDirectory killed;
+    {
+        auto db = LocalDatabase::open(dir.path());
+        db->keyValueStore("Zarrow").set("level", 12);
+        db->keyValueStore("Zarrow").flush();
+        db->keepGoodCopy();
+        db->keyValueStore("Zarrow").set("level", 13);
+        db->keyValueStore("Zarrow").flush();
+        for (const char* name : {"zarrow.db", "zarrow.db-wal", LocalDatabase::GOOD_COPY_NAME})
+            if (std::filesystem::exists(dir / name)) std::filesystem::copy_file(dir / name, killed / name);
+    }
+    auto wal = TempDataDirectory::read(killed / "zarrow.db-wal");
+    ASSERT_GE(wal.size(), 32u) << "the kill left a WAL";
+    std::fill(wal.begin(), wal.begin() + 32, 0xee);
+    TempDataDirectory::write(killed / "zarrow.db-wal", wal);
+    {
+        auto db = LocalDatabase::open(killed.path());
+        EXPECT_FALSE(db->setAside());
+        EXPECT_EQ(db->keyValueStore("Zarrow").get("level"), 13);
+    }
+
+    // A main file with the tables and none of the rows.
+    TempDataDirectory empty;
+    LocalDatabase::open(empty.path());
+    std::filesystem::remove(dbFile(killed));
+    std::filesystem::remove(killed / "zarrow.db-wal");
+    std::filesystem::copy_file(dbFile(empty), dbFile(killed));
+    auto db = LocalDatabase::open(killed.path());
+    ASSERT_TRUE(db->setAside());
+    EXPECT_EQ(db->setAside()->restoredFrom, killed / LocalDatabase::GOOD_COPY_NAME);
+    EXPECT_EQ(db->keyValueStore("Zarrow").get("level"), 12);
+    EXPECT_NE(db->setAside()->message(dbFile(killed)).find("was restored"), std::string::npos);
+}
+
 TEST(LocalDatabase, TransactionRollsBackEverythingWhenItsBodyThrows) {
     auto db = LocalDatabase::openInMemory();
     auto count = [&] {
