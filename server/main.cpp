@@ -20,13 +20,17 @@ void onSignal(int) { s_stop = 1; }
 void usage() {
     std::cout << "usage: zarrow-server [--host ADDRESS] [--http-port N] [--room-port N] [--data DIR] [--content DIR]\n"
                  "                     [--game-id ID] [--server-version TEXT] [--cert PEM --key PEM] [--offers JSON]\n"
+                 "                     [--vault-key FILE] [--analytics-key KEY --analytics-secret FILE]\n"
 #ifdef ZARROW_SERVER_TEST_SWITCH
                  "                     [--misbehave STEP=FAULT[:TIMES]]...\n"
 #endif
 
                  "Ports default to free ones; without --data the accounts live in memory only; --content serves a content\n"
                  "folder (the one holding v1.65) as the file store; --cert and --key serve HTTPS and TLS rooms; --offers\n"
-                 "serves the shops, offers and weekly challenge of that file instead of the server's own.\n"
+                 "serves the shops, offers and weekly challenge of that file instead of the server's own; --vault-key names\n"
+                 "the file of the store's public key (64 hex digits) that purchases' receipts must be signed with, without\n"
+                 "which no purchase is credited; --analytics-key and --analytics-secret (a file) serve the analytics\n"
+                 "collector.\n"
 #ifdef ZARROW_SERVER_TEST_SWITCH
                  "--misbehave makes the server fail at a step (a request or reply type, \"connect\", \"joinRoom\", ...)\n"
                  "TIMES times (0: always; default 0), FAULT one of cut-before, cut-after, cut-mid-reply, silent,\n"
@@ -62,6 +66,9 @@ int main(int argc, char** argv) {
         else if (arg == "--key") options.keyFile = value();
         else if (arg == "--server-version") options.serverVersion = value();
         else if (arg == "--offers") options.offersFile = value();
+        else if (arg == "--vault-key") options.vaultKeyFile = value();
+        else if (arg == "--analytics-key") options.analyticsKey = value();
+        else if (arg == "--analytics-secret") options.analyticsSecretFile = value();
 #ifdef ZARROW_SERVER_TEST_SWITCH
         else if (arg == "--misbehave") {
             const std::string rule = value();

@@ -12,6 +12,9 @@
 #include "foundation/AssetsLoader.h"
 #include "foundation/SfxMgr.h"
 #include "loading/QueueAssetsLoader.h"
+#include "logic/PIOPurchaseHelper.h"
+#include "logic/concrete/mobile/MobileGetPriceHelper.h"
+#include "logic/concrete/mobile/MobilePIOPayments.h"
 #include "logic/concrete/platform/PlatformFacade.h"
 #include "logic/concrete/offline/OfflineLogicFacade.h"
 #include "logic/concrete/pio/authenticators/SimpleUsersAuthenticator.h"
@@ -24,6 +27,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/WakeRequests.h"
+#include "platform/native/Store.h"
 #include "platform/sound/AudioDevice.h"
 #include "services/GameServices.h"
 #include "services/MobileUtils.h"
@@ -116,8 +120,13 @@ void Main::init() {
     auto platformFacade = std::make_shared<PlatformFacade>();
     auto authenticator = std::make_shared<SimpleUsersAuthenticator>([platformFacade] { return platformFacade; },
                                                                     "mobile");
-    // The desktop has no store: the payments factory gives none.
-    PIOLogicFacade::PaymentsFactory payments = [](auto, auto, bool, auto) { return nullptr; };
+    // A purchase confirmed while the display waits for its rebuild completes at the player's next click.
+    PIOPurchaseHelper::installHooks({
+        nullptr,
+        [] { return ContextRestoreHelper::contextRestoreHelper().isRestoreNecessary(); },
+        [] { ContextRestoreHelper::contextRestoreHelper().restoreIfNeccessaryAtClick(); },
+    });
+    PIOLogicFacade::PaymentsFactory payments = &Main::createMobilePayments;
     m_facade = std::make_shared<OfflineLogicFacade>(
         [authenticator, payments] { return std::make_shared<PIOLogicFacade>(authenticator, payments); },
         [authenticator] { return authenticator->getUserID(); });
@@ -126,6 +135,16 @@ void Main::init() {
         MobileUtils::getAndroidInfo([] {});
         keepGoodDatabase();
     });
+}
+
+std::shared_ptr<PIOPayments> Main::createMobilePayments(std::shared_ptr<platform::BackendClient> client,
+                                                        std::shared_ptr<platform::RoomConnection> room,
+                                                        bool onSocialPlatform, PIOLogicFacade::ErrorHandler errorHandler) {
+    // The store's key is read only by a store that is supported; the desktop's is not.
+    auto payments = std::make_shared<MobilePIOPayments>();
+    payments->init(std::move(client), std::move(room), onSocialPlatform, std::move(errorHandler),
+                   std::make_shared<MobileGetPriceHelper>(platform::StoreExtension::i()));
+    return payments;
 }
 
 void Main::tellPlayer(platform::NativeDialog::Notice kind, const std::string& message) {
@@ -157,6 +176,7 @@ void Main::frame(platform::NativeStage& stage, double seconds) {
     platform::HttpClient::i().poll();
     platform::Backend::i().poll();
     platform::LoaderQueue::pollAll();
+    platform::StoreExtension::i().poll();
     stage.enterFrame(seconds);
     if (auto* engine = platform::DisplayEngine::current()) engine->advanceTime(seconds);
     platform::AudioDevice::i().update();

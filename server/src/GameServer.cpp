@@ -1,4 +1,5 @@
 #include "GameServer.h"
+#include "PaymentVault.h"
 #include "ServerRequests.h"
 
 #include "protocol/MessageTable.h"
@@ -99,6 +100,7 @@ struct GameServer::Impl {
     GameServer& owner;
     AccountStore store;
     ServerOffers offers;
+    PaymentVault vault;
     std::mutex storeMutex;
     std::map<std::string, std::string> tokens; // token -> user id
     std::map<std::string, size_t> handledCounts;
@@ -112,7 +114,9 @@ struct GameServer::Impl {
 
     Impl(GameServer& server, const Options& options)
         : owner(server), store(options.dataDirectory),
-          offers(options.offersFile.empty() ? ServerOffers::builtIn() : ServerOffers::load(options.offersFile)) {}
+          offers(options.offersFile.empty() ? ServerOffers::builtIn() : ServerOffers::load(options.offersFile)),
+          vault(options.vaultKeyFile.empty() ? std::nullopt
+                                             : std::optional(PaymentVault::readKeyFile(options.vaultKeyFile))) {}
 
     Fault fault(const std::string& step) { return owner.fault(step); }
     const Options& options() const { return owner.m_options; }
@@ -233,6 +237,7 @@ struct GameServer::Impl {
                                  body["description"].get<std::string>().substr(0, 4096));
             answerJson(res, 201, ObjectValue::object());
         });
+        installServiceRoutes(http, options);
         if (!options.filesDirectory.empty()) {
             // The game asks for its content under "/<game name>/content/v<version>/...".
             if (!http.set_mount_point("/files/ZarrowProd/content", options.filesDirectory.string()))
@@ -249,6 +254,15 @@ struct GameServer::Impl {
         httpThread = std::thread([this] { httpServer->listen_after_bind(); });
         // A stop that came before the thread listens would be missed, and the join would wait for ever.
         for (int k = 0; k < 5000 && !httpServer->is_running(); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    void installServiceRoutes(httplib::Server& http, const Options& options) {
+        ServiceRoutes::Settings settings{options.analyticsKey, ""};
+        if (!options.analyticsSecretFile.empty())
+            settings.analyticsSecret = ServiceRoutes::readSecretFile(options.analyticsSecretFile.string());
+        ServiceRoutes::install(
+            http, store.database(), storeMutex, [this](const std::string& token) { return userOfToken(token); },
+            std::move(settings), [this] { ++owner.m_httpRequests; });
     }
 
     void startRooms(const Options& options) {
@@ -435,7 +449,8 @@ private:
             } else {
                 std::optional<GameMessage> answer;
                 try {
-                    ServerRequests::Context context{m_impl.store, m_impl.options().books, m_impl.offers, m_userId};
+                    ServerRequests::Context context{m_impl.store, m_impl.options().books, m_impl.offers, m_userId,
+                                                    &m_impl.vault};
                     answer = ServerRequests::answer(context, message);
                 } catch (const platform::MessageFormatError& e) {
                     // The position at fault, never the contents.
@@ -633,6 +648,18 @@ size_t GameServer::issueReports() {
     if (!m_impl) return 0;
     std::lock_guard lock(m_impl->storeMutex);
     return m_impl->store.issueReportCount();
+}
+
+std::vector<ServiceRoutes::Payment> GameServer::insightPayments() {
+    if (!m_impl) return {};
+    std::lock_guard lock(m_impl->storeMutex);
+    return ServiceRoutes::payments(m_impl->store.database());
+}
+
+std::vector<ServiceRoutes::Batch> GameServer::analyticsBatches() {
+    if (!m_impl) return {};
+    std::lock_guard lock(m_impl->storeMutex);
+    return ServiceRoutes::batches(m_impl->store.database());
 }
 
 size_t GameServer::errorLogEntries() {

@@ -2,6 +2,7 @@
 
 #include "AccountStore.h"
 #include "ServerOffers.h"
+#include "ServiceRoutes.h"
 #include "TestSwitch.h"
 
 #include <atomic>
@@ -23,7 +24,7 @@ namespace zarrow::server {
 // error status with {"error": "UnknownUser" | "InvalidPassword" | "UserExists" | "WrongGame" | "BadRequest"}.
 // GET /ping answers "ok". POST /errorlog with the token as "Authorization: Bearer". POST /issues.json takes the
 // game's report of invalid data ({project_id, subject, description}). GET /files/ZarrowProd/content/... serves the content
-// folder as the file store.
+// folder as the file store. The insights' payments and the analytics collector: ServiceRoutes.
 // Rooms: the upgrade needs the token; the first message is "joinRoom" and a player may join only the room named by
 // their own user id, or by "fb" and the social id their account merged.
 class GameServer {
@@ -47,6 +48,13 @@ public:
         std::map<std::string, int32_t> books = defaultBooks();
         // The offers file (JSON); empty serves the server's own offers.
         std::filesystem::path offersFile;
+        // The store's public key that the payment vault checks receipts with (PaymentVault::readKeyFile); empty:
+        // the vault takes no receipt.
+        std::filesystem::path vaultKeyFile;
+        // The analytics collector's environment key and the file of its request-hash secret; without both no
+        // collector is served.
+        std::string analyticsKey;
+        std::filesystem::path analyticsSecretFile;
     };
 
     explicit GameServer(Options options);
@@ -77,6 +85,9 @@ public:
     std::optional<ServerAccount> accountOfUser(const std::string& userName);
     size_t errorLogEntries();
     size_t issueReports();
+    // What the insights and the analytics collector took.
+    std::vector<ServiceRoutes::Payment> insightPayments();
+    std::vector<ServiceRoutes::Batch> analyticsBatches();
 
 #ifdef ZARROW_SERVER_TEST_SWITCH
     TestSwitch& testSwitch() { return m_switch; }

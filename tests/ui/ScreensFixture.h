@@ -8,8 +8,8 @@
 
 #include "BasicController.h"
 #include "gameplay/core/Controller/BoostersStock.h"
-#include "gameplay/core/Controller/Store/PIOPayments.h"
-#include "gameplay/core/Controller/Store/StoreItem.h"
+#include "logic/PIOPayments.h"
+#include "logic/StoreItem.h"
 #include "gameplay/core/util/BoosterType.h"
 #include "platform/display/TextField.h"
 #include "ui/CloseScreenEvent.h"
@@ -69,7 +69,7 @@ public:
     void removeUpdateItemSecondaryHandler(SecondaryHandler h) override {
         std::erase(itemHandlers, h);
     }
-    void forceItem(const std::string&, Callback callback) override {
+    void forceItem(const std::string&, const std::string&, Callback callback) override {
         if (callback) callback();
     }
 };
