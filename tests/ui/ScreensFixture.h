@@ -56,7 +56,11 @@ public:
     }
 
     bool connected() const override { return online; }
-    std::shared_ptr<PIOPayments> payments() const override { return store; }
+    // Payments of the test's own in place of the scripted ones.
+    std::shared_ptr<PIOPayments> otherPayments;
+    std::shared_ptr<PIOPayments> payments() const override {
+        return otherPayments ? otherPayments : std::shared_ptr<PIOPayments>(store);
+    }
     void startLevel(const std::string& book, int32_t level, BoolCallback callback) override {
         starts.emplace_back(book, level);
         startAnswers.push_back(std::move(callback));
