@@ -8,6 +8,7 @@
 #include "logic/LogicServices.h"
 #include "logic/PIOPayments.h"
 #include "logic/PIOPurchaseHelper.h"
+#include "logic/StatsVO.h"
 #include "logic/StoreItem.h"
 #include "logic/concrete/mobile/MobileGetPriceHelper.h"
 #include "logic/concrete/mobile/MobilePIOPayments.h"
@@ -130,6 +131,12 @@ public:
         answers.push_back(std::move(callback));
     }
     std::shared_ptr<PIOPayments> payments() const override { return current; }
+    std::vector<bool> statsForcedOnline;
+    StatsCallback statsAnswer;
+    void getStats(const std::string&, StatsCallback callback, LogicOptions options) override {
+        statsForcedOnline.push_back(options.forceOnline);
+        statsAnswer = std::move(callback);
+    }
     void acknowledge() {
         auto callbacks = std::move(answers);
         answers.clear();
@@ -322,7 +329,7 @@ TEST_F(DevicePurchases, EveryRestoredRecordIsValidatedInTurnAndRefusalsStayInThe
     join();
     const std::string a = StoreScripted::signedPurchase(keys.secretKey, "itemlives", "GPA.a");
     const std::string b = StoreScripted::signedPurchase(keys.secretKey, "itemunknown", "GPA.b");
-    const std::string c = StoreScripted::signedPurchase(keys.secretKey, "itempowerupmoves", "GPA.c", "Kindle");
+    const std::string c = StoreScripted::signedPurchase(keys.secretKey, "itempowerupmoves", "GPA.c", "OtherStore");
     const std::string d = StoreScripted::signedPurchase(keys.secretKey, "itemgatekeys", "GPA.d");
     store->deliverRestore("{\"purchases\": [" + a + "," + b + "," + c + "," + d + "," + a + ", 7]}");
     poll();
@@ -337,7 +344,7 @@ TEST_F(DevicePurchases, EveryRestoredRecordIsValidatedInTurnAndRefusalsStayInThe
     const std::vector<std::string> expected = {
         "MobilePIOPayments: a restored purchase record that is not a JSON object was ignored",
         "MobilePIOPayments: a purchase of \"itemunknown\", a product the catalogue does not know, waits in the store",
-        "MobilePIOPayments: a receipt of type \"Kindle\", which no vault validates, waits in the store",
+        "MobilePIOPayments: a receipt of type \"OtherStore\", which no vault validates, waits in the store",
         "MobilePIOPayments: the payment vault did not credit a purchase of \"itemgatekeys\"",
     };
     EXPECT_EQ(errors, expected);
@@ -391,6 +398,22 @@ TEST_F(DevicePurchases, TheAcknowledgedPurchaseCompletesOnceWithTheRecord) {
     EXPECT_TRUE(reports.empty());
     room->deliver(priceAck(99, "keepPlayingTime"));
     EXPECT_EQ(reports, (std::vector<std::string>{"keepPlayingTime Facebook 0.99 USD"}));
+}
+
+TEST_F(DevicePurchases, WhileTheDisplayWaitsForItsRebuildThePurchaseCompletesAtTheNextClick) {
+    join();
+    int clicks = 0;
+    PIOPurchaseHelper::installHooks({nullptr, [] { return true; }, [&] { ++clicks; }});
+    buy(StoreItem::POWERUP_MOVES);
+    poll();
+    credited();
+    facade->acknowledge();
+    EXPECT_EQ(completes, 0) << "the buyer is not called over a display that is being rebuilt";
+    ASSERT_EQ(facade->statsForcedOnline, std::vector<bool>{true});
+    EXPECT_EQ(clicks, 0);
+    facade->statsAnswer(StatsVO(1, "", 0, 0, 5, 0, 0, 0, 0, 0, false, 0, 0, "", 0, {}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(completes, 0);
 }
 
 TEST_F(DevicePurchases, RecordsThatAreNotPurchasesAreIgnoredWithTheirFault) {

@@ -129,7 +129,7 @@ TEST_F(Vault, ReceiptsTheStoreDidNotSignAreRefused) {
         {changed, "Invalid receipt signature"},
         {noSignature, "Receipt without its signed data"},
         {{"ios", {{"transactionReceipt", "not json"}}}, "Receipt without its signed data"},
-        {{"kindle", {}}, "Unknown provider"},
+        {{"otherstore", {}}, "Unknown provider"},
         {receiptOf(StoreScripted::signedPurchase(keys.secretKey, "itemnothing", "GPA.8")), "Unknown product"},
         {receiptOf(StoreScripted::signedPurchase(keys.secretKey, "itemlives", "")), "Purchase data without its order or product"},
     };
