@@ -32,6 +32,7 @@ void usage() {
     std::cout << "usage: zarrow-server [--host ADDRESS] [--http-port N] [--room-port N] [--data DIR] [--content DIR]\n"
                  "                     [--game-id ID] [--server-version TEXT] [--cert PEM --key PEM] [--offers JSON]\n"
                  "                     [--new-database] [--hash-cost PASSES:KIB]\n"
+                 "                     [--vault-key FILE] [--analytics-key KEY --analytics-secret FILE]\n"
 #ifdef ZARROW_SERVER_TEST_SWITCH
                  "                     [--misbehave STEP=FAULT[:TIMES]]...\n"
 #endif
@@ -42,6 +43,10 @@ void usage() {
                  "A damaged database gives way to the copy kept at the last start; with no sound copy the server does\n"
                  "not start unless --new-database lets it set the damaged file aside and begin empty. --hash-cost sets\n"
                  "Argon2id's passes and memory per password hash (default 2:65536, libsodium's interactive limits).\n"
+                 "--vault-key names\n"
+                 "the file of the store's public key (64 hex digits) that purchases' receipts must be signed with, without\n"
+                 "which no purchase is credited; --analytics-key and --analytics-secret (a file) serve the analytics\n"
+                 "collector.\n"
 #ifdef ZARROW_SERVER_TEST_SWITCH
                  "--misbehave makes the server fail at a step (a request or reply type, \"connect\", \"joinRoom\", ...)\n"
                  "TIMES times (0: always; default 0), FAULT one of cut-before, cut-after, cut-mid-reply, silent,\n"
@@ -87,6 +92,9 @@ int main(int argc, char** argv) {
             }
             options.store.passwordCost = *cost;
         }
+        else if (arg == "--vault-key") options.vaultKeyFile = value();
+        else if (arg == "--analytics-key") options.analyticsKey = value();
+        else if (arg == "--analytics-secret") options.analyticsSecretFile = value();
 #ifdef ZARROW_SERVER_TEST_SWITCH
         else if (arg == "--misbehave") {
             const std::string rule = value();

@@ -7,6 +7,7 @@
 #include "foundation/DeferredProcessManager.h"
 #include "foundation/Time.h"
 #include "logic/LogicFacade.h"
+#include "logic/PIOPayments.h"
 
 #include <stdexcept>
 
@@ -73,7 +74,12 @@ bool AccoladesHandler::compareSnapshot(std::function<void()> retry, std::shared_
         } else {
             m_unchanged = 0;
             m_popup = std::move(popup);
-            if (LogicFacade* facade = Zarrow::i().playerIO()) facade->forceItem(m_itemKey, again);
+            if (LogicFacade* facade = Zarrow::i().playerIO()) {
+                // The server grants only what the vault credited: the order the payments saw credited names it.
+                const auto payments = facade->payments();
+                const std::string order = payments ? payments->creditedOrder(m_itemKey) : std::string();
+                facade->forceItem(m_itemKey, order, again);
+            }
         }
         return false;
     }

@@ -12,6 +12,9 @@
 #include "foundation/AssetsLoader.h"
 #include "foundation/SfxMgr.h"
 #include "loading/QueueAssetsLoader.h"
+#include "logic/PIOPurchaseHelper.h"
+#include "logic/concrete/mobile/MobileGetPriceHelper.h"
+#include "logic/concrete/mobile/MobilePIOPayments.h"
 #include "logic/concrete/platform/PlatformFacade.h"
 #include "logic/concrete/offline/OfflineLogicFacade.h"
 #include "logic/concrete/pio/authenticators/SimpleUsersAuthenticator.h"
@@ -24,9 +27,11 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/WakeRequests.h"
+#include "platform/native/Store.h"
 #include "platform/sound/AudioDevice.h"
 #include "services/GameServices.h"
 #include "services/MobileUtils.h"
+#include "services/ZarrowTracker.h"
 #include "logic/pushnotifications/AndroidPushNotifications.h"
 #include "services/AndroidExternalGameServices.h"
 #include "services/AndroidNativeMisc.h"
@@ -122,8 +127,17 @@ void Main::init() {
     auto platformFacade = std::make_shared<PlatformFacade>();
     auto authenticator = std::make_shared<SimpleUsersAuthenticator>([platformFacade] { return platformFacade; },
                                                                     "mobile");
-    // The desktop has no store: the payments factory gives none.
-    PIOLogicFacade::PaymentsFactory payments = [](auto, auto, bool, auto) { return nullptr; };
+    // A purchase confirmed while the display waits for its rebuild completes at the player's next click.
+    PIOPurchaseHelper::installHooks({
+        [](const PIOPurchaseHelper::Report& r) {
+            ZarrowTracker::instance().onPurchase(r.itemId, r.platform, r.price,
+                                                 platform::ObjectValue::parse(r.transactionData, nullptr, false),
+                                                 r.currency);
+        },
+        [] { return ContextRestoreHelper::contextRestoreHelper().isRestoreNecessary(); },
+        [] { ContextRestoreHelper::contextRestoreHelper().restoreIfNeccessaryAtClick(); },
+    });
+    PIOLogicFacade::PaymentsFactory payments = &Main::createMobilePayments;
     m_facade = std::make_shared<OfflineLogicFacade>(
         [authenticator, payments] { return std::make_shared<PIOLogicFacade>(authenticator, payments); },
         [authenticator] { return authenticator->getUserID(); });
@@ -132,6 +146,16 @@ void Main::init() {
         MobileUtils::getAndroidInfo([] {});
         keepGoodDatabase();
     });
+}
+
+std::shared_ptr<PIOPayments> Main::createMobilePayments(std::shared_ptr<platform::BackendClient> client,
+                                                        std::shared_ptr<platform::RoomConnection> room,
+                                                        bool onSocialPlatform, PIOLogicFacade::ErrorHandler errorHandler) {
+    // The store's key is read only by a store that is supported; the desktop's is not.
+    auto payments = std::make_shared<MobilePIOPayments>(MobileUtils::getValueFromManifest("GooglePlayKey").value_or(""));
+    payments->init(std::move(client), std::move(room), onSocialPlatform, std::move(errorHandler),
+                   std::make_shared<MobileGetPriceHelper>(platform::StoreExtension::i()));
+    return payments;
 }
 
 void Main::tellPlayer(platform::NativeDialog::Notice kind, const std::string& message) {
@@ -165,6 +189,7 @@ void Main::frame(platform::NativeStage& stage, double seconds) {
     platform::LoaderQueue::pollAll();
     // The runtime's timers run on the monotonic clock, whatever the display does.
     platform::WakeRequests::within(OneShotTimer::pollAll());
+    platform::StoreExtension::i().poll();
     stage.enterFrame(seconds);
     if (auto* engine = platform::DisplayEngine::current()) engine->advanceTime(seconds);
     platform::AudioDevice::i().update();

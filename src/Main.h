@@ -4,6 +4,8 @@
 #include "platform/core/EventListener.h"
 #include "platform/device/NativeDialog.h"
 
+#include "logic/concrete/pio/PIOLogicFacade.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -38,6 +40,12 @@ public:
     // Opens and installs the player's stores in `directory` before the game starts: a damaged database that was set
     // aside (and perhaps restored from its good copy) is told about; a key file that cannot serve throws its reason.
     static void openStores(const std::filesystem::path& directory);
+    // The payments of one join of the service room, as on the device: the device store's purchases, validated by the
+    // payment vault, with the store's display prices. The store extension is the one installed for the whole run.
+    static std::shared_ptr<PIOPayments> createMobilePayments(std::shared_ptr<platform::BackendClient> client,
+                                                             std::shared_ptr<platform::RoomConnection> room,
+                                                             bool onSocialPlatform,
+                                                             PIOLogicFacade::ErrorHandler errorHandler);
     // Runs `body` and gives its exit status; whatever stops it is told to the player and gives 1.
     static int runTellingFailures(const std::function<int()>& body);
 

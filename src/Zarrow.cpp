@@ -26,7 +26,7 @@
 #include "foundation/Time.h"
 #include "loading/Loader.h"
 #include "logic/LogicFacade.h"
-#include "gameplay/core/Controller/Store/PIOPayments.h"
+#include "logic/PIOPayments.h"
 #include "platform/display/Container.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/DisplayEvent.h"

@@ -107,6 +107,9 @@ public:
 
     // Runs body in one transaction; calls inside it join.
     void transaction(const std::function<void()>& body);
+    // The database, for the tables of the server's other stores (the payment vault's credits), which join its
+    // transactions.
+    platform::LocalDatabase& database() { return *m_db; }
 
     // The account that a social id is bound to; the binding moves to the last account that merged it.
     std::optional<std::string> userOfSocialId(const std::string& socialId);

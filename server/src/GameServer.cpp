@@ -1,6 +1,7 @@
 #include "GameServer.h"
 #include "AcceptLoop.h"
 #include "PasswordHash.h"
+#include "PaymentVault.h"
 #include "ServerLog.h"
 #include "ServerRequests.h"
 #include "SessionTokens.h"
@@ -179,6 +180,7 @@ struct GameServer::Impl {
     ServerLog log;
     AccountStore store;
     ServerOffers offers;
+    PaymentVault vault;
     std::mutex storeMutex;
     SessionTokens tokens;
     LoginGuard guard;
@@ -195,6 +197,8 @@ struct GameServer::Impl {
     Impl(GameServer& server, const Options& options)
         : owner(server), log(logStream(options), options.logLines, options.logWindow), store(openStore(options)),
           offers(options.offersFile.empty() ? ServerOffers::builtIn() : ServerOffers::load(options.offersFile)),
+          vault(options.vaultKeyFile.empty() ? std::nullopt
+                                             : std::optional(PaymentVault::readKeyFile(options.vaultKeyFile))),
           tokens(options.tokenLifetime), guard(options.logins) {}
 
     Fault fault(const std::string& step) { return owner.fault(step); }
@@ -386,6 +390,7 @@ struct GameServer::Impl {
             store.addIssueReport(body["subject"].get<std::string>().substr(0, 256), description.substr(0, 4096));
             answerJson(res, 201, ObjectValue::object());
         }));
+        installServiceRoutes(*http, options);
         if (!options.filesDirectory.empty()) {
             std::error_code ec;
             filesRoot = std::filesystem::canonical(options.filesDirectory, ec);
@@ -398,6 +403,15 @@ struct GameServer::Impl {
             }), true);
         }
         owner.m_httpPort = http->start(options.host, options.httpPort);
+    }
+
+    void installServiceRoutes(HttpServer& http, const Options& options) {
+        ServiceRoutes::Settings settings{options.analyticsKey, ""};
+        if (!options.analyticsSecretFile.empty())
+            settings.analyticsSecret = ServiceRoutes::readSecretFile(options.analyticsSecretFile.string());
+        ServiceRoutes::install(
+            http, store.database(), storeMutex, [this](const std::string& token) { return userOfToken(token); },
+            std::move(settings), [this] { ++owner.m_httpRequests; });
     }
 
     void startRooms(const Options& options) {
@@ -603,7 +617,7 @@ private:
                 std::optional<GameMessage> answer;
                 try {
                     ServerRequests::Context context{m_impl.store, m_impl.options().books, m_impl.offers, m_userId,
-                                                    [this](const std::string& text) { log(text); }};
+                                                    [this](const std::string& text) { log(text); }, &m_impl.vault};
                     answer = ServerRequests::answer(context, message);
                 } catch (const platform::MessageFormatError& e) {
                     // The position at fault, never the contents.
@@ -818,6 +832,18 @@ size_t GameServer::issueReports() {
     if (!m_impl) return 0;
     std::lock_guard lock(m_impl->storeMutex);
     return m_impl->store.issueReportCount();
+}
+
+std::vector<ServiceRoutes::Payment> GameServer::insightPayments() {
+    if (!m_impl) return {};
+    std::lock_guard lock(m_impl->storeMutex);
+    return ServiceRoutes::payments(m_impl->store.database());
+}
+
+std::vector<ServiceRoutes::Batch> GameServer::analyticsBatches() {
+    if (!m_impl) return {};
+    std::lock_guard lock(m_impl->storeMutex);
+    return ServiceRoutes::batches(m_impl->store.database());
 }
 
 size_t GameServer::errorLogEntries() {

@@ -4,6 +4,7 @@
 #include "HttpServer.h"
 #include "LoginGuard.h"
 #include "ServerOffers.h"
+#include "ServiceRoutes.h"
 #include "TestSwitch.h"
 
 #include <atomic>
@@ -30,7 +31,8 @@ namespace zarrow::server {
 // GET /ping answers "ok". POST /errorlog with the token as "Authorization: Bearer". POST /issues.json takes the
 // game's report of invalid data ({project_id, subject, description}) with a token, or with the report code that a
 // "validationError" sent to a logged-in player ends its description with. GET /files/ZarrowProd/content/... serves
-// the content folder as the file store, nothing outside it.
+// the content folder as the file store, nothing outside it. The insights' payments and the analytics collector:
+// ServiceRoutes.
 // Rooms: the upgrade needs the token; the first message is "joinRoom" and a player may join only the room named by
 // their own user id, or by "fb" and the social id their account merged. A request that would grow the account past
 // what a message can carry is answered by "validationError" and changes nothing; a request that fails (the store,
@@ -70,6 +72,13 @@ public:
         std::ostream* log = nullptr;
         size_t logLines = 20;
         std::chrono::milliseconds logWindow{10'000};
+        // The store's public key that the payment vault checks receipts with (PaymentVault::readKeyFile); empty:
+        // the vault takes no receipt.
+        std::filesystem::path vaultKeyFile;
+        // The analytics collector's environment key and the file of its request-hash secret; without both no
+        // collector is served.
+        std::string analyticsKey;
+        std::filesystem::path analyticsSecretFile;
     };
 
     explicit GameServer(Options options);
@@ -103,6 +112,9 @@ public:
     std::optional<ServerAccount> accountOfUser(const std::string& userName);
     size_t errorLogEntries();
     size_t issueReports();
+    // What the insights and the analytics collector took.
+    std::vector<ServiceRoutes::Payment> insightPayments();
+    std::vector<ServiceRoutes::Batch> analyticsBatches();
 
 #ifdef ZARROW_SERVER_TEST_SWITCH
     TestSwitch& testSwitch() { return m_switch; }

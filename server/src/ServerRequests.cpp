@@ -1,4 +1,5 @@
 #include "ServerRequests.h"
+#include "StorePurchases.h"
 
 #include "platform/core/Clock.h"
 #include "protocol/Messages.h"
@@ -181,6 +182,18 @@ GateView viewOf(const ServerAccount& account, const BookState& b, int32_t id) {
 
 using Reply = std::optional<GameMessage>;
 using Handler = std::function<Reply(Request&, const GameMessage&)>;
+
+// One credit of the vault for the item (of that order, when given) onto the account, with the credit spent in the
+// same transaction; nothing without one. The acknowledgement comes either way.
+Reply takePurchase(Request& r, const std::string& itemId, const std::optional<std::string>& orderId) {
+    // Without an order the oldest credit of the item serves: any credit is a purchase the vault checked.
+    const auto order = orderId && !orderId->empty() ? orderId : std::nullopt;
+    if (PaymentVault::takeCredit(r.ctx.store.database(), r.account.userId, itemId, order)) {
+        StorePurchases::grant(r.account, r.currentBook(), itemId, r.ctx.offers);
+        r.save();
+    }
+    return protocol::write(protocol::UpdateItemAck{});
+}
 
 // The handler of a request type: it gets the request read whole as its record.
 template <class Q, class F>
@@ -597,9 +610,19 @@ const std::unordered_map<std::string, Handler>& handlers() {
             return reply<GiftAck>();
         }),
         // ---- shop, offers, coupons ----
-        // Purchases are credited once the payments have checked them, never on the client's word.
-        on<UpdateItem>([](Request&, const auto&) { return reply<UpdateItemAck>(); }),
-        on<ForceItem>([](Request&, const auto&) { return reply<UpdateItemAck>(); }),
+        // Purchases reach the account only through the vault's credits, never on the client's word.
+        on<UpdateItem>([](Request& r, const auto& q) { return takePurchase(r, q.text, std::nullopt); }),
+        on<ForceItem>([](Request& r, const auto& q) { return takePurchase(r, q.itemId, q.orderId); }),
+        on<GetPrice>([](Request& r, const auto& q) -> Reply {
+            const auto cents = StorePurchases::priceOf(q.itemId, r.ctx.offers);
+            // An item the store does not sell has no price, not a free one.
+            if (!cents) return std::nullopt;
+            return reply(GetPriceAck{static_cast<double>(*cents), q.itemId});
+        }),
+        on<ValidateReceipt>([](Request& r, const auto& q) {
+            if (!r.ctx.vault) return reply(ValidateReceiptAck{true, "The vault takes no receipts", {}});
+            return reply(r.ctx.vault->validate(r.ctx.store.database(), r.account.userId, q, r.ctx.offers));
+        }),
         on<GetShopItems>([](Request& r, const auto& q) -> Reply { return r.ctx.offers.shopReply(q.shopType); }),
         on<SpecialOffer>([](Request& r, const auto&) { return reply(SpecialOfferAck{r.ctx.offers.specialOffer}); }),
         on<WhaleOffer>([](Request& r, const auto&) { return reply(WhaleOfferAck{r.ctx.offers.whaleOffer}); }),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountStore.h"
+#include "PaymentVault.h"
 #include "ServerOffers.h"
 
 #include "platform/backend/GameMessage.h"
@@ -19,7 +20,8 @@ namespace zarrow::server {
 // - a player without a social log-in has every gate as a free gate, which the companion's key opens;
 // - a player's request reaches others only as an entry of their box; an answer to a request, a key, a life or a
 //   booster is credited only against an entry the server itself wrote, once;
-// - "cheat" is refused, purchases are credited by the payments' own road, never by "updateItem"/"forceItem".
+// - "cheat" is refused; "updateItem" and "forceItem" put on the account only a purchase the payment vault
+//   credited and no request took before (the vault's own table says which).
 // Not safe for use from two threads at once; the server holds its lock around it.
 class ServerRequests {
 public:
@@ -30,6 +32,8 @@ public:
         std::string userId;
         // The server's log for this player's room; none writes nothing.
         std::function<void(const std::string&)> log;
+        // The vault that checks store receipts; without one, every receipt is refused.
+        const PaymentVault* vault = nullptr;
     };
 
     // Social ids: up to this many characters of letters, digits, "_", "-" and ".".

@@ -203,7 +203,10 @@ public:
 
     // ---- store items and offers ----
     virtual void updateItem(const std::string& itemId, Callback callback) { notImplemented("updateItem"); }
-    virtual void forceItem(const std::string& itemId, Callback callback) { notImplemented("forceItem"); }
+    // A purchase the inventory does not show yet, by its item and the order id the payment vault credited.
+    virtual void forceItem(const std::string& itemId, const std::string& orderId, Callback callback) {
+        notImplemented("forceItem");
+    }
     virtual void getShopItems(const std::string& shopType, const std::string& platform, ShopItemsCallback callback) {
         notImplemented("getShopItems");
     }

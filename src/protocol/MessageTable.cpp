@@ -115,6 +115,8 @@ Table build() {
     // shop, offers and coupons
     t.add<UpdateItem, UpdateItemAck>("UpdateItemsHandler");
     t.add<ForceItem, UpdateItemAck>("UpdateItemsHandler");
+    t.add<GetPrice, GetPriceAck>("PIOPayments");
+    t.add<ValidateReceipt, ValidateReceiptAck>("PaymentVault");
     t.add<GetShopItems, GetShopItemsAck>("GetShopItemsHandler");
     t.add<SpecialOffer, SpecialOfferAck>("SpecialOffersHandler");
     t.add<WhaleOffer, WhaleOfferAck>("WhaleOffersHandler");

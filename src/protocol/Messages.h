@@ -599,9 +599,72 @@ using GiftAck = NoFields<"giftAck">;
 
 // ---- shop, offers and coupons ----
 
+// The web item id of a purchase the payment vault credited.
 using UpdateItem = TextRequest<"updateItem">;
-using ForceItem = TextRequest<"forceItem">;
+// A purchase the inventory does not show yet: the web item id and the order id the vault credited it under.
+struct ForceItem {
+    static constexpr std::string_view TYPE = "forceItem";
+    std::string itemId;
+    std::string orderId;
+    static auto fields() { return std::tuple(text(&ForceItem::itemId, MAX_TEXT), text(&ForceItem::orderId, MAX_TEXT)); }
+    bool operator==(const ForceItem&) const = default;
+};
 using UpdateItemAck = NoFields<"updateItemAck">;
+// The server's price of a web item on a platform.
+struct GetPrice {
+    static constexpr std::string_view TYPE = "getPrice";
+    std::string itemId;
+    std::string platform;
+    static auto fields() { return std::tuple(text(&GetPrice::itemId, MAX_TEXT), text(&GetPrice::platform, MAX_TEXT)); }
+    bool operator==(const GetPrice&) const = default;
+};
+// The price in cents, and the item it answers for.
+struct GetPriceAck {
+    static constexpr std::string_view TYPE = "getPriceAck";
+    double cents = 0;
+    std::string itemId;
+    static auto fields() {
+        return std::tuple(Member<GetPriceAck, double, Number>{&GetPriceAck::cents, Number{true}},
+                          text(&GetPriceAck::itemId, MAX_TEXT));
+    }
+    bool operator==(const GetPriceAck&) const = default;
+};
+// Longest argument of a store receipt the vault takes (a signed purchase's data, its signature).
+inline constexpr size_t MAX_RECEIPT = 16 * 1024;
+inline constexpr size_t MAX_RECEIPT_ARGUMENTS = 8;
+struct NamedText {
+    std::string name;
+    std::string value;
+    static auto fields() {
+        return std::tuple(text(&NamedText::name, MAX_TEXT), text(&NamedText::value, MAX_RECEIPT));
+    }
+    bool operator==(const NamedText&) const = default;
+};
+// A store receipt for the payment vault to check and credit: the provider ("googleplayv2", "ios") and its
+// arguments by name.
+struct ValidateReceipt {
+    static constexpr std::string_view TYPE = "validateReceipt";
+    std::string provider;
+    std::vector<NamedText> arguments;
+    static auto fields() {
+        return std::tuple(text(&ValidateReceipt::provider, MAX_TEXT),
+                          list(&ValidateReceipt::arguments, MAX_RECEIPT_ARGUMENTS));
+    }
+    bool operator==(const ValidateReceipt&) const = default;
+};
+// The vault's answer: with `failed` its error message, else its result texts by name ("success" is "true" for a
+// purchase credited; under the order id, "duplicate transaction" for one credited and granted before).
+struct ValidateReceiptAck {
+    static constexpr std::string_view TYPE = "validateReceiptAck";
+    bool failed = false;
+    std::string message;
+    std::vector<NamedText> result;
+    static auto fields() {
+        return std::tuple(flag(&ValidateReceiptAck::failed), text(&ValidateReceiptAck::message, MAX_TEXT),
+                          list(&ValidateReceiptAck::result, MAX_RECEIPT_ARGUMENTS));
+    }
+    bool operator==(const ValidateReceiptAck&) const = default;
+};
 struct GetShopItems {
     static constexpr std::string_view TYPE = "getShopItems";
     std::string shopType;

@@ -5,8 +5,8 @@
 #include "Constants.h"
 #include "Zarrow.h"
 #include "foundation/Locale.h"
-#include "gameplay/core/Controller/Store/PIOPayments.h"
-#include "gameplay/core/Controller/Store/StoreItem.h"
+#include "logic/PIOPayments.h"
+#include "logic/StoreItem.h"
 #include "gameplay/core/View/Board/Layers.h"
 #include "loading/AtlasPack.h"
 #include "logic/LogicFacade.h"
@@ -218,15 +218,8 @@ void GetLivesScreen::buy() {
     }
     setConfirmation("making_request", "Making Request...", false);
     AccoladesHandler::getInstance().initSnapshot(StoreItem::LIVES.id());
-    auto weak = std::weak_ptr<GetLivesScreen>(shared_from_this());
-    payments->buyItem(
-        StoreItem::LIVES,
-        [weak] {
-            if (auto self = weak.lock()) self->rereadStats();
-        },
-        [weak] {
-            if (auto self = weak.lock()) self->onPurchaseFailed();
-        });
+    // Listening first: a store that fails at once stops it again, and no stats read after that counts as a
+    // purchase.
     if (!m_statsListener && !m_disposed) {
         m_statsListener = platform::EventListener([this, alive = m_lifetime.token()](platform::Event& e) {
             if (!alive) return;
@@ -237,6 +230,15 @@ void GetLivesScreen::buy() {
         });
         BasicController::getInstance().addEventListener(MapScreenEvent::STATS_UPDATED, m_statsListener);
     }
+    auto weak = std::weak_ptr<GetLivesScreen>(shared_from_this());
+    payments->buyItem(
+        StoreItem::LIVES,
+        [weak] {
+            if (auto self = weak.lock()) self->rereadStats();
+        },
+        [weak] {
+            if (auto self = weak.lock()) self->onPurchaseFailed();
+        });
 }
 
 void GetLivesScreen::showPurchaseConnectionPopup() {

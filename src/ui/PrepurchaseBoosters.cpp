@@ -2,8 +2,8 @@
 
 #include "Zarrow.h"
 #include "foundation/Locale.h"
-#include "gameplay/core/Controller/Store/PIOPayments.h"
-#include "gameplay/core/Controller/Store/StoreItem.h"
+#include "logic/PIOPayments.h"
+#include "logic/StoreItem.h"
 #include "gameplay/core/util/BoosterType.h"
 #include "logic/LogicFacade.h"
 #include "platform/display/Container.h"

@@ -14,6 +14,7 @@
 #include "loading/AtlasPack.h"
 #include "loading/QueueAssetsLoader.h"
 #include "logic/LogicFacade.h"
+#include "logic/PIOPayments.h"
 #include "platform/core/Clock.h"
 #include "platform/device/LoaderQueue.h"
 #include "platform/display/NativeStage.h"
@@ -81,11 +82,14 @@ class ForcingFacade : public LogicFacade {
 public:
     std::vector<std::string> forced;
     std::vector<Callback> answers;
-    void forceItem(const std::string& itemId, Callback callback) override {
+    std::vector<std::string> orders;
+    void forceItem(const std::string& itemId, const std::string& orderId, Callback callback) override {
         forced.push_back(itemId);
+        orders.push_back(orderId);
         answers.push_back(std::move(callback));
     }
     void init(Callback onReady, ErrorHandler) override { onReady(); }
+    std::shared_ptr<PIOPayments> payments() const override { return nullptr; }
 };
 
 TEST_F(UtilitiesTest, PurchasesAreConfirmedByAnyChangeOfStockWithRetriesAndForcedItems) {

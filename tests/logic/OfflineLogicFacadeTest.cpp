@@ -495,7 +495,7 @@ TEST_F(Facade, OnlineOnlyOperationsReportTheirConnectionErrorAndNeverAnswer) {
         {"OnlineData::cheat Connection Error", [&] { facade.cheat("Vellumar", "x", mark); }},
         {"OnlineData::getFriendsProgress Connection Error", [&] { facade.getFriendsProgress("Vellumar", mark, mark); }},
         {"OnlineData::finishChallengeLevel::Connection Error", [&] { facade.finishChallengeLevel(1, 2, 3, mark); }},
-        {"OnlineData::forceItem::Connection Error", [&] { facade.forceItem("lives", mark); }},
+        {"OnlineData::forceItem::Connection Error", [&] { facade.forceItem("lives", "GPA.1", mark); }},
         {"OnlineData::getChallengeData::Connection Error", [&] { facade.getChallengeData(mark); }},
         {"OnlineData::getLeaderboardChallenge::Connection Error", [&] { facade.getLeaderboardChallenge(true, 1, mark); }},
         {"Connection Error", [&] { facade.getShopItems("shop_tree_bundles", "Android", mark); }},

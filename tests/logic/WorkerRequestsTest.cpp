@@ -281,8 +281,8 @@ std::vector<Row> operations() {
         // shop, offers and coupons
         {"updateItem", [](W& w, S& g) { w.updateItem("item1", [&g] { g = "done"; }); },
          msg("updateItem").add("item1"), msg("updateItemAck"), "done"},
-        {"forceItem", [](W& w, S& g) { w.forceItem("item1", [&g] { g = "done"; }); },
-         msg("forceItem").add("item1"), msg("updateItemAck"), "done"},
+        {"forceItem", [](W& w, S& g) { w.forceItem("item1", "GPA.1", [&g] { g = "done"; }); },
+         msg("forceItem").add("item1").add("GPA.1"), msg("updateItemAck"), "done"},
         {"getShopItems with no offers",
          [](W& w, S& g) { w.getShopItems("main", "Android", [&g](const S& i, const ObjectValue& o) { g = i + o.dump(); }); },
          msg("getShopItems").add("main").add("Android"), msg("getShopItemsAck").add(0).add("img/shop.png"), "img/shop.png[]"},
@@ -361,7 +361,7 @@ TEST_F(Requests, AReplyGoesToTheRequestItAnswers) {
     // Item updates share one handler: the reply to updateItem goes to nobody, forceItem's to its caller.
     got.clear();
     worker->updateItem("a", [&] { got.push_back("update"); });
-    worker->forceItem("b", [&] { got.push_back("force"); });
+    worker->forceItem("b", "GPA.1", [&] { got.push_back("force"); });
     room->deliver(GameMessage("updateItemAck"));
     room->deliver(GameMessage("updateItemAck"));
     EXPECT_EQ(got, std::vector<std::string>{"force"});

@@ -55,10 +55,13 @@ TEST(MessageTable, EveryRequestAndReplyHasOneRow) {
         ASSERT_NE(reply, nullptr) << row.replyType;
         EXPECT_EQ(reply->handler, row.handler) << row.type;
     }
-    // The worker's operations, the preparation, the synchronisation and the message box.
-    EXPECT_EQ(requests.size(), 60u + 1 + 1 + 4);
+    // The worker's operations, the preparation, the synchronisation, the message box, and the payments' price
+    // and vault.
+    EXPECT_EQ(requests.size(), 60u + 1 + 1 + 4 + 2);
     EXPECT_EQ(answered, requests.size() - 3) << "log and the two notifications have no reply";
     EXPECT_EQ(MessageTable::find("forceItem")->replyType, "updateItemAck");
+    EXPECT_EQ(MessageTable::find("forceItem")->fields, "ss") << "the item and the order the vault credited";
+    EXPECT_EQ(MessageTable::find("getPrice")->replyFields, "ns") << "the cents and the item they answer for";
     EXPECT_EQ(MessageTable::find("acceptUnlockGate")->replyType, "acceptUnlockGatesAck");
     EXPECT_EQ(MessageTable::find("requestsPowerups")->replyType, "requestsPowerupsAck");
     ASSERT_NE(MessageTable::findReply("validationError"), nullptr);

@@ -35,6 +35,14 @@ GameMessage withInt(const GameMessage& m, size_t at, int32_t value) {
     return out;
 }
 
+// A receipt for the vault with that many arguments of that length.
+GameMessage receipt(int32_t arguments, size_t length) {
+    GameMessage m("validateReceipt");
+    m.add("googleplayv2").add(arguments);
+    for (int32_t k = 0; k < arguments; ++k) m.add("inapp_signed_data").add(std::string(length, 'r'));
+    return m;
+}
+
 std::string fault(const std::function<void()>& read) {
     try {
         read();
@@ -80,6 +88,10 @@ TEST(Records, ReadersRefuseWhatTheirTablesBound) {
          [] { read<GetShopItemsAck>(msg("getShopItemsAck").add(1).add("img/shop.png")); }, "count beyond the fields left"},
         {"no opened chests", [] { read<GetChestsDataAck>(msg("getChestsDataAck")); }, ""},
         {"more chests than a level holds", [&] { read<GetChestsDataAck>(chests); }, "more chests than a level holds"},
+        {"a signed purchase of 16 KiB", [] { read<ValidateReceipt>(receipt(1, 16 * 1024)); }, ""},
+        {"a receipt argument past 16 KiB", [] { read<ValidateReceipt>(receipt(1, 16 * 1024 + 1)); }, "text too long"},
+        {"nine receipt arguments", [] { read<ValidateReceipt>(receipt(9, 1)); }, "count above 8"},
+        {"a price answer without its item", [] { read<GetPriceAck>(msg("getPriceAck").add(199)); }, "at field 1"},
     };
     for (const Case& c : cases) {
         const std::string got = fault(c.read);

@@ -35,13 +35,15 @@ protected:
     }
 
     // The game as it starts: one authenticator for the run, a worker per reconnection; `platform` makes each
-    // worker's social-platform facade. What the facade reports to the game's error handler is kept in `errors`.
-    void startGame(zarrow::SimpleUsersAuthenticator::FacadeFactory platform = nullptr) {
+    // worker's social-platform facade and `payments` its payments at each join. What the facade reports to the
+    // game's error handler is kept in `errors`.
+    void startGame(zarrow::SimpleUsersAuthenticator::FacadeFactory platform = nullptr,
+                   zarrow::PIOLogicFacade::PaymentsFactory payments = nullptr) {
         facade.reset();
         authenticator = std::make_shared<zarrow::SimpleUsersAuthenticator>(std::move(platform), "mobile");
         auto auth = authenticator;
         facade = std::make_shared<zarrow::OfflineLogicFacade>(
-            [auth] { return std::make_shared<zarrow::PIOLogicFacade>(auth, nullptr); },
+            [auth, payments] { return std::make_shared<zarrow::PIOLogicFacade>(auth, payments); },
             [auth] { return auth->getUserID(); });
         facade->init(nullptr, [this](const std::string& e) { errors.push_back(e); });
         services->setPlayerIO(facade);

@@ -189,7 +189,7 @@ TEST_F(SocialOnline, EveryOnlineOnlyOperationAnswersOnlineAndReportsItsErrorOffl
              hammers = mine().hammer;
          }},
         {form1 + "updateItem" + c1, [&](Done done) { facade->updateItem("lives_pack", done); }, nullptr},
-        {form1 + "forceItem" + c2, [&](Done done) { facade->forceItem("lives_pack", done); }, nullptr},
+        {form1 + "forceItem" + c2, [&](Done done) { facade->forceItem("lives_pack", "GPA.1", done); }, nullptr},
         {c3,
          [&](Done done) {
              facade->getPotentialKeyRequestees({"200", "100", "no such id!"}, [done](const std::vector<std::string>& ids) {

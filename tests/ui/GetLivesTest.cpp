@@ -2,6 +2,7 @@
 #include "support/AnalyticsProbe.h"
 
 #include "AccoladesHandler.h"
+#include "Main.h"
 #include "logic/LogicServices.h"
 #include "services/ZarrowTracker.h"
 #include "ui/DualScreenHelper.h"
@@ -108,6 +109,23 @@ TEST_F(GetLivesTest, AFailedPurchaseStopsAskingAndTheScreenStays) {
     runFor(3);
     EXPECT_TRUE(m_bought.empty());
     EXPECT_NE(GetLivesScreen::current(), nullptr);
+}
+
+// The desktop's own payments: no device store, so no price and a purchase that fails at once, granting nothing.
+TEST_F(GetLivesTest, WithoutADeviceStoreThePriceIsEmptyAndBuyingIsCancelledAtOnce) {
+    m_lives->otherPayments = Main::createMobilePayments(nullptr, nullptr, false, nullptr);
+    GetLivesScreen& screen = open();
+    EXPECT_EQ(textOf(part("livesPrice_efct.buyAmountText_efct")), "");
+    tap(*part("BuyMoreLivesBtn"));
+    ASSERT_NE(screen.confirmation(), nullptr);
+    EXPECT_EQ(screen.confirmation()->text(), "Operation Cancelled!");
+    EXPECT_TRUE(screen.confirmation()->okBtn()->visible());
+    EXPECT_FALSE(screen.listeningForStats()) << "the failure came before buyItem returned";
+    m_lives->hearts = 5;
+    m_lives->getStats("Vellumar", nullptr, {});
+    runFor(3);
+    EXPECT_TRUE(m_bought.empty()) << "lives refilled by time are no purchase";
+    m_lives->otherPayments->destroy();
 }
 
 TEST_F(GetLivesTest, ClosingWithoutAPurchaseCallsBackFalseThenClose) {

@@ -8,8 +8,8 @@
 
 #include "BasicController.h"
 #include "gameplay/core/Controller/BoostersStock.h"
-#include "gameplay/core/Controller/Store/PIOPayments.h"
-#include "gameplay/core/Controller/Store/StoreItem.h"
+#include "logic/PIOPayments.h"
+#include "logic/StoreItem.h"
 #include "gameplay/core/util/BoosterType.h"
 #include "platform/display/TextField.h"
 #include "ui/CloseScreenEvent.h"
@@ -56,7 +56,11 @@ public:
     }
 
     bool connected() const override { return online; }
-    std::shared_ptr<PIOPayments> payments() const override { return store; }
+    // Payments of the test's own in place of the scripted ones.
+    std::shared_ptr<PIOPayments> otherPayments;
+    std::shared_ptr<PIOPayments> payments() const override {
+        return otherPayments ? otherPayments : std::shared_ptr<PIOPayments>(store);
+    }
     void startLevel(const std::string& book, int32_t level, BoolCallback callback) override {
         starts.emplace_back(book, level);
         startAnswers.push_back(std::move(callback));
@@ -69,7 +73,7 @@ public:
     void removeUpdateItemSecondaryHandler(SecondaryHandler h) override {
         std::erase(itemHandlers, h);
     }
-    void forceItem(const std::string&, Callback callback) override {
+    void forceItem(const std::string&, const std::string&, Callback callback) override {
         if (callback) callback();
     }
 };

@@ -66,7 +66,7 @@ TEST_F(UnlockGatesTest, SlotsShowTheirKeysAndAPaidGateItsStorePrice) {
     EXPECT_FALSE(shown(screen, "lockOn2")) << "an empty code is no key";
     EXPECT_TRUE(shown(screen, "lockOff2"));
     EXPECT_FALSE(shown(screen, "greyPhotoHolder3")) << "a hidden slot shows nothing";
-    EXPECT_EQ(textOf(screen.part("purchaseKeysBtn.text2.text_efct")), "$0,89 €");
+    EXPECT_EQ(textOf(screen.part("purchaseKeysBtn.text2.text_efct")), "0,89 €") << "the store's text, no sign added";
     EXPECT_TRUE(shown(screen, "purchaseKeysBtn"));
     EXPECT_FALSE(shown(screen, "unlockGatesBtn"));
     EXPECT_TRUE(shown(screen, "facebookBtn")) << "not connected to the network: connect, not ask";

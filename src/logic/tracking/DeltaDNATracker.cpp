@@ -1,7 +1,7 @@
 #include "logic/tracking/DeltaDNATracker.h"
 
 #include "Zarrow.h"
-#include "gameplay/core/Controller/Store/StoreItem.h"
+#include "logic/StoreItem.h"
 #include "gameplay/core/util/BoosterType.h"
 #include "logic/tracking/PIOInsightsTracking.h"
 #include "logic/tracking/TransactionVO.h"

@@ -9,8 +9,8 @@
 #include "Zarrow.h"
 #include "foundation/Assets.h"
 #include "foundation/Locale.h"
-#include "gameplay/core/Controller/Store/PIOPayments.h"
-#include "gameplay/core/Controller/Store/StoreItem.h"
+#include "logic/PIOPayments.h"
+#include "logic/StoreItem.h"
 #include "logic/LogicFacade.h"
 #include "logic/FriendVO.h"
 #include "logic/GateSummaryValueObject.h"
@@ -106,7 +106,8 @@ std::shared_ptr<MessagePopup> UnlockGatesScreen::noConnectionPopup() { return Me
 std::string UnlockGatesScreen::priceLine(const std::string& price, int32_t gateType) {
     // A free gate is not sold: no price on its button.
     if (gateType == GateSummaryValueObject::GATE_FREE) return Locale::i().getString("pregame_free_efct", "Free");
-    return "$" + price;
+    // The store's own text, in the player's currency: a sign of our own would name another one.
+    return price;
 }
 
 void UnlockGatesScreen::display(int32_t gateId) {
@@ -482,6 +483,14 @@ void UnlockGatesScreen::onPurchase() {
         LogicFacade* io = Zarrow::i().playerIO();
         if (self && !self->m_disposed && io) io->getStats(Zarrow::i().book(), [](const StatsVO&) {});
     };
+    // Listening first: a store that fails at once stops it again, and no stats read after that counts as a
+    // purchase.
+    if (!m_statsListener) {
+        m_statsListener = platform::EventListener([this, alive = m_lifetime.token()](platform::Event&) {
+            if (alive) onStatsUpdated();
+        });
+        BasicController::getInstance().addEventListener(MapScreenEvent::STATS_UPDATED, m_statsListener);
+    }
     payments->buyItem(item, reread, [weak] {
         auto self = weak.lock();
         if (!self || self->m_disposed) return;
@@ -493,12 +502,6 @@ void UnlockGatesScreen::onPurchase() {
         }
         self->notice("operation.cancelled", "Operation Cancelled!");
     });
-    if (!m_statsListener) {
-        m_statsListener = platform::EventListener([this, alive = m_lifetime.token()](platform::Event&) {
-            if (alive) onStatsUpdated();
-        });
-        BasicController::getInstance().addEventListener(MapScreenEvent::STATS_UPDATED, m_statsListener);
-    }
 }
 
 void UnlockGatesScreen::onStatsUpdated() {

@@ -444,8 +444,8 @@ void OfflineLogicFacade::updateItem(const std::string& itemId, Callback callback
     m_onlineData->passOn(form1("updateItem"), [&](LogicFacade& w) { w.updateItem(itemId, std::move(callback)); });
 }
 
-void OfflineLogicFacade::forceItem(const std::string& itemId, Callback callback) {
-    m_onlineData->passOn(form2("forceItem"), [&](LogicFacade& w) { w.forceItem(itemId, std::move(callback)); });
+void OfflineLogicFacade::forceItem(const std::string& itemId, const std::string& orderId, Callback callback) {
+    m_onlineData->passOn(form2("forceItem"), [&](LogicFacade& w) { w.forceItem(itemId, orderId, std::move(callback)); });
 }
 
 void OfflineLogicFacade::getShopItems(const std::string& shopType, const std::string& platform,

@@ -96,7 +96,7 @@ public:
     void getQuorCouponCodes(const std::string& book, ObjectCallback callback) override;
     void consumeCoupon(const std::string& book, const std::string& coupon, TextCallback callback) override;
     void updateItem(const std::string& itemId, Callback callback) override;
-    void forceItem(const std::string& itemId, Callback callback) override;
+    void forceItem(const std::string& itemId, const std::string& orderId, Callback callback) override;
     void getShopItems(const std::string& shopType, const std::string& platform, ShopItemsCallback callback) override;
     void specialOffer(BoolCallback callback) override;
     void whaleOffer(BoolCallback callback) override;

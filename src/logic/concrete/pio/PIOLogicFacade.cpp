@@ -4,6 +4,7 @@
 #include "Zarrow.h"
 #include "foundation/Time.h"
 #include "logic/LogicServices.h"
+#include "logic/PIOPayments.h"
 #include "logic/concrete/platform/PlatformFacade.h"
 #include "logic/concrete/pio/AccountPreparationHelper.h"
 #include "protocol/MessageTable.h"
@@ -133,6 +134,8 @@ void PIOLogicFacade::joinServiceRoom(std::function<void(std::shared_ptr<platform
 void PIOLogicFacade::registerHandlers() {
     if (Constants::IS_MOBILE && m_paymentsFactory) {
         const bool social = m_platformFacade && m_platformFacade->ConnectedToSocialPlatform();
+        // The payments of the room left end with it: none of their answers may reach anyone.
+        if (m_payments) m_payments->destroy();
         m_payments = m_paymentsFactory(m_client, m_serviceRoom, social,
                                        [this, alive = m_lifetime.token()](const std::string& e) {
                                            if (alive) reportError(e);
@@ -224,6 +227,7 @@ void PIOLogicFacade::performReconnection(Callback onOk, Callback onError) {
 void PIOLogicFacade::destroy() {
     if (m_destroyed) return;
     m_destroyed = true;
+    if (m_payments) m_payments->destroy();
     m_payments = nullptr;
     if (m_serviceRoom) {
         unregisterHandlers();
@@ -529,8 +533,8 @@ void PIOLogicFacade::updateItem(const std::string& itemId, Callback callback) {
     ask(m_handlers.updateItems, std::move(callback), protocol::UpdateItem{itemId});
 }
 
-void PIOLogicFacade::forceItem(const std::string& itemId, Callback callback) {
-    ask(m_handlers.updateItems, std::move(callback), protocol::ForceItem{itemId});
+void PIOLogicFacade::forceItem(const std::string& itemId, const std::string& orderId, Callback callback) {
+    ask(m_handlers.updateItems, std::move(callback), protocol::ForceItem{itemId, orderId});
 }
 
 void PIOLogicFacade::getShopItems(const std::string& shopType, const std::string& platform,

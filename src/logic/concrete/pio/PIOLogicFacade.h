@@ -140,7 +140,7 @@ public:
                       const std::string& giftSubtype, Callback callback) override;
     // shop, offers and coupons
     void updateItem(const std::string& itemId, Callback callback) override;
-    void forceItem(const std::string& itemId, Callback callback) override;
+    void forceItem(const std::string& itemId, const std::string& orderId, Callback callback) override;
     void getShopItems(const std::string& shopType, const std::string& platform, ShopItemsCallback callback) override;
     void specialOffer(BoolCallback callback) override;
     void whaleOffer(BoolCallback callback) override;

@@ -1,7 +1,7 @@
 #include "gameplay/core/View/UI/HUD/PurchasePopupHelper.h"
 
 #include "foundation/Locale.h"
-#include "gameplay/core/Controller/Store/StoreItem.h"
+#include "logic/StoreItem.h"
 #include "gameplay/core/util/BoosterType.h"
 #include "loading/LevelAssetsLoader.h"
 
