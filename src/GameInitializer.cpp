@@ -204,26 +204,31 @@ void GameInitializer::loadLanguageFile() {
     const std::string locale = m_localeCode;
     const std::string path = contentPath("Langs/" + locale + ".lng");
     const std::string location = PathResolver::i().getPath(path);
+    // An unreadable file falls back to English, and English to the built-in defaults.
+    auto failed = [this, alive, locale, path, location](const std::string& why) {
+        if (alive.expired()) return;
+        Main::tellPlayer(platform::NativeDialog::Notice::Warning,
+                         "The language file could not be read: " + whyNotLoaded(path, location, why) +
+                             (locale != FALLBACK_LOCALE ? ". The game goes on in English."
+                                                        : ". The game goes on with its built-in English texts."));
+        if (locale != FALLBACK_LOCALE) {
+            m_localeCode = FALLBACK_LOCALE;
+            loadLanguageFile();
+            return;
+        }
+        loadBookCatalogue();
+    };
     Locale::load(
         locale, location,
-        [this, alive] {
-            if (!alive.expired()) loadBookCatalogue();
-        },
-        [this, alive, locale, path, location](const platform::Event& failure) {
+        [this, alive, failed] {
             if (alive.expired()) return;
-            const auto* message = std::any_cast<std::string>(&failure.data());
-            // An unreadable file falls back to English, and English to the built-in defaults.
-            Main::tellPlayer(platform::NativeDialog::Notice::Warning,
-                             "The language file could not be read: " +
-                                 whyNotLoaded(path, location, message ? *message : failure.type()) +
-                                 (locale != FALLBACK_LOCALE ? ". The game goes on in English."
-                                                            : ". The game goes on with its built-in English texts."));
-            if (locale != FALLBACK_LOCALE) {
-                m_localeCode = FALLBACK_LOCALE;
-                loadLanguageFile();
-                return;
-            }
+            // A file that gives no text at all (empty, or not key=value lines) is as good as none.
+            if (Locale::i().texts() == 0) return failed("it holds no key=value line");
             loadBookCatalogue();
+        },
+        [failed](const platform::Event& failure) {
+            const auto* message = std::any_cast<std::string>(&failure.data());
+            failed(message ? *message : failure.type());
         });
 }
 

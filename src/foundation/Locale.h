@@ -27,6 +27,8 @@ public:
     const std::string& locale() const { return m_locale; }
     // The file's value for the key (an empty value included), else the default.
     std::string getString(const std::string& key, const std::string& defaultText) const;
+    // How many texts the language file gave: none for an empty or garbled file.
+    size_t texts() const { return m_properties.size(); }
 
     // Texts are set by the code that builds each screen; nothing to do here.
     template <typename DisplayObject, typename Container>

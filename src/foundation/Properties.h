@@ -35,6 +35,8 @@ public:
     void onPropertiesLoaded(std::string_view text);
 
     std::optional<std::string> getValue(const std::string& key) const;
+    // How many keys the file gave.
+    size_t size() const { return m_values.size(); }
 
 private:
     std::unordered_map<std::string, std::string> m_values;

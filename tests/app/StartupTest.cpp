@@ -303,6 +303,27 @@ TEST_F(StartupTest, AMissingLanguageFileIsNamedWithTheFoldersThatWereSearched) {
     EXPECT_NE(errors.find(told), std::string::npos);
 }
 
+// A language file that gives no text (empty, or bytes that are no key=value lines) is told like a missing one.
+class LanguageFileTest : public StartupTest {
+protected:
+    void expectToldAndBuiltInTexts(const std::string& text) {
+        ShippedCopy shipped(ShippedCopy::Overrides{{"v" + Constants::VERSION + "/Langs/en_US.lng", text}});
+        platform::FileSystem::i().setAppDirectory(shipped.path());
+        OffscreenRun run;
+        ASSERT_TRUE(run.runUntil(onMap, 8)) << "the game goes on with its built-in texts";
+        ASSERT_EQ(m_dialog->told().size(), 1u);
+        const std::string& told = m_dialog->told()[0].message;
+        EXPECT_NE(told.find("The language file could not be read: it holds no key=value line"), std::string::npos) << told;
+        EXPECT_NE(told.find("built-in English texts"), std::string::npos) << told;
+    }
+};
+
+TEST_F(LanguageFileTest, AnEmptyOneIsTold) { expectToldAndBuiltInTexts(""); }
+
+TEST_F(LanguageFileTest, AGarbledOneIsTold) {
+    expectToldAndBuiltInTexts(std::string("\x89PNG\r\n\x1a\n\0\0garbage\nno equals here\n", 33));
+}
+
 TEST_F(StartupTest, ADamagedBookCatalogueIsNamedWithItsFaultInsteadOfAskingForAConnection) {
     const std::string version = "v" + Constants::VERSION;
     ShippedCopy shipped({{version + "/progress/newbooks.xml", "<newbooks><book key=\"Vellumar\""}});

@@ -55,7 +55,7 @@ protected:
         return id;
     }
     GameMessage ask(const std::string& user, const GameMessage& request) {
-        server::ServerRequests::Context context{store, books, offers, user, &vault};
+        server::ServerRequests::Context context{store, books, offers, user, nullptr, &vault};
         return *server::ServerRequests::answer(context, request);
     }
     ValidateReceiptAck validate(const std::string& user, const ValidateReceipt& receipt) {
@@ -153,7 +153,7 @@ TEST_F(Vault, PricesAreTheServersInCentsForTheItemAsked) {
     };
     EXPECT_EQ(price("lives"), (protocol::GetPriceAck{99, "lives"}));
     EXPECT_EQ(price("powerupPavina").cents, 199);
-    server::ServerRequests::Context context{store, books, offers, me, &vault};
+    server::ServerRequests::Context context{store, books, offers, me, nullptr, &vault};
     EXPECT_EQ(server::ServerRequests::answer(context, protocol::write(protocol::GetPrice{"nothing", "Android"})),
               std::nullopt)
         << "an item the store does not sell has no price";
