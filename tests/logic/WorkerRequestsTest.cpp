@@ -440,7 +440,9 @@ TEST_F(Requests, KeepAliveAndCheatTakeTheirOwnRoads) {
     EXPECT_TRUE(room->sent.empty());
     EXPECT_EQ(got, std::vector<std::string>{"opengraph ok"});
     ASSERT_EQ(platform->stories.size(), 1u);
-    EXPECT_EQ(platform->stories[0].level, 12);
+    const auto* won = dynamic_cast<const zarrow::OGEventWinLevel*>(platform->stories[0].get());
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(won->level(), 12u);
 }
 
 TEST_F(Requests, TheServersOwnItemUpdatesReachTheListenersAfterTheIndicator) {

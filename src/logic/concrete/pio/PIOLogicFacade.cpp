@@ -418,9 +418,9 @@ void PIOLogicFacade::cheat(const std::string& book, const std::string& text, Tex
     std::istringstream words(text);
     std::string first, second;
     words >> first >> second;
-    int32_t level = 0;
+    uint32_t level = 0;
     std::from_chars(second.data(), second.data() + second.size(), level);
-    if (m_platformFacade) m_platformFacade->openGraph(PlatformFacade::OGEventWinLevel(level), [] {}, [](const std::string&) {});
+    if (m_platformFacade) m_platformFacade->openGraph(std::make_shared<OGEventWinLevel>(level), [] {}, [] {});
     if (callback) callback("opengraph ok");
 }
 
