@@ -1,5 +1,6 @@
 #include "logic/concrete/platform/GameAction.h"
 
+#include "foundation/StringUtil.h"
 #include "platform/social/GraphClient.h"
 #include "services/ActionsDetails.h"
 
@@ -7,27 +8,13 @@
 
 namespace zarrow {
 
-namespace {
-
-const std::string PLACEHOLDER = "[Player]";
-
-} // namespace
-
 GameAction::GameAction(std::string socialId, std::string playerName, std::shared_ptr<platform::GraphClient> graph,
                        std::string appNamespace)
     : m_socialId(std::move(socialId)), m_playerName(std::move(playerName)), m_graph(std::move(graph)),
       m_namespace(std::move(appNamespace)) {}
 
 std::string GameAction::withPlayer(const std::string& text) const {
-    std::string out;
-    size_t from = 0;
-    for (size_t at = text.find(PLACEHOLDER); at != std::string::npos; at = text.find(PLACEHOLDER, from)) {
-        out.append(text, from, at - from);
-        out += m_playerName;
-        from = at + PLACEHOLDER.size();
-    }
-    out.append(text, from);
-    return out;
+    return StringUtil::replace(text, "[Player]", m_playerName);
 }
 
 void GameAction::callOpenGraph(const IOGEvent& event, const ActionsDetails& details, OnDone onDone) {

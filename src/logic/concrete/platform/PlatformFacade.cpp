@@ -1,5 +1,6 @@
 #include "logic/concrete/platform/PlatformFacade.h"
 
+#include "foundation/StringUtil.h"
 #include "logic/LogicFacade.h"
 #include "logic/concrete/platform/MobileFBPlatformFacade.h"
 #include "logic/concrete/platform/SocialHost.h"
@@ -11,18 +12,6 @@
 namespace zarrow {
 
 namespace {
-
-std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (true) {
-        const size_t at = text.find(',', from);
-        out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) break;
-        from = at + 1;
-    }
-    return out;
-}
 
 std::string join(const std::vector<std::string>& entries) {
     std::string out;
@@ -86,7 +75,7 @@ std::vector<std::string> PlatformFacade::getFacebookRequestIDs(const std::string
     const auto stored = storedRequestIds();
     std::vector<std::string> out;
     if (!stored) return out;
-    for (auto& entry : split(*stored)) {
+    for (auto& entry : StringUtil::split(*stored, ',')) {
         if (entry.find(part) != std::string::npos) out.push_back(std::move(entry));
     }
     return out;
@@ -97,7 +86,7 @@ std::vector<std::string> PlatformFacade::spliceFacebookRequestIDs(const std::str
     std::vector<std::string> found;
     std::vector<std::string> kept;
     if (!stored) return found;
-    for (auto& entry : split(*stored)) {
+    for (auto& entry : StringUtil::split(*stored, ',')) {
         (entry.find(part) != std::string::npos ? found : kept).push_back(std::move(entry));
     }
     if (!found.empty()) storeRequestIds(join(kept));
