@@ -20,13 +20,16 @@ void onSignal(int) { s_stop = 1; }
 void usage() {
     std::cout << "usage: zarrow-server [--host ADDRESS] [--http-port N] [--room-port N] [--data DIR] [--content DIR]\n"
                  "                     [--game-id ID] [--server-version TEXT] [--cert PEM --key PEM] [--offers JSON]\n"
+                 "                     [--social-users JSON]\n"
 #ifdef ZARROW_SERVER_TEST_SWITCH
                  "                     [--misbehave STEP=FAULT[:TIMES]]...\n"
 #endif
 
                  "Ports default to free ones; without --data the accounts live in memory only; --content serves a content\n"
                  "folder (the one holding v1.65) as the file store; --cert and --key serve HTTPS and TLS rooms; --offers\n"
-                 "serves the shops, offers and weekly challenge of that file instead of the server's own.\n"
+                 "serves the shops, offers and weekly challenge of that file instead of the server's own; --social-users\n"
+                 "stands in for the social network with the users of that file ([{\"id\", \"name\", \"gender\", \"token\"}]):\n"
+                 "the social log-in, the graph under /graph and the verification of merged accounts.\n"
 #ifdef ZARROW_SERVER_TEST_SWITCH
                  "--misbehave makes the server fail at a step (a request or reply type, \"connect\", \"joinRoom\", ...)\n"
                  "TIMES times (0: always; default 0), FAULT one of cut-before, cut-after, cut-mid-reply, silent,\n"
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
         else if (arg == "--key") options.keyFile = value();
         else if (arg == "--server-version") options.serverVersion = value();
         else if (arg == "--offers") options.offersFile = value();
+        else if (arg == "--social-users") options.socialUsersFile = value();
 #ifdef ZARROW_SERVER_TEST_SWITCH
         else if (arg == "--misbehave") {
             const std::string rule = value();

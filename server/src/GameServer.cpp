@@ -1,5 +1,6 @@
 #include "GameServer.h"
 #include "ServerRequests.h"
+#include "SocialGraph.h"
 
 #include "protocol/MessageTable.h"
 #include "protocol/Messages.h"
@@ -99,6 +100,7 @@ struct GameServer::Impl {
     GameServer& owner;
     AccountStore store;
     ServerOffers offers;
+    SocialGraph social;
     std::mutex storeMutex;
     std::map<std::string, std::string> tokens; // token -> user id
     std::map<std::string, size_t> handledCounts;
@@ -112,7 +114,21 @@ struct GameServer::Impl {
 
     Impl(GameServer& server, const Options& options)
         : owner(server), store(options.dataDirectory),
-          offers(options.offersFile.empty() ? ServerOffers::builtIn() : ServerOffers::load(options.offersFile)) {}
+          offers(options.offersFile.empty() ? ServerOffers::builtIn() : ServerOffers::load(options.offersFile)),
+          social(options.socialUsersFile.empty() ? SocialGraph() : SocialGraph::load(options.socialUsersFile)) {}
+
+    // The social log-in's holder: the account their social id is linked to, or a new one linked to it.
+    std::pair<std::string, std::string> logInSocial(const std::string& socialId) {
+        std::lock_guard lock(storeMutex);
+        std::string userId = store.userOfSocialId(socialId).value_or("");
+        if (userId.empty()) {
+            store.registerUser("social-" + randomToken().substr(0, 16), randomToken(), userId);
+            store.bindSocialId(socialId, userId);
+        }
+        const std::string token = randomToken();
+        tokens[token] = userId;
+        return {userId, token};
+    }
 
     Fault fault(const std::string& step) { return owner.fault(step); }
     const Options& options() const { return owner.m_options; }
@@ -210,6 +226,17 @@ struct GameServer::Impl {
         // What the game's connection monitor samples.
         http.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
         http.Post("/register", [this](const httplib::Request& req, httplib::Response& res) { logIn(req, res, true); });
+        if (!social.empty()) {
+            SocialGraph::Hooks hooks;
+            hooks.gameId = owner.m_options.gameId;
+            hooks.keyMatches = [this](const std::string& key) { return keyMatches(key); };
+            hooks.logIn = [this](const std::string& socialId) { return logInSocial(socialId); };
+            hooks.linked = [this](const std::string& socialId) {
+                std::lock_guard lock(storeMutex);
+                return store.userOfSocialId(socialId).has_value();
+            };
+            social.attach(http, std::move(hooks));
+        }
         http.Post("/connect", [this](const httplib::Request& req, httplib::Response& res) { logIn(req, res, false); });
         http.Post("/errorlog", [this](const httplib::Request& req, httplib::Response& res) {
             ++owner.m_httpRequests;
@@ -435,7 +462,8 @@ private:
             } else {
                 std::optional<GameMessage> answer;
                 try {
-                    ServerRequests::Context context{m_impl.store, m_impl.options().books, m_impl.offers, m_userId};
+                    ServerRequests::Context context{m_impl.store, m_impl.options().books, m_impl.offers, m_userId,
+                                                    m_impl.social.empty() ? nullptr : &m_impl.social};
                     answer = ServerRequests::answer(context, message);
                 } catch (const platform::MessageFormatError& e) {
                     // The position at fault, never the contents.

@@ -47,6 +47,8 @@ public:
         std::map<std::string, int32_t> books = defaultBooks();
         // The offers file (JSON); empty serves the server's own offers.
         std::filesystem::path offersFile;
+        // The social network's users (JSON, see SocialGraph); empty: no social log-in, and no merge is verified.
+        std::filesystem::path socialUsersFile;
     };
 
     explicit GameServer(Options options);

@@ -12,6 +12,8 @@
 
 namespace zarrow::server {
 
+class SocialGraph;
+
 // What the server answers to a player's requests on their service room, from its own stored state: the player's
 // account, the message box, the gift coupons and its offers. Its policies, where the game leaves them to the
 // server:
@@ -27,6 +29,8 @@ public:
         const std::map<std::string, int32_t>& books;
         const ServerOffers& offers;
         std::string userId;
+        // Verifies the social tokens of merges; none verifies none, so no merge is taken.
+        const SocialGraph* social = nullptr;
     };
 
     // Social ids: up to this many characters of letters, digits, "_", "-" and ".".

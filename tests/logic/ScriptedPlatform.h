@@ -44,6 +44,9 @@ public:
         callback(me);
     }
     const std::optional<std::string>& fbID() const override { return m_id; }
+    // The token of a test server's social users ("token-of-" + id + "-for-tests").
+    std::string token;
+    std::string accessToken() const override { return token; }
     void openGraph(std::shared_ptr<const zarrow::IOGEvent> event, Callback onComplete, Callback) override {
         stories.push_back(event);
         if (onComplete) onComplete();

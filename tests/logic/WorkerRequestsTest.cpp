@@ -482,7 +482,7 @@ TEST_F(Requests, AMergePreparesTheAccountAgainBeforeItCallsBack) {
     auto room = start();
     int merged = 0;
     worker->mergeAccount("555", [&] { ++merged; });
-    EXPECT_EQ(room->sent.back(), GameMessage("mergeAccount").add("555"));
+    EXPECT_EQ(room->sent.back(), GameMessage("mergeAccount").add("555").add("")) << "logged out: no token";
     const int pushStarts = PushNotifications::instance().initCalls();
     room->deliver(GameMessage("mergeAccountAck"));
     EXPECT_EQ(PushNotifications::instance().initCalls(), pushStarts + 1);

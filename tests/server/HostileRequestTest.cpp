@@ -2,6 +2,7 @@
 // out of its layout, credits a replayed or unasked claim at most once, and keeps the room serving.
 #include "GameServer.h"
 #include "NetworkPoll.h"
+#include "SocialUsers.h"
 #include "platform/backend/NetworkBackend.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/device/HttpClient.h"
@@ -27,13 +28,9 @@ protected:
         std::vector<std::shared_ptr<const std::function<void(const GameMessage&)>>> handlers;
     };
 
-    Hostile() : peer(server::GameServer::Options{}) {
+    Hostile() : peer(withSocialUsers({"100", "200"})) {
         peer.start();
-        platform::NetworkBackend::Addresses addresses;
-        addresses.backendUrl = peer.backendUrl();
-        addresses.room = *platform::BackendAddress::parse(peer.roomUrl(), false);
-        addresses.fileStoreUrl = peer.fileStoreUrl();
-        backend = std::make_unique<platform::NetworkBackend>(addresses);
+        backend = backendFor(peer);
     }
     ~Hostile() override {
         // A closed room calls none of its handlers, which go with the players.
@@ -64,7 +61,7 @@ protected:
             p->room->addMessageHandler(type, h);
         }
         p->room->addDisconnectHandler(std::make_shared<const std::function<void()>>([raw] { raw->disconnected = true; }));
-        request(*p, GameMessage("mergeAccount").add(socialId));
+        request(*p, GameMessage("mergeAccount").add(socialId).add(socialToken(socialId)));
         return p;
     }
 

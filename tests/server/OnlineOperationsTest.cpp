@@ -4,6 +4,7 @@
 #include "ClientFixture.h"
 
 #include "GameServer.h"
+#include "SocialUsers.h"
 #include "logic/CurrentGateVO.h"
 #include "logic/FriendSummaryVO.h"
 #include "logic/FriendVO.h"
@@ -20,7 +21,7 @@ namespace {
 
 class Online : public ClientFixture {
 protected:
-    Online() : peer(server::GameServer::Options{}) {
+    Online() : peer(withSocialUsers({"100"})) {
         peer.start();
         pointAt(peer.backendUrl(), peer.roomUrl(), peer.fileStoreUrl());
         platform::Settings::i().set("ISSUE_REPORT_URL", peer.issueReportUrl());
@@ -83,6 +84,7 @@ class SocialOnline : public Online {
 protected:
     SocialOnline() {
         platform->me = ScriptedPlatform::friendOf("100", "Me");
+        platform->token = socialToken("100");
         platform->friends = {ScriptedPlatform::friendOf("200", "Pal")};
         auto shared = platform;
         startGame([shared] { return shared; });

@@ -395,7 +395,8 @@ void PIOLogicFacade::mergeAccount(const std::string& socialId, Callback callback
     if (!m_serviceRoom || m_destroyed) return;
     m_handlers.merge.setServiceRoom(m_serviceRoom);
     m_handlers.merge.setFbId(socialId);
-    ask(m_handlers.merge, std::move(callback), protocol::MergeAccount{socialId});
+    const std::string token = m_platformFacade ? m_platformFacade->accessToken() : std::string();
+    ask(m_handlers.merge, std::move(callback), protocol::MergeAccount{socialId, token});
 }
 
 void PIOLogicFacade::getCountryResidence(TextCallback callback) {

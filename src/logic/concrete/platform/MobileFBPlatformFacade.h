@@ -54,6 +54,7 @@ public:
                         const std::optional<Ids>& filters, RecipientsCallback onComplete,
                         Callback onCancel = nullptr) override;
     const std::optional<std::string>& fbID() const override { return m_fbID; }
+    std::string accessToken() const override { return m_accessToken; }
     void deleteAllFacebookRequest() override;
     void setOnOneFriendObtained(FriendsCallback) override {}
     std::string toString() const override { return "[object MobileFBPlatformFacade]"; }

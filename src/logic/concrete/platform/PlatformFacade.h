@@ -62,6 +62,8 @@ public:
                                 RecipientsCallback onComplete, Callback onCancel = nullptr) {
         mustImplement("method performMultipleRecipientsRequest()");
     }
+    // The log-in's access token, which proves the social id to the game server; "" while logged out.
+    virtual std::string accessToken() const { return {}; }
     // The player's social id; none until the profile is known.
     virtual const std::optional<std::string>& fbID() const { mustImplement("getter method fbId"); }
     std::vector<std::string> getFacebookRequestIDs(const std::string& part) const;
