@@ -5,6 +5,8 @@
 #include "logic/LogicFacade.h"
 #include "logic/concrete/platform/GameAction.h"
 #include "logic/concrete/platform/MobileFBPlatformFacade.h"
+#include "logic/concrete/platform/WebFBPlatformFacade.h"
+#include "platform/social/ScriptBridge.h"
 #include "platform/device/HttpClient.h"
 #include "platform/device/LoaderQueue.h"
 #include "platform/device/ScriptedHttpClient.h"
@@ -489,6 +491,64 @@ TEST_F(SocialFacadeTest, TheGraphClientKeepsTheTokenInAHeaderAndTakesOnlySafeAdd
     ASSERT_TRUE(got.has_value());
     EXPECT_TRUE((*got)["data"].is_array());
     platform::HttpClient::install(std::move(previous));
+}
+
+// The web page's bridge, recording its calls and keeping its callbacks.
+class ScriptedBridge : public platform::ScriptBridge {
+public:
+    std::vector<std::string> calls;
+    std::map<std::string, Callback> callbacks;
+    void call(const std::string& function, const std::vector<std::string>& args) override {
+        calls.push_back(function + " " + (args.empty() ? "" : args[0]));
+    }
+    void addCallback(const std::string& name, Callback callback) override { callbacks[name] = std::move(callback); }
+};
+
+TEST_F(SocialFacadeTest, TheWebFacadeListsPlayersOnlyAndLetsThePageGrantAndDelete) {
+    auto bridge = std::make_shared<ScriptedBridge>();
+    platform::ObjectValue dialogFields;
+    std::function<void(const std::string&)> dialogDone;
+    auto web = std::make_shared<WebFBPlatformFacade>(
+        "WEB", "77", nullptr, graph, bridge,
+        [&](const platform::ObjectValue& fields, std::function<void(const std::string&)> done) {
+            dialogFields = fields;
+            dialogDone = std::move(done);
+        },
+        host);
+    EXPECT_TRUE(web->ConnectedToSocialPlatform());
+    EXPECT_EQ(graph->token, "WEB");
+
+    std::vector<size_t> all, one;
+    web->getFriends([&](const std::vector<FriendVO>& f) { all.push_back(f.size()); });
+    EXPECT_EQ(graph->calls.back().path, "/77/friends");
+    graph->answer(graph->calls.size() - 1, R"({"data":[{"id":"1","installed":true},{"id":"2","installed":false},{"id":"3"}]})");
+    web->getFriend("1", [&](const std::vector<FriendVO>& f) { one.push_back(f.size()); });
+    graph->answer(graph->calls.size() - 1, R"({"data":[{"id":"1","installed":true}]})");
+    graph->answer(graph->calls.size() - 1, R"({"data":[{"id":"1","installed":true}]})");
+    EXPECT_EQ(all, std::vector<size_t>{1});
+    EXPECT_EQ(one, (std::vector<size_t>{1, 1})) << "the one-friend slot stays set";
+
+    std::vector<std::string> emails;
+    web->getMe(true, [&](const FriendVO& me) { emails.push_back(me.email); });
+    graph->answer(graph->calls.size() - 1, R"({"data":[]})");
+    EXPECT_EQ(bridge->calls.back(), "requestExtraPermissions user_birthday,email");
+    bridge->callbacks.at("ZarrowGame_onExtraPermissions")({"page@b.c", "01/01/1990"});
+    graph->answer(graph->calls.size() - 1, R"({"id":"77","name":"Ana","email":"graph@b.c"})");
+    EXPECT_EQ(emails, std::vector<std::string>{"page@b.c"});
+
+    std::vector<Ids> got;
+    web->performRequest("T", "C", "L", "M", Ids{"1", "2"}, std::nullopt, Ids{"app_non_users"},
+                        [&](const std::optional<Ids>& r) { got.push_back(r.value_or(Ids{})); });
+    EXPECT_EQ(dialogFields["method"], "apprequests");
+    EXPECT_EQ(dialogFields["to"], "1, 2");
+    EXPECT_EQ(dialogFields["filters"][0], "app_non_users");
+    dialogDone(R"({"request":"5","to":["1"]})");
+    EXPECT_EQ(got, std::vector<Ids>{Ids{"1"}});
+    EXPECT_EQ(stored(PlatformFacade::REQUEST_IDS_KEY), "5_1");
+
+    web->deleteAllFacebookRequest();
+    graph->answer(graph->calls.size() - 1, R"({"data":[{"id":"5_1","application":{"id":"4242"}},{"id":"6_1","application":{"id":"1"}}]})");
+    EXPECT_EQ(bridge->calls.back(), "deleteZarrowRequests /v2.1/5_1");
 }
 
 } // namespace
