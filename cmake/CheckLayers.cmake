@@ -76,6 +76,8 @@ set(ranks
   "src/LastLevelManager.=9"
   # The tracking payloads and the push providers stand with the tracker and the device services they report to.
   "src/logic/tracking/=6" "src/logic/pushnotifications/=6"
+  # The story-post file, which the social facade in the logic reads.
+  "src/services/ActionsDetails.=5"
   # The support mail and the mailing list answer with the message popup; the game services open their menu screen.
   "src/services/MailManager.=9" "src/services/MailSupportSender.=9" "src/services/GoogleMenu.=12"
   "src/services/AndroidExternalGameServices.=12"

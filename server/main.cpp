@@ -33,6 +33,7 @@ void usage() {
                  "                     [--game-id ID] [--server-version TEXT] [--cert PEM --key PEM] [--offers JSON]\n"
                  "                     [--new-database] [--hash-cost PASSES:KIB]\n"
                  "                     [--vault-key FILE] [--analytics-key KEY --analytics-secret FILE]\n"
+                 "                     [--social-users JSON]\n"
 #ifdef ZARROW_SERVER_TEST_SWITCH
                  "                     [--misbehave STEP=FAULT[:TIMES]]...\n"
 #endif
@@ -47,6 +48,8 @@ void usage() {
                  "the file of the store's public key (64 hex digits) that purchases' receipts must be signed with, without\n"
                  "which no purchase is credited; --analytics-key and --analytics-secret (a file) serve the analytics\n"
                  "collector.\n"
+                 "--social-users stands in for the social network with the users of that file ([{\"id\", \"name\", \"gender\", \"token\"}]):\n"
+                 "the social log-in, the graph under /graph and the verification of merged accounts.\n"
 #ifdef ZARROW_SERVER_TEST_SWITCH
                  "--misbehave makes the server fail at a step (a request or reply type, \"connect\", \"joinRoom\", ...)\n"
                  "TIMES times (0: always; default 0), FAULT one of cut-before, cut-after, cut-mid-reply, silent,\n"
@@ -95,6 +98,7 @@ int main(int argc, char** argv) {
         else if (arg == "--vault-key") options.vaultKeyFile = value();
         else if (arg == "--analytics-key") options.analyticsKey = value();
         else if (arg == "--analytics-secret") options.analyticsSecretFile = value();
+        else if (arg == "--social-users") options.socialUsersFile = value();
 #ifdef ZARROW_SERVER_TEST_SWITCH
         else if (arg == "--misbehave") {
             const std::string rule = value();

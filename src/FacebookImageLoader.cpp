@@ -19,11 +19,12 @@ std::string nextItemName() {
 
 } // namespace
 
-FacebookImageLoader::FacebookImageLoader(std::string url, Completion onComplete, OnError)
-    : m_url(std::move(url)), m_onComplete(std::move(onComplete)) {}
+FacebookImageLoader::FacebookImageLoader(std::string url, Completion onComplete, OnError onError)
+    : m_url(std::move(url)), m_onComplete(std::move(onComplete)), m_onError(std::move(onError)) {}
 
-FacebookImageLoader::FacebookImageLoader(std::string url, IndexedCompletion onComplete, OnError, int32_t index)
-    : m_url(std::move(url)), m_onIndexedComplete(std::move(onComplete)), m_index(index) {}
+FacebookImageLoader::FacebookImageLoader(std::string url, IndexedCompletion onComplete, OnError onError, int32_t index)
+    : m_url(std::move(url)), m_onIndexedComplete(std::move(onComplete)), m_onError(std::move(onError)),
+      m_index(index) {}
 
 FacebookImageLoader::~FacebookImageLoader() { stopQueue(); }
 
@@ -51,16 +52,32 @@ void FacebookImageLoader::start(bool retryOnFailure) {
     options.onComplete = [this, token](platform::LoaderItem& item) {
         if (token) complete(item);
     };
-    if (retryOnFailure) {
-        options.onError = [this, token](platform::LoaderItem&, const std::string&) {
-            if (!token || m_disposed) return;
-            Time::i().deferredProcesses().addProcess(kRetryDelaySeconds, [this, token] {
-                if (token && !m_disposed) start(false);
+    options.onError = [this, token, retryOnFailure](platform::LoaderItem&, const std::string&) {
+        if (!token || m_disposed) return;
+        if (!retryOnFailure) {
+            // Told from the next frame: the callback may destroy this loader, whose queue is still reporting.
+            Time::i().deferredProcesses().addProcess(0, [this, token] {
+                if (token && !m_disposed) fail();
             });
-        };
-    }
+            return;
+        }
+        Time::i().deferredProcesses().addProcess(kRetryDelaySeconds, [this, token] {
+            if (token && !m_disposed) start(false);
+        });
+    };
     m_queue->append(platform::LoaderKind::Image, m_url, name, std::move(options));
     m_queue->start();
+}
+
+void FacebookImageLoader::fail() {
+    stopQueue();
+    if (auto fn = m_onError) {
+        try {
+            fn();
+        } catch (...) {
+            // As with a picture handler: the caller's failure stays the caller's.
+        }
+    }
 }
 
 void FacebookImageLoader::complete(const platform::LoaderItem& item) {
@@ -68,9 +85,14 @@ void FacebookImageLoader::complete(const platform::LoaderItem& item) {
         stopQueue();
         return;
     }
+    if (!item.content() || !item.content()->image) {
+        // Loaded but no picture: as a failed load.
+        fail();
+        return;
+    }
     try {
         FacebookImageLoaderEvent::Target target;
-        if (item.content()) target.rawContent = item.content()->image;
+        target.rawContent = item.content()->image;
         const FacebookImageLoaderEvent event(platform::LoaderQueue::COMPLETE, std::move(target));
         // The callback may dispose or destroy this loader: nothing here is touched after it.
         if (m_onIndexedComplete) {

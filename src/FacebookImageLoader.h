@@ -10,13 +10,13 @@
 
 namespace zarrow {
 
-// Loads one profile picture, trying once more a second after a first failure. A second failure leaves the
-// picture missing without any callback.
+// Loads one profile picture, trying once more a second after a first failure. A second failure calls the error
+// callback, so a caller waiting for the picture can go on without it.
 class FacebookImageLoader {
 public:
     using Completion = std::function<void(const FacebookImageLoaderEvent& event)>;
     using IndexedCompletion = std::function<void(const FacebookImageLoaderEvent& event, int32_t index)>;
-    // Accepted for callers' symmetry; never called.
+    // Called once the retry has failed too; never after dispose.
     using OnError = std::function<void()>;
 
     FacebookImageLoader(std::string url, Completion onComplete, OnError onError = nullptr);
@@ -38,10 +38,12 @@ private:
     void start(bool retryOnFailure);
     void complete(const platform::LoaderItem& item);
     void stopQueue();
+    void fail();
 
     std::string m_url;
     Completion m_onComplete;
     IndexedCompletion m_onIndexedComplete;
+    OnError m_onError;
     int32_t m_index = -1;
     bool m_disposed = false;
     std::shared_ptr<platform::LoaderQueue> m_queue;

@@ -6,6 +6,7 @@
 #include "DynamicCache/MobileCacheWriter.h"
 #include "DynamicCache/MobileContentDownloader.h"
 #include "DynamicCache/PathResolver.h"
+#include "Constants.h"
 #include "ContextRestoreHelper.h"
 #include "GameInitializer.h"
 #include "Zarrow.h"
@@ -16,6 +17,10 @@
 #include "logic/concrete/mobile/MobileGetPriceHelper.h"
 #include "logic/concrete/mobile/MobilePIOPayments.h"
 #include "logic/concrete/platform/PlatformFacade.h"
+#include "ScreenBlocker.h"
+#include "logic/concrete/platform/MobileFBPlatformFacade.h"
+#include "logic/concrete/platform/SocialHost.h"
+#include "logic/concrete/pio/PlayerInsights.h"
 #include "logic/concrete/offline/OfflineLogicFacade.h"
 #include "logic/concrete/pio/authenticators/SimpleUsersAuthenticator.h"
 #include "platform/backend/Backend.h"
@@ -24,6 +29,9 @@
 #include "platform/device/HttpClient.h"
 #include "platform/device/LoaderQueue.h"
 #include "platform/device/LocalDatabase.h"
+#include "platform/device/Settings.h"
+#include "platform/social/GraphClient.h"
+#include "platform/social/SocialExtension.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/WakeRequests.h"
@@ -36,6 +44,7 @@
 #include "services/AndroidExternalGameServices.h"
 #include "services/AndroidNativeMisc.h"
 #include "services/RateBoxController.h"
+#include "services/ZarrowTracker.h"
 #include "util/OneShotTimer.h"
 #include "util/URLMonitor.h"
 #include "util/WebUrlMonitor.h"
@@ -124,7 +133,7 @@ void Main::init() {
     ContentDownloader::install(std::make_unique<MobileContentDownloader>());
     URLMonitor::install(WebUrlMonitor::fromSettings());
     // One social facade for the whole run, so every worker gets the same object.
-    auto platformFacade = std::make_shared<PlatformFacade>();
+    auto platformFacade = createMobileFBFacade();
     auto authenticator = std::make_shared<SimpleUsersAuthenticator>([platformFacade] { return platformFacade; },
                                                                     "mobile");
     // A purchase confirmed while the display waits for its rebuild completes at the player's next click.
@@ -156,6 +165,78 @@ std::shared_ptr<PIOPayments> Main::createMobilePayments(std::shared_ptr<platform
     payments->init(std::move(client), std::move(room), onSocialPlatform, std::move(errorHandler),
                    std::make_shared<MobileGetPriceHelper>(platform::StoreExtension::i()));
     return payments;
+}
+
+namespace {
+
+// The game around the social facade.
+class GameSocialHost : public SocialHost {
+public:
+    explicit GameSocialHost(std::string developmentToken) : m_developmentToken(std::move(developmentToken)) {}
+
+    bool isNetworkConnected() const override { return URLMonitor::i().isConnected(); }
+    void preventRestore(int32_t logoKind) override {
+        ContextRestoreHelper::contextRestoreHelper().preventRestore(logoKind);
+    }
+    void preventRestoreUntilClick(int32_t logoKind, std::function<void()> onClick) override {
+        ContextRestoreHelper::contextRestoreHelper().preventRestoreUntilClick(logoKind, std::move(onClick));
+    }
+    bool restoreIfNeccessary() override { return ContextRestoreHelper::contextRestoreHelper().restoreIfNeccessary(); }
+    ActionsDetails* actionsDetails() override { return &Zarrow::i().actionsDetails(); }
+    bool isKindle() const override { return Zarrow::i().isKindeVersion(); }
+    std::string appId() const override { return MobileUtils::getValueFromManifest("FacebookAppID").value_or(""); }
+    void initRateBox() override { RateBoxController::getInstance().init(); }
+    void onSocialConnect(const std::string& socialId, const std::string& name, const std::string& platform) override {
+        ZarrowTracker::instance().onSocialConnect(socialId, name, platform);
+    }
+    void showBlocker() override {
+        removeBlocker();
+        const auto& holder = Zarrow::i().uiHolder();
+        if (!holder) return;
+        m_blocker = std::make_shared<ScreenBlocker>(0, 0.3);
+        holder->addChild(m_blocker);
+    }
+    void removeBlocker() override {
+        if (m_blocker && m_blocker->parent()) m_blocker->parent()->removeChild(m_blocker.get(), true);
+        m_blocker.reset();
+    }
+    LogicFacade* logicFacade() const override { return Zarrow::i().playerIO(); }
+    bool hasDevelopmentLogin() const override { return !m_developmentToken.empty(); }
+    std::string developmentToken() const override { return m_developmentToken; }
+    void developmentLogin(const std::string& token, OnLogin onOk, OnLoginError onError) override {
+        platform::Backend::SocialLogin login{Constants::GAME_ID(), token, PlayerInsights::getInsights()};
+        platform::Backend::i().connectSocial(
+            login,
+            [onOk](std::shared_ptr<platform::BackendClient>, const std::string& socialUserId) {
+                if (onOk) onOk(socialUserId);
+            },
+            [onError](const platform::BackendError& error) {
+                if (onError) onError(error.message);
+            });
+    }
+
+private:
+    std::string m_developmentToken;
+    std::shared_ptr<ScreenBlocker> m_blocker;
+};
+
+} // namespace
+
+std::shared_ptr<PlatformFacade> Main::createMobileFBFacade() {
+    const auto& settings = platform::Settings::i();
+    std::string token = settings.get("SOCIAL_DEV_TOKEN");
+    std::shared_ptr<platform::GraphClient> graph;
+    if (!token.empty()) {
+        std::string why;
+        graph = platform::HttpGraphClient::fromSettings(settings, &why);
+        if (!graph) {
+            // The token is a secret: only the address's fault is told.
+            std::cerr << "zarrow: no social log-in: " << why << std::endl;
+            token.clear();
+        }
+    }
+    return std::make_shared<MobileFBPlatformFacade>(platform::SocialExtension::create(), std::move(graph),
+                                                    std::make_shared<GameSocialHost>(std::move(token)));
 }
 
 void Main::tellPlayer(platform::NativeDialog::Notice kind, const std::string& message) {

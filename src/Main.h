@@ -23,6 +23,8 @@ class LogicFacade;
 // The entry class: installs the platform's services, registers the lifecycle handlers on the native stage, signs
 // in to the external game services, installs the content services and the offline logic facade, and hands over
 // to GameInitializer. The content directories and local stores must be installed before it is made.
+class PlatformFacade;
+
 class Main {
 public:
     explicit Main(platform::NativeStage& stage, std::function<void()> exitAction = nullptr);
@@ -46,6 +48,9 @@ public:
                                                              std::shared_ptr<platform::RoomConnection> room,
                                                              bool onSocialPlatform,
                                                              PIOLogicFacade::ErrorHandler errorHandler);
+    // The run's one social facade: the device's extension, which this desktop lacks, and the development road when
+    // SOCIAL_GRAPH_URL and SOCIAL_DEV_TOKEN are set.
+    static std::shared_ptr<PlatformFacade> createMobileFBFacade();
     // Runs `body` and gives its exit status; whatever stops it is told to the player and gives 1.
     static int runTellingFailures(const std::function<int()>& body);
 

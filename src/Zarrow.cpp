@@ -2,6 +2,7 @@
 #include "platform/core/ResetRegistry.h"
 
 #include "LastLevelManager.h"
+#include "DynamicCache/PathResolver.h"
 #include "services/ActionsDetails.h"
 #include "services/MailManager.h"
 #include "services/ZarrowAdsManager.h"
@@ -89,7 +90,10 @@ void Zarrow::resetForTests() {
     slot().reset();
 }
 
-Zarrow::Zarrow() : m_actionsDetails(std::make_unique<ActionsDetails>()) {}
+Zarrow::Zarrow()
+    : m_actionsDetails(std::make_unique<ActionsDetails>([](const std::string& path) {
+          return PathResolver::i().getPath(path);
+      })) {}
 Zarrow::~Zarrow() = default;
 
 void Zarrow::setAdsManager(std::shared_ptr<ZarrowAdsManager> ads) {

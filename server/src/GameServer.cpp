@@ -5,6 +5,7 @@
 #include "ServerLog.h"
 #include "ServerRequests.h"
 #include "SessionTokens.h"
+#include "SocialGraph.h"
 
 #include "protocol/MessageTable.h"
 #include "protocol/Messages.h"
@@ -181,6 +182,7 @@ struct GameServer::Impl {
     AccountStore store;
     ServerOffers offers;
     PaymentVault vault;
+    SocialGraph social;
     std::mutex storeMutex;
     SessionTokens tokens;
     LoginGuard guard;
@@ -199,7 +201,19 @@ struct GameServer::Impl {
           offers(options.offersFile.empty() ? ServerOffers::builtIn() : ServerOffers::load(options.offersFile)),
           vault(options.vaultKeyFile.empty() ? std::nullopt
                                              : std::optional(PaymentVault::readKeyFile(options.vaultKeyFile))),
+          social(options.socialUsersFile.empty() ? SocialGraph() : SocialGraph::load(options.socialUsersFile)),
           tokens(options.tokenLifetime), guard(options.logins) {}
+
+    // The social log-in's holder: the account their social id is linked to, or a new one linked to it.
+    std::pair<std::string, std::string> logInSocial(const std::string& socialId) {
+        std::lock_guard lock(storeMutex);
+        std::string userId = store.userOfSocialId(socialId).value_or("");
+        if (userId.empty()) {
+            store.registerUser("social-" + randomToken().substr(0, 16), randomToken(), userId);
+            store.bindSocialId(socialId, userId);
+        }
+        return {userId, tokens.issue(userId, steadyMs())};
+    }
 
     Fault fault(const std::string& step) { return owner.fault(step); }
     const Options& options() const { return owner.m_options; }
@@ -367,6 +381,17 @@ struct GameServer::Impl {
         // What the game's connection monitor samples; answered at once, whatever the workers are doing.
         http->route("GET", "/ping", counted([](const HttpRequest&, HttpResponse& res) { res.body = "ok"; }), true);
         http->route("POST", "/register", counted([this](const HttpRequest& req, HttpResponse& res) { logIn(req, res, true); }));
+        if (!social.empty()) {
+            SocialGraph::Hooks hooks;
+            hooks.gameId = owner.m_options.gameId;
+            hooks.keyMatches = [this](const std::string& key) { return keyMatches(key); };
+            hooks.logIn = [this](const std::string& socialId) { return logInSocial(socialId); };
+            hooks.linked = [this](const std::string& socialId) {
+                std::lock_guard lock(storeMutex);
+                return store.userOfSocialId(socialId).has_value();
+            };
+            social.attach(*http, std::move(hooks));
+        }
         http->route("POST", "/connect", counted([this](const HttpRequest& req, HttpResponse& res) { logIn(req, res, false); }));
         http->route("POST", "/errorlog", counted([this](const HttpRequest& req, HttpResponse& res) {
             const auto user = userOfToken(bearer(req.header("authorization")));
@@ -617,7 +642,8 @@ private:
                 std::optional<GameMessage> answer;
                 try {
                     ServerRequests::Context context{m_impl.store, m_impl.options().books, m_impl.offers, m_userId,
-                                                    [this](const std::string& text) { log(text); }, &m_impl.vault};
+                                                    [this](const std::string& text) { log(text); }, &m_impl.vault,
+                                                    m_impl.social.empty() ? nullptr : &m_impl.social};
                     answer = ServerRequests::answer(context, message);
                 } catch (const platform::MessageFormatError& e) {
                     // The position at fault, never the contents.

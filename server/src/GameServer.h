@@ -79,6 +79,8 @@ public:
         // collector is served.
         std::string analyticsKey;
         std::filesystem::path analyticsSecretFile;
+        // The social network's users (JSON, see SocialGraph); empty: no social log-in, and no merge is verified.
+        std::filesystem::path socialUsersFile;
     };
 
     explicit GameServer(Options options);

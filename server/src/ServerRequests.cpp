@@ -1,5 +1,6 @@
 #include "ServerRequests.h"
 #include "StorePurchases.h"
+#include "SocialGraph.h"
 
 #include "platform/core/Clock.h"
 #include "protocol/Messages.h"
@@ -390,10 +391,11 @@ const std::unordered_map<std::string, Handler>& handlers() {
         }),
         // ---- account and service ----
         on<MergeAccount>([](Request& r, const auto& q) {
-            // The bare social id, as the game sends it; a verified token is the social platform's to add.
-            if (!ServerRequests::validSocialId(q.text)) r.refuse("not a social id");
-            r.ctx.store.bindSocialId(q.text, r.account.userId);
-            r.account.socialId = q.text;
+            if (!ServerRequests::validSocialId(q.socialId)) r.refuse("not a social id");
+            // The id is taken only from the holder of its token.
+            if (!r.ctx.social || r.ctx.social->socialIdOfToken(q.token) != q.socialId) r.refuse("not the token's id");
+            r.ctx.store.bindSocialId(q.socialId, r.account.userId);
+            r.account.socialId = q.socialId;
             r.save();
             return reply<MergeAccountAck>();
         }),

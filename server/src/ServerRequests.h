@@ -14,6 +14,8 @@
 
 namespace zarrow::server {
 
+class SocialGraph;
+
 // What the server answers to a player's requests on their service room, from its own stored state: the player's
 // account, the message box, the gift coupons and its offers. Its policies, where the game leaves them to the
 // server:
@@ -34,6 +36,8 @@ public:
         std::function<void(const std::string&)> log;
         // The vault that checks store receipts; without one, every receipt is refused.
         const PaymentVault* vault = nullptr;
+        // Verifies the social tokens of merges; none verifies none, so no merge is taken.
+        const SocialGraph* social = nullptr;
     };
 
     // Social ids: up to this many characters of letters, digits, "_", "-" and ".".

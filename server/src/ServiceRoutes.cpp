@@ -41,8 +41,10 @@ bool currencyCode(const std::string& text) {
 
 int64_t now() { return platform::Clock::i().wallTimeMs() / 1000; }
 
-void keepNewest(platform::LocalDatabase& db, const std::string& table) {
-    db.query("DELETE FROM " + table + " WHERE id <= (SELECT MAX(id) FROM " + table + ") - ?").bind(1, MAX_ROWS).run();
+void keepNewest(platform::LocalDatabase& db, const char* name) {
+    const std::string table = name;
+    const std::string sql = "DELETE FROM " + table + " WHERE id <= (SELECT MAX(id) FROM " + table + ") - ?";
+    db.query(sql.c_str()).bind(1, MAX_ROWS).run();
 }
 
 bool isHex(const std::string& text) {

@@ -120,4 +120,16 @@ std::string StringUtil::randomString() {
     return out;
 }
 
+std::vector<std::string> StringUtil::split(std::string_view text, char separator) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (true) {
+        const size_t at = text.find(separator, from);
+        out.emplace_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        if (at == std::string_view::npos) break;
+        from = at + 1;
+    }
+    return out;
+}
+
 } // namespace zarrow

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarrow {
 
@@ -23,6 +24,8 @@ public:
     // every two characters.
     static std::string replace(std::string_view text, std::string_view find, std::string_view with);
     static std::string remove(std::string_view text, std::string_view find);
+    // The pieces between separators, empty ones kept: "" gives one empty piece.
+    static std::vector<std::string> split(std::string_view text, char separator);
     // Only the first occurrence; an empty `find` puts `with` in front.
     static std::string replaceFirstOccurrence(std::string_view text, std::string_view find, std::string_view with);
     // Removes leading and trailing characters that belong to `characters`.

@@ -138,8 +138,16 @@ struct PrepareAccountAck {
 };
 using Sync = sync::SyncRequest;
 using SyncAck = sync::SyncAck;
-// The player's social id, without prefix.
-using MergeAccount = TextRequest<"mergeAccount">;
+// The player's social id, without prefix, and the social network's access token that proves it.
+struct MergeAccount {
+    static constexpr std::string_view TYPE = "mergeAccount";
+    std::string socialId;
+    std::string token;
+    static auto fields() {
+        return std::tuple(text(&MergeAccount::socialId, MAX_TEXT), text(&MergeAccount::token, MAX_TEXT));
+    }
+    bool operator==(const MergeAccount&) const = default;
+};
 using MergeAccountAck = NoFields<"mergeAccountAck">;
 using GetCountryResidence = NoFields<"getCountryResidence">;
 using GetCountryResidenceAck = TextReply<"getCountryResidenceAck">;

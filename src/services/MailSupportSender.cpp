@@ -8,6 +8,7 @@
 #include "logic/LogicFacade.h"
 #include "logic/concrete/platform/PlatformFacade.h"
 #include "platform/core/Clock.h"
+#include "platform/device/HttpClient.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/device/Settings.h"
 #include "platform/device/UrlOpener.h"
@@ -30,21 +31,7 @@ std::unique_ptr<MailSupportSender>& slot() {
 }
 const bool registered = platform::ResetRegistry::add("MailSupportSender", [] { slot().reset(); });
 
-// RFC 3986's unreserved characters stay; everything else, line breaks included, is percent-encoded.
-std::string encode(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
+std::string encode(const std::string& text) { return platform::percentEncode(text); }
 
 void showOutcome(const std::string& key, const std::string& fallback, MailSupportSender& sender) {
     auto popup = std::make_shared<MessagePopup>();

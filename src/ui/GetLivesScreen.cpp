@@ -321,8 +321,7 @@ void GetLivesScreen::onRecipients(const std::vector<std::string>& recipients) {
     setConfirmation("making_request", "Making Request...", false);
     auto platformFacade = PlatformFacade::of(Zarrow::i().playerIO());
     if (platformFacade->ConnectedToSocialPlatform()) {
-        platformFacade->openGraph(PlatformFacade::OGEventAskFriend(PlatformFacade::SEND_ME_LIVES), [] {},
-                                  [](const std::string&) {});
+        platformFacade->openGraph(std::make_shared<OGEventAskFriend>(OGEventAskFriend::SEND_ME_LIVES), [] {}, [] {});
     }
     ZarrowTracker::instance().onLifeRequested(static_cast<int32_t>(recipients.size()));
     LogicFacade* facade = Zarrow::i().playerIO();

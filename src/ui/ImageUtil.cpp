@@ -32,4 +32,15 @@ std::shared_ptr<platform::Texture> ImageUtil::getTexture(const platform::LoaderC
     throw platform::ResourceError(source, "nothing was loaded");
 }
 
+platform::Bitmap ImageUtil::scaledTo(const platform::Bitmap& picture, int32_t w, int32_t h) {
+    if (w <= 0 || h <= 0 || picture.empty()) return platform::Bitmap();
+    platform::Bitmap scaled(w, h);
+    for (int32_t y = 0; y < h; ++y) {
+        const int32_t sy = std::min(picture.height() - 1, y * picture.height() / h);
+        for (int32_t x = 0; x < w; ++x)
+            scaled.row(y)[x] = picture.row(sy)[std::min(picture.width() - 1, x * picture.width() / w)];
+    }
+    return scaled;
+}
+
 } // namespace zarrow

@@ -2,10 +2,12 @@
 
 #include "platform/device/LoaderQueue.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace zarrow::platform {
+class Bitmap;
 class Texture;
 } // namespace zarrow::platform
 
@@ -24,6 +26,9 @@ public:
     // content holds no PNG picture.
     static std::shared_ptr<platform::Texture> getTexture(const platform::LoaderContent& content,
                                                          const std::string& source);
+    // The picture drawn to exactly w by h with the nearest pixel, width and height scaled apart; empty for an empty
+    // picture or size.
+    static platform::Bitmap scaledTo(const platform::Bitmap& picture, int32_t w, int32_t h);
 };
 
 } // namespace zarrow

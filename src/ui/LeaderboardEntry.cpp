@@ -10,6 +10,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TouchEvent.h"
 #include "progress/AchivementType.h"
+#include "ui/ImageUtil.h"
 #include "uiparser/ClipParser.h"
 
 #include <algorithm>
@@ -93,12 +94,7 @@ void LeaderboardEntry::onPicture(const platform::Bitmap& picture) {
     const int32_t h = static_cast<int32_t>(std::lround(m_holderHeight));
     if (w <= 0 || h <= 0 || picture.empty() || !m_holder) return;
     // Nearest pixel to exactly the holder's size, the aspect ratio not kept.
-    platform::Bitmap scaled(w, h);
-    for (int32_t y = 0; y < h; ++y) {
-        const int32_t sy = std::min(picture.height() - 1, y * picture.height() / h);
-        for (int32_t x = 0; x < w; ++x) scaled.row(y)[x] = picture.row(sy)[std::min(picture.width() - 1, x * picture.width() / w)];
-    }
-    m_texture = platform::Texture::fromBitmap(std::move(scaled));
+    m_texture = platform::Texture::fromBitmap(ImageUtil::scaledTo(picture, w, h));
     m_holder->addChild(std::make_shared<platform::Image>(m_texture));
     if (m_onPhoto) m_onPhoto();
 }

@@ -37,6 +37,13 @@ protected:
         return r;
     }
     static Outcome failure() { return platform::HttpError{platform::HttpError::Kind::Network, "down", 0}; }
+    static Outcome notAPicture() {
+        platform::HttpResponse r;
+        r.status = 200;
+        const std::string html = "<html>moved</html>";
+        r.body.assign(html.begin(), html.end());
+        return r;
+    }
 
     // Frames of 40 ms, each polling HTTP and the loader queues as the main loop does.
     void run(double seconds) {
@@ -58,7 +65,7 @@ struct Got {
     std::optional<int32_t> index;
 };
 
-TEST_F(FacebookImageLoaderTest, DeliversThePictureOnTheFirstOrSecondTryAndStaysSilentAfterTwoFailures) {
+TEST_F(FacebookImageLoaderTest, DeliversThePictureOnTheFirstOrSecondTryAndReportsTwoFailuresOnce) {
     struct Case {
         const char* name;
         std::deque<std::optional<Outcome>> outcomes;
@@ -71,6 +78,7 @@ TEST_F(FacebookImageLoaderTest, DeliversThePictureOnTheFirstOrSecondTryAndStaysS
         {"first try, index", {picture()}, 4, 1, true},
         {"second try", {failure(), picture()}, 2, 2, true},
         {"two failures", {failure(), failure(), picture()}, -1, 2, false},
+        {"two answers that are no picture", {notAPicture(), notAPicture()}, 3, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,13 +89,15 @@ TEST_F(FacebookImageLoaderTest, DeliversThePictureOnTheFirstOrSecondTryAndStaysS
             const auto& raw = e.target().rawContent;
             got.push_back({e.type(), raw ? raw->width() : 0, index});
         };
+        int32_t errors = 0;
+        auto onError = [&] { ++errors; };
         std::unique_ptr<FacebookImageLoader> loader;
         if (c.index == -1) {
             loader = std::make_unique<FacebookImageLoader>(
-                kUrl, [&](const FacebookImageLoaderEvent& e) { record(e, std::nullopt); });
+                kUrl, [&](const FacebookImageLoaderEvent& e) { record(e, std::nullopt); }, onError);
         } else {
             loader = std::make_unique<FacebookImageLoader>(
-                kUrl, [&](const FacebookImageLoaderEvent& e, int32_t index) { record(e, index); }, nullptr, c.index);
+                kUrl, [&](const FacebookImageLoaderEvent& e, int32_t index) { record(e, index); }, onError, c.index);
         }
         loader->load();
         // The retry waits a second of frame time, not a frame.
@@ -97,6 +107,7 @@ TEST_F(FacebookImageLoaderTest, DeliversThePictureOnTheFirstOrSecondTryAndStaysS
         EXPECT_EQ(m_http->requestCount() - before, c.requests);
         EXPECT_EQ(m_http->request(before).url, kUrl);
         ASSERT_EQ(got.size(), c.delivered ? 1u : 0u);
+        EXPECT_EQ(errors, c.delivered ? 0 : 1);
         if (c.delivered) {
             EXPECT_EQ(got[0].type, platform::LoaderQueue::COMPLETE);
             EXPECT_EQ(got[0].width, 3);

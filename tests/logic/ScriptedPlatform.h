@@ -16,18 +16,14 @@ public:
     bool loggedIn = true;
     bool holdFriends = false;
     FriendsCallback waitingFriends;
-    std::vector<OGEvent> stories;
+    std::vector<std::shared_ptr<const zarrow::IOGEvent>> stories;
 
     ScriptedPlatform() {
         friends = {friendOf("11", "Ann"), friendOf("12", "Bob")};
         me = friendOf("99", "Me");
     }
     static zarrow::FriendVO friendOf(const std::string& id, const std::string& name) {
-        zarrow::FriendVO f;
-        f.id = id;
-        f.name = name;
-        f.pictureUrl = "pic/" + id;
-        return f;
+        return zarrow::FriendVO(id, name, "", "pic/" + id);
     }
 
     bool ConnectedToSocialPlatform() const override { return loggedIn; }
@@ -48,7 +44,10 @@ public:
         callback(me);
     }
     const std::optional<std::string>& fbID() const override { return m_id; }
-    void openGraph(const OGEvent& event, Callback onComplete, ErrorCallback) override {
+    // The token of a test server's social users ("token-of-" + id + "-for-tests").
+    std::string token;
+    std::string accessToken() const override { return token; }
+    void openGraph(std::shared_ptr<const zarrow::IOGEvent> event, Callback onComplete, Callback) override {
         stories.push_back(event);
         if (onComplete) onComplete();
     }

@@ -462,7 +462,9 @@ TEST_F(Requests, KeepAliveAndCheatTakeTheirOwnRoads) {
     EXPECT_TRUE(room->sent.empty());
     EXPECT_EQ(got, std::vector<std::string>{"opengraph ok"});
     ASSERT_EQ(platform->stories.size(), 1u);
-    EXPECT_EQ(platform->stories[0].level, 12);
+    const auto* won = dynamic_cast<const zarrow::OGEventWinLevel*>(platform->stories[0].get());
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(won->level(), 12u);
 }
 
 TEST_F(Requests, TheServersOwnItemUpdatesReachTheListenersAfterTheIndicator) {
@@ -502,7 +504,7 @@ TEST_F(Requests, AMergePreparesTheAccountAgainBeforeItCallsBack) {
     auto room = start();
     int merged = 0;
     worker->mergeAccount("555", [&] { ++merged; });
-    EXPECT_EQ(room->sent.back(), GameMessage("mergeAccount").add("555"));
+    EXPECT_EQ(room->sent.back(), GameMessage("mergeAccount").add("555").add("")) << "logged out: no token";
     const int pushStarts = PushNotifications::instance().initCalls();
     room->deliver(GameMessage("mergeAccountAck"));
     EXPECT_EQ(PushNotifications::instance().initCalls(), pushStarts + 1);

@@ -3,6 +3,7 @@
 #include "GameServer.h"
 #include "ServerTestOptions.h"
 #include "NetworkPoll.h"
+#include "SocialUsers.h"
 #include "platform/backend/NetworkBackend.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/device/HttpClient.h"
@@ -28,13 +29,9 @@ protected:
         std::vector<std::shared_ptr<const std::function<void(const GameMessage&)>>> handlers;
     };
 
-    Hostile() : peer(testServerOptions()) {
+    Hostile() : peer(withSocialUsers({"100", "200"}, testServerOptions())) {
         peer.start();
-        platform::NetworkBackend::Addresses addresses;
-        addresses.backendUrl = peer.backendUrl();
-        addresses.room = *platform::BackendAddress::parse(peer.roomUrl(), false);
-        addresses.fileStoreUrl = peer.fileStoreUrl();
-        backend = std::make_unique<platform::NetworkBackend>(addresses);
+        backend = backendFor(peer);
     }
     ~Hostile() override {
         // A closed room calls none of its handlers, which go with the players.
@@ -65,7 +62,7 @@ protected:
             p->room->addMessageHandler(type, h);
         }
         p->room->addDisconnectHandler(std::make_shared<const std::function<void()>>([raw] { raw->disconnected = true; }));
-        request(*p, GameMessage("mergeAccount").add(socialId));
+        request(*p, GameMessage("mergeAccount").add(socialId).add(socialToken(socialId)));
         return p;
     }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/NetworkBackend.h"
 #include "platform/device/HttpClient.h"
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 // Polls the HTTP client and the backend, as the game's frame loop does, until `done` or until `seconds` of wall
@@ -18,4 +20,14 @@ inline bool pollNetworkUntil(zarrow::platform::Backend& backend, const std::func
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+// A backend client of that server's addresses.
+template <class Server>
+std::unique_ptr<zarrow::platform::NetworkBackend> backendFor(const Server& server) {
+    zarrow::platform::NetworkBackend::Addresses addresses;
+    addresses.backendUrl = server.backendUrl();
+    addresses.room = *zarrow::platform::BackendAddress::parse(server.roomUrl(), false);
+    addresses.fileStoreUrl = server.fileStoreUrl();
+    return std::make_unique<zarrow::platform::NetworkBackend>(addresses);
 }

@@ -5,6 +5,7 @@
 
 #include "GameServer.h"
 #include "ServerTestOptions.h"
+#include "SocialUsers.h"
 #include "logic/CurrentGateVO.h"
 #include "logic/FriendSummaryVO.h"
 #include "logic/FriendVO.h"
@@ -21,7 +22,7 @@ namespace {
 
 class Online : public ClientFixture {
 protected:
-    Online() : peer(testServerOptions()) {
+    Online() : peer(withSocialUsers({"100"}, testServerOptions())) {
         peer.start();
         pointAt(peer.backendUrl(), peer.roomUrl(), peer.fileStoreUrl());
         platform::Settings::i().set("ISSUE_REPORT_URL", peer.issueReportUrl());
@@ -84,6 +85,7 @@ class SocialOnline : public Online {
 protected:
     SocialOnline() {
         platform->me = ScriptedPlatform::friendOf("100", "Me");
+        platform->token = socialToken("100");
         platform->friends = {ScriptedPlatform::friendOf("200", "Pal")};
         auto shared = platform;
         startGame([shared] { return shared; });

@@ -3,6 +3,7 @@
 #include "AccountStore.h"
 #include "ServerTestOptions.h"
 #include "ServerRequests.h"
+#include "SocialGraph.h"
 
 #include "logic/concrete/pio/handlers/GetShopItemsHandler.h"
 #include "platform/core/ResetRegistry.h"
@@ -19,6 +20,9 @@ using server::BoxEntry;
 using server::ServerRequests;
 
 namespace {
+
+const std::string TOKEN_100 = "token-of-100-xxxxxxxx";
+
 
 constexpr const char* BOOK = "Vellumar";
 
@@ -41,7 +45,7 @@ protected:
     }
 
     std::optional<GameMessage> ask(const std::string& user, const GameMessage& request) {
-        ServerRequests::Context context{store, books, offers, user, nullptr};
+        ServerRequests::Context context{store, books, offers, user, nullptr, nullptr, &social};
         return ServerRequests::answer(context, request);
     }
     server::ServerAccount account(const std::string& user) { return store.account(user); }
@@ -56,6 +60,8 @@ protected:
     server::AccountStore store{std::filesystem::path(), testStoreOptions()};
     std::map<std::string, int32_t> books = server::defaultBooks();
     const server::ServerOffers& offers = server::ServerOffers::builtIn();
+    // The social network that proves the ids merged.
+    server::SocialGraph social{{{"100", "Ana Lima", "female", TOKEN_100}, {"101", "Bo", "male", "token-of-101-xxxxxxxx"}}};
 };
 
 GameMessage msg(const char* type) { return GameMessage(type); }
@@ -94,7 +100,7 @@ TEST_F(Server, EveryRequestIsAnsweredWithItsReplyType) {
         {"setPuzzle", msg("setPuzzle").add(BOOK).add("p1").add(int32_t(3)).add(int32_t(3)).add(int32_t(1)).add("abc")},
         {"getChestsData", msg("getChestsData").add(BOOK).add(int32_t(1))},
         {"openChest", msg("openChest").add(BOOK).add(int32_t(1)).add(int32_t(0)).add(int32_t(3))},
-        {"mergeAccount", msg("mergeAccount").add("100")},
+        {"mergeAccount", msg("mergeAccount").add("100").add(TOKEN_100)},
         {"getCountryResidence", msg("getCountryResidence")},
         {"keepAlive", msg("keepAlive")},
         {"cheat", msg("cheat").add(BOOK).add("lives 99")},
@@ -347,7 +353,10 @@ TEST_F(Server, ARequestOutOfItsLayoutAppliesNothing) {
         msg("sendMessages").add(int32_t(1)).add("200").add("LiveResponse"),
         msg("getStuckedFriends").add("NoSuchBook").add(int32_t(0)),
         msg("setSoundConfig").add("loud").add("on"),
-        msg("mergeAccount").add("has spaces"),
+        msg("mergeAccount").add("has spaces").add(TOKEN_100),
+        msg("mergeAccount").add("100"),
+        msg("mergeAccount").add("100").add("not-the-token-of-100"),
+        msg("mergeAccount").add("101").add(TOKEN_100),
     };
     for (const GameMessage& request : cases) {
         SCOPED_TRACE(request.type());

@@ -69,6 +69,11 @@ TEST_F(MapOpensTest, OfflineTheServerScreensShowTheirNoticeAndOpenNothing) {
             ASSERT_NE(UnlockGatesScreen::noConnectionPopup(), nullptr);
             UnlockGatesScreen::noConnectionPopup()->disposeContents();
         }
+        if (std::string(o.what) == "inbox") {
+            // So does the inbox's.
+            ASSERT_NE(MessagesScreen::connectionPopup(), nullptr);
+            MessagesScreen::connectionPopup()->disposeContents();
+        }
     }
 }
 

@@ -56,7 +56,18 @@ public:
     bool ConnectedToSocialPlatform() const override { return connected; }
     void getMe(bool, MeCallback callback) override { pendingMe = std::move(callback); }
     bool connectAtInitialization() const override { return connectedBefore; }
-    void connectToPlatform(Callback onSuccess, Callback onCancel, ErrorCallback onError) override {
+    // The network's calls answer nothing unless a test overrides them.
+    void getFriends(FriendsCallback) override {}
+    void getFriend(const std::string&, FriendsCallback) override {}
+    void performRequest(const std::string&, const std::string&, const std::string&, const std::string&,
+                        const std::optional<Ids>&, const std::optional<Ids>&, const std::optional<Ids>&,
+                        RecipientsCallback, Callback) override {}
+    const std::optional<std::string>& fbID() const override { return m_id; }
+    void deleteAllFacebookRequest() override {}
+    std::optional<std::string> m_id;
+
+protected:
+    void connect(Callback onSuccess, Callback onCancel, ErrorCallback onError) override {
         ++connects;
         if (outcome == Outcome::Success) {
             connected = true;

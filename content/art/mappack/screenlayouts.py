@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the symbols of the screens around a level into the map pack (ZRWmap.json: "Pregame", "getLives",
-"profile", "profilePopup", "ProfilePopupIngame", "googleMenu") and into the in-level pack (../ui/ZRWui.json: "getLives",
+"profile", "profilePopup", "ProfilePopupIngame", "googleMenu", the inbox's "messages" and "messageSlot", the friend
+picker's "InviteFriends", "RequestKey", "InviteFriendsSuperSlot" and "sendMovesSlot") and into the in-level pack (../ui/ZRWui.json: "getLives",
 "ProfilePopupIngame"), with their SVG art (scr_*.svg) and atlas entries between the "# screen symbols" markers.
 Other symbols of the packs are kept as they are. Run it after changing this file:
 
@@ -472,6 +473,122 @@ def google_menu():
     ])
 
 
+# ---- the inbox: "messages" and its rows, "messageSlot" ----
+
+SLOT_W, SLOT_H = 520, 96
+
+
+def inbox_art():
+    # Drawn at half size and shown doubled: the map pack keeps to one page.
+    panel("msg_base1", SLOT_W // 2, SLOT_H // 2, "#e6eefa", "#3a5a8a", radius=7)
+    panel("msg_base2", SLOT_W // 2, SLOT_H // 2, "#e4f4dc", "#2f7a2a", radius=7)
+    panel("msg_base3", SLOT_W // 2, SLOT_H // 2, "#fbe6c8", "#b06a10", radius=7)
+    panel("msg_base4", SLOT_W // 2, SLOT_H // 2, "#e4e0da", "#8a8478", radius=7)
+    art("msg_key", 60, 60, '<circle cx="18" cy="30" r="12" fill="none" stroke="#e0a020" stroke-width="7"/>'
+        '<rect x="28" y="27" width="28" height="7" fill="#e0a020"/><rect x="44" y="33" width="6" height="11" fill="#e0a020"/>')
+    art("msg_arrowOut", 36, 28, '<path d="M2 10 H22 V2 L34 14 L22 26 V18 H2 Z" fill="#3a5a8a"/>')
+    art("msg_arrowIn", 36, 28, '<path d="M34 10 H14 V2 L2 14 L14 26 V18 H34 Z" fill="#2f7a2a"/>')
+    button_art("msg_green", 120, 52, "#4fb04a", "#1f5a1c", shape="pill")
+    button_art("msg_blue", 120, 52, "#3b5a9a", "#1a2a5a", shape="pill")
+
+
+def slot_button(name, x, colour, label_name, field, value):
+    looks = [f"msg_{colour}{k}" for k in ("Up", "Over", "Down", "Off")]
+    return button(name, x, 22, looks, 120, 52, [label(label_name, 6, 12, value, 24, 108, 30, field=field)])
+
+
+def message_slot():
+    icons = [[leaf(n, 0, 0, k, k)] for n, k in (("scr_timeBig", 0.6), ("scr_machine", 0.6), ("scr_hammer", 0.6),
+                                                  ("scr_movesBig", 0.6), ("scr_heart", 0.66), ("msg_key", 1))]
+    return group("messageSlot", 0, 0, [
+        sprite("slotBaseColor", 0, 0, [[leaf(f"msg_base{k}", 0, 0, 2, 2)] for k in range(1, 5)]),
+        group("PhotoHolder", 12, 12, [leaf("scr_pad60", 0, 0, 1.2, 1.2)]),
+        t("name_label", "name_efct", 96, 6, "Loading...", 24, 180, align="left"),
+        t("message_label", "text_efct", 96, 40, "", 20, 200, 28, align="left"),
+        t("messages_isStuck", "text_efct", 96, 70, "is stuck!", 16, 140, align="left"),
+        sprite("powerupsIcons1", 300, 18, icons),
+        sprite("arrow1", 350, 34, [[leaf("msg_arrowOut")], [leaf("msg_arrowIn")]]),
+        slot_button("sendBtn", 390, "green", "btnText", "messages_sendBtnText_efct", "Send"),
+        slot_button("Accept1Btn", 390, "blue", "BtnText_label", "messages_acceptBtnText_efct", "Accept"),
+        group("checker1", 430, 22, [leaf("scr_tick", 0, 0, 1.7, 1.7)]),
+    ])
+
+
+def messages_variant(name, portrait):
+    if portrait:
+        px, py, pw, ph, back = 20, 38, 600, 1060, "scr_panelTall"
+        area_x, area_y, area_h = 40, 150, 860
+    else:
+        px, py, pw, ph, back = 118, 30, 900, 580, "scr_panel"
+        area_x, area_y, area_h = 268, 120, 420
+    clips = [leaf("scr_dim", 0, 0, 1136 / 8, 1136 / 8), leaf(back, px, py)]
+    clips.append(t("messagesText_label", "messagesText_efct", px + 40, py + 22, "Messages", 40, pw - 120))
+    clips.append(cross("xBtn", px + pw - 70, py + 12))
+    clips.append(group("scrollableArea", area_x, area_y, [leaf("scr_dim", 0, 0, SLOT_W / 8, area_h / 8, 0)]))
+    clips.append(scroll_bar(area_x + SLOT_W + 14, area_y, area_h))
+    clips.append(t("pleaseWait_label", "pleaseWait_efct", area_x, area_y + area_h / 2 - 40, "Please Wait...", 30, SLOT_W))
+    clips.append(group("facebookPopup", area_x + 60, area_y + 40, [
+        leaf("scr_boxWide", -20, -20, 0.78, 1),
+        t("connect_text", "text_efct", 0, 0, "Connect to see your friends' messages", 24, 400, 70),
+        pill("connectBtn", 80, 90, "blue", ("connect_label", "text_efct"), "Connect", 28),
+    ]))
+    return group(name, 0, 0, clips)
+
+
+def messages():
+    return group("messages", 0, 0, [messages_variant("landscape", False), messages_variant("portrait", True)])
+
+
+# ---- the friend picker: "InviteFriends", "RequestKey" and their rows ----
+
+ROW_W, ROW_H = 371.9, 61.95
+
+
+def picker_art():
+    panel("fs_search", 300, 44, "#ffffff", "#8a6a3e", radius=10)
+    panel("fs_cell", 182, 58, "#f6e6c4", "#8a6a3e", radius=10)
+    art("fs_photoEffect", 50, 50, '<rect x="1" y="1" width="48" height="48" rx="8" fill="none" stroke="#8a6a3e" stroke-width="2"/>')
+    art("fs_tickBox", 40, 40, '<rect x="2" y="2" width="36" height="36" rx="6" fill="#ffffff" stroke="#8a6a3e" stroke-width="3"/>'
+        '<path d="M8 21 L16 30 L32 9" stroke="#2f9a2f" stroke-width="5" fill="none"/>')
+    lens = ('<circle cx="24" cy="24" r="11" fill="none" stroke="#ffffff" stroke-width="5"/>'
+            '<line x1="32" y1="32" x2="42" y2="42" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>')
+    button_art("fs_zoom", 52, 52, "#3d8fd6", "#1b4f80", icon=lens)
+
+
+def picker_cell(name, x, boosters):
+    clips = [leaf("fs_cell"),
+             group("photoHolder", 4, 4, [leaf("scr_pad60", 0, 0, 50 / 60, 50 / 60)]),
+             group("photoEffect", 4, 4, [leaf("fs_photoEffect")]),
+             t("playerName_Label", "text_efct", 58, 4 if boosters else 16, "Friend", 18, 96, align="left"),
+             group("greenChecker", 150, 16, [leaf("scr_tick")])]
+    if boosters:
+        clips.append(t("levelForText_Label", "text_efct", 58, 30, "", 13, 96, 24, align="left"))
+    return group(name, x, 2, clips)
+
+
+def picker_row(name, prefix, boosters):
+    return group(name, 0, 0, [picker_cell(f"{prefix}1", 2, boosters), picker_cell(f"{prefix}2", 188, boosters)])
+
+
+def picker(name, keys):
+    clips = [leaf("scr_popup", 0, 0, 1, 620 / 420)]
+    clips.append(t("InviteFriends_Label", "text_efct", 30, 16, "Invite Friends!!", 36, 480))
+    clips.append(t("PlayingWithFriends_Label", "text_efct", 30, 66, "", 20, 540))
+    clips.append(cross("xBtn", 532, 12))
+    clips.append(group("searchText_Label", 40, 104, [leaf("fs_search"), t("text", "text_efct", 8, 8, "", 18, 284)]))
+    clips.append(button("zommBtn", 350, 100, [f"fs_zoom{k}" for k in ("Up", "Over", "Down", "Off")], 52, 52))
+    clips.append(group("selectAllBtn", 420, 106, [leaf("fs_tickBox")]))
+    clips.append(t("selectAll_Label", "text_efct", 466, 114, "Select All", 18, 110, align="left"))
+    clips.append(group("scrollableArea", 60, 166, [leaf("scr_dim", 0, 0, ROW_W / 8, 330 / 8, 0)]))
+    clips.append(scroll_bar(448, 166, 330))
+    if keys:
+        clips.append(pill("askKeyBtn", 40, 520, "green", ("btnText", "text_efct"), "Ask Friends", 26))
+        clips.append(pill("InviteBtn", 320, 520, "blue", ("btnText", "text_efct"), "Invite", 26))
+    else:
+        clips.append(pill("sendBtn", 180, 520, "green", ("btnText", "text_efct"), "Send", 28))
+    return group(name, 0, 0, clips)
+
+
 # ---- writing ----
 
 BEGIN, END = "# screen symbols: written by screenlayouts.py", "# end of screen symbols"
@@ -524,9 +641,14 @@ def used_art(nodes):
 def main():
     m.ART.clear()
     common_art()
+    inbox_art()
+    picker_art()
     lives, toast = get_lives(), profile_popup_ingame()
     write_pack(os.path.join(HERE, "ZRWmap.json"), [pregame(), lives, profile(), profile_popup(), toast])
     write_pack(os.path.join(HERE, "ZRWmap.json"), [google_menu()])
+    write_pack(os.path.join(HERE, "ZRWmap.json"), [
+        messages(), message_slot(), picker("InviteFriends", False), picker("RequestKey", True),
+        picker_row("InviteFriendsSuperSlot", "slot", False), picker_row("sendMovesSlot", "sendMovesSlot", True)])
     write_pack(os.path.join(UI, "ZRWui.json"), [lives, toast])
     for name, (text_, w, h) in m.ART.items():
         with open(os.path.join(HERE, name + ".svg"), "w") as f:

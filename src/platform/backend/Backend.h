@@ -67,7 +67,15 @@ public:
         std::string password;
         std::vector<std::string> segments;
     };
+    // A log-in by a social network's access token, which the backend verifies with the network.
+    struct SocialLogin {
+        std::string gameId;
+        std::string accessToken;
+        std::vector<std::string> segments;
+    };
     using ClientCallback = std::function<void(std::shared_ptr<BackendClient>)>;
+    using SocialClientCallback =
+        std::function<void(std::shared_ptr<BackendClient>, const std::string& socialUserId)>;
     using ErrorCallback = BackendClient::ErrorCallback;
 
     virtual ~Backend() = default;
@@ -79,6 +87,9 @@ public:
     // Exactly one callback runs, from a later poll(). Without the settings the error is Config and nothing is sent.
     virtual void registerUser(const Login& login, ClientCallback onOk, ErrorCallback onError) = 0;
     virtual void connect(const Login& login, ClientCallback onOk, ErrorCallback onError) = 0;
+    // The token's holder logs in; the answer names their social user id. A backend without the social log-in
+    // answers Config.
+    virtual void connectSocial(const SocialLogin& login, SocialClientCallback onOk, ErrorCallback onError);
     // One non-blocking step of every room; the frame loop calls it once per frame.
     virtual void poll() = 0;
 };

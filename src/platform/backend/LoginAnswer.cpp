@@ -44,6 +44,12 @@ std::variant<LoginSession, BackendError> readLoginAnswer(int32_t status, std::st
         return protocol("bad user id");
     if (session.token.empty() || session.token.size() > kMaxTokenLength || !printable(session.token))
         return protocol("bad token");
+    if (const auto social = answer.find("socialUserId"); social != answer.end()) {
+        if (!social->is_string()) return protocol("socialUserId must be a text");
+        session.socialUserId = social->get<std::string>();
+        if (session.socialUserId.size() > kMaxIdLength || !printable(session.socialUserId))
+            return protocol("bad social user id");
+    }
     return session;
 }
 
@@ -52,6 +58,11 @@ std::string loginBody(const Backend::Login& login) {
                         {"userName", login.userName},
                         {"password", login.password},
                         {"segments", login.segments}};
+    return body.dump();
+}
+
+std::string socialLoginBody(const Backend::SocialLogin& login) {
+    ObjectValue body = {{"gameId", login.gameId}, {"accessToken", login.accessToken}, {"segments", login.segments}};
     return body.dump();
 }
 

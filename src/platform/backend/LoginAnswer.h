@@ -13,6 +13,8 @@ namespace zarrow::platform {
 struct LoginSession {
     std::string userId;
     std::string token;
+    // The social log-in's verified social user id; "" for the other log-ins.
+    std::string socialUserId;
 };
 
 // Reads an answer of "/register" or "/connect": status 200 with {"userId", "token"}, or an error status with
@@ -22,5 +24,7 @@ std::variant<LoginSession, BackendError> readLoginAnswer(int32_t status, std::st
 
 // The JSON body of a log-in or registration; the password travels only here.
 std::string loginBody(const Backend::Login& login);
+// The body of a social log-in; the access token travels only here.
+std::string socialLoginBody(const Backend::SocialLogin& login);
 
 } // namespace zarrow::platform

@@ -60,11 +60,23 @@ private:
     WebSocketRoom::Timing m_timing;
 };
 
+Backend::SocialClientCallback plain(Backend::ClientCallback onOk) {
+    return [onOk = std::move(onOk)](std::shared_ptr<BackendClient> client, const std::string&) {
+        if (onOk) onOk(std::move(client));
+    };
+}
+
 } // namespace
 
 Backend& Backend::i() { return Slot::get(); }
 
 std::unique_ptr<Backend> Backend::install(std::unique_ptr<Backend> backend) { return Slot::install(std::move(backend)); }
+
+void Backend::connectSocial(const SocialLogin&, SocialClientCallback, ErrorCallback onError) {
+    postToNetwork([onError = std::move(onError)] {
+        if (onError) onError({BackendError::Kind::Config, "no social log-in"});
+    });
+}
 
 std::optional<NetworkBackend::Addresses> NetworkBackend::fromSettings(std::string* why) {
     const Settings& settings = Settings::i();
@@ -94,17 +106,29 @@ std::optional<NetworkBackend::Addresses> NetworkBackend::fromSettings(std::strin
 }
 
 void NetworkBackend::registerUser(const Login& login, ClientCallback onOk, ErrorCallback onError) {
-    logIn("/register", login, std::move(onOk), std::move(onError));
+    logIn("/register", login.gameId, loginBody(login), plain(std::move(onOk)), std::move(onError));
 }
 
 void NetworkBackend::connect(const Login& login, ClientCallback onOk, ErrorCallback onError) {
-    logIn("/connect", login, std::move(onOk), std::move(onError));
+    logIn("/connect", login.gameId, loginBody(login), plain(std::move(onOk)), std::move(onError));
 }
 
-void NetworkBackend::logIn(const char* path, const Login& login, ClientCallback onOk, ErrorCallback onError) {
+void NetworkBackend::connectSocial(const SocialLogin& login, SocialClientCallback onOk, ErrorCallback onError) {
+    SocialClientCallback checked = [onOk, onError](std::shared_ptr<BackendClient> client, const std::string& id) {
+        if (id.empty()) {
+            if (onError) onError({BackendError::Kind::Protocol, "log-in answer: no social user id"});
+            return;
+        }
+        if (onOk) onOk(std::move(client), id);
+    };
+    logIn("/socialConnect", login.gameId, socialLoginBody(login), std::move(checked), std::move(onError));
+}
+
+void NetworkBackend::logIn(const char* path, const std::string& gameId, std::string body, SocialClientCallback onOk,
+                           ErrorCallback onError) {
     std::string why;
     std::optional<Addresses> addresses = m_fixed ? m_fixed : fromSettings(&why);
-    if (!addresses || login.gameId.empty()) {
+    if (!addresses || gameId.empty()) {
         BackendError error{BackendError::Kind::Config, addresses ? "no game id" : why};
         postToNetwork([onError = std::move(onError), error] {
             if (onError) onError(error);
@@ -116,7 +140,7 @@ void NetworkBackend::logIn(const char* path, const Login& login, ClientCallback 
     request.timeoutMs = kLoginTimeoutMs;
     request.maxBytes = kMaxAnswerBytes;
     request.noCache = true;
-    request.body = loginBody(login);
+    request.body = std::move(body);
     request.errorStatusIsAnswer = true;
     if (!addresses->loginKey.empty()) request.headers.push_back("Authorization: Bearer " + addresses->loginKey);
     const WebSocketRoom::Timing timing = m_timing;
@@ -125,7 +149,9 @@ void NetworkBackend::logIn(const char* path, const Login& login, ClientCallback 
         [addresses = *addresses, timing, onOk, onError](const HttpResponse& response) {
             auto answer = readLoginAnswer(response.status, response.text());
             if (auto* session = std::get_if<LoginSession>(&answer)) {
-                if (onOk) onOk(std::make_shared<NetworkBackendClient>(addresses, std::move(*session), timing));
+                const std::string socialUserId = session->socialUserId;
+                if (onOk)
+                    onOk(std::make_shared<NetworkBackendClient>(addresses, std::move(*session), timing), socialUserId);
             } else if (onError) {
                 onError(std::get<BackendError>(answer));
             }

@@ -33,10 +33,12 @@ public:
 
     void registerUser(const Login& login, ClientCallback onOk, ErrorCallback onError) override;
     void connect(const Login& login, ClientCallback onOk, ErrorCallback onError) override;
+    void connectSocial(const SocialLogin& login, SocialClientCallback onOk, ErrorCallback onError) override;
     void poll() override;
 
 private:
-    void logIn(const char* path, const Login& login, ClientCallback onOk, ErrorCallback onError);
+    void logIn(const char* path, const std::string& gameId, std::string body, SocialClientCallback onOk,
+               ErrorCallback onError);
 
     std::optional<Addresses> m_fixed;
     WebSocketRoom::Timing m_timing;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarrow::platform {
@@ -86,5 +87,8 @@ public:
     // Requests not yet finished.
     virtual size_t activeCount() const = 0;
 };
+
+// RFC 3986's unreserved characters stay; every other byte, line breaks included, is percent-encoded.
+std::string percentEncode(std::string_view text);
 
 } // namespace zarrow::platform

@@ -10,6 +10,7 @@
 #include "logic/StatsVO.h"
 #include "logic/TreasureChestsVO.h"
 #include "logic/TreasureRewardVO.h"
+#include "logic/concrete/platform/MobileFBPlatformFacade.h"
 #include "platform/core/Clock.h"
 
 #include <algorithm>
@@ -529,8 +530,10 @@ void OfflineLogicFacade::getFriendsProgress(const std::string& book, FriendsCall
 void OfflineLogicFacade::mergeAccount(const std::string& socialId, Callback callback) {
     auto alive = m_lifetime.token();
     if (connected()) {
-        m_onlineData->worker()->mergeAccount(socialId, [this, alive, callback] {
+        m_onlineData->worker()->mergeAccount(socialId, [this, alive, socialId, callback] {
             if (!alive) return;
+            // Linked now: the map's reload below answers nobody, and the next log-in must not merge again.
+            MobileFBPlatformFacade::storeMergedAccountId(socialId);
             Callback reload = [this, alive, callback] {
                 if (alive) mergeReload(callback);
             };

@@ -399,7 +399,8 @@ void PIOLogicFacade::mergeAccount(const std::string& socialId, Callback callback
     if (!m_serviceRoom || m_destroyed) return;
     m_handlers.merge.setServiceRoom(m_serviceRoom);
     m_handlers.merge.setFbId(socialId);
-    ask(m_handlers.merge, std::move(callback), protocol::MergeAccount{socialId});
+    const std::string token = m_platformFacade ? m_platformFacade->accessToken() : std::string();
+    ask(m_handlers.merge, std::move(callback), protocol::MergeAccount{socialId, token});
 }
 
 void PIOLogicFacade::getCountryResidence(TextCallback callback) {
@@ -422,9 +423,9 @@ void PIOLogicFacade::cheat(const std::string& book, const std::string& text, Tex
     std::istringstream words(text);
     std::string first, second;
     words >> first >> second;
-    int32_t level = 0;
+    uint32_t level = 0;
     std::from_chars(second.data(), second.data() + second.size(), level);
-    if (m_platformFacade) m_platformFacade->openGraph(PlatformFacade::OGEventWinLevel(level), [] {}, [](const std::string&) {});
+    if (m_platformFacade) m_platformFacade->openGraph(std::make_shared<OGEventWinLevel>(level), [] {}, [] {});
     if (callback) callback("opengraph ok");
 }
 

@@ -2,7 +2,7 @@
 
 #include "Constants.h"
 #include "foundation/StringUtil.h"
-#include "logic/concrete/platform/PlatformFacade.h"
+#include "logic/concrete/platform/MobileFBPlatformFacade.h"
 #include "logic/concrete/pio/PlayerInsights.h"
 #include "platform/core/Clock.h"
 #include "platform/device/EncryptedLocalStore.h"
@@ -31,7 +31,8 @@ SimpleUsersAuthenticator::SimpleUsersAuthenticator(FacadeFactory facadeFactory, 
     : m_facadeFactory(std::move(facadeFactory)), m_deviceType(std::move(deviceType)) {}
 
 std::shared_ptr<PlatformFacade> SimpleUsersAuthenticator::createPlatformFacade(ErrorHandler) {
-    return m_facadeFactory ? m_facadeFactory() : std::make_shared<PlatformFacade>();
+    // Without a factory: a facade that stays logged out.
+    return m_facadeFactory ? m_facadeFactory() : std::make_shared<MobileFBPlatformFacade>(nullptr, nullptr);
 }
 
 std::string SimpleUsersAuthenticator::getUserID() {
