@@ -32,6 +32,8 @@ void counted(void* p) {
 
 } // namespace
 
+// This program's own new and delete pair over malloc and free, which the compiler cannot see once inlined.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(size_t size) {
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();

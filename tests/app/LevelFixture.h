@@ -79,7 +79,7 @@ protected:
     // From the start menu's Play to the map zoomed in on the current level, its HUD in.
     void openMap(OffscreenRun& run) {
         UIFacade::setShowPreMapMenu(false);
-        ASSERT_TRUE(run.runUntil([] { return mapScreen() || Zarrow::i().uiFacade() && Zarrow::i().uiFacade()->preMapMenu(); }, 15));
+        ASSERT_TRUE(run.runUntil([] { return mapScreen() || (Zarrow::i().uiFacade() && Zarrow::i().uiFacade()->preMapMenu()); }, 15));
         run.runFor(1.5);
         if (PreMapMenuScreen* menu = Zarrow::i().uiFacade()->preMapMenu(); menu && menu->playBtn()) click(menu->playBtn());
         ASSERT_TRUE(run.runUntil([] { return mapScreen() && mapScreen()->hudEntered(); }, 15));

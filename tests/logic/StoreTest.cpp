@@ -372,7 +372,9 @@ TEST_F(DevicePurchases, VaultRefusalsGoToTheBuyerOnceAndDuplicatesLeaveTheStore)
         buy(StoreItem::KEYS_SMALL);
         poll();
         ASSERT_EQ(validations().size(), size_t(++n));
-        if (c.receiptType == "AppStore") EXPECT_EQ(validations().back().provider, "ios");
+        if (c.receiptType == "AppStore") {
+            EXPECT_EQ(validations().back().provider, "ios");
+        }
         c.answer(*this);
         EXPECT_EQ(failures, n) << c.receiptType << " " << n;
         EXPECT_EQ(!store->removed.empty(), c.removedAgain) << n;

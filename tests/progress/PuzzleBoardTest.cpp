@@ -101,8 +101,11 @@ TEST_F(PuzzleBoard, LoadFillsABoardThatLagsAndDrawsTheLevelsPiece) {
         EXPECT_EQ(ids(r->board()).size(), static_cast<size_t>(c.onBoard)) << "every id at most once";
         if (c.saved.size() > 1) {
             const auto kept = PuzzleVO::readBoard(c.saved, 12);
-            for (size_t p = 0; p < 12; ++p)
-                if (kept[p] != PuzzleVO::EMPTY) EXPECT_EQ(r->board()[p], kept[p]) << "a saved piece stays put";
+            for (size_t p = 0; p < 12; ++p) {
+                if (kept[p] != PuzzleVO::EMPTY) {
+                    EXPECT_EQ(r->board()[p], kept[p]) << "a saved piece stays put";
+                }
+            }
         }
         ASSERT_EQ(r->newPiece().size(), c.newPiece ? 2u : 0u);
         if (c.newPiece) {

@@ -167,7 +167,7 @@ TEST(VaultKey, AKeyFileIsSixtyFourHexDigits) {
     };
     const StoreScripted::Keys keys = StoreScripted::makeKeys();
     EXPECT_EQ(server::PaymentVault::readKeyFile(write(keys.publicKey + "\n")), keyOf(keys.publicKey));
-    for (const std::string bad : {std::string("abc"), keys.publicKey + "00", std::string(64, 'g')})
+    for (const std::string& bad : {std::string("abc"), keys.publicKey + "00", std::string(64, 'g')})
         EXPECT_THROW(server::PaymentVault::readKeyFile(write(bad)), std::runtime_error) << bad;
     EXPECT_THROW(server::PaymentVault::readKeyFile(dir.path() / "none"), std::runtime_error);
 }

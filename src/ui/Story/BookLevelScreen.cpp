@@ -6,6 +6,7 @@
 #include "gameplay/core/View/GameView.h"
 #include "logic/LogicFacade.h"
 #include "platform/core/ResetRegistry.h"
+#include "logic/concrete/platform/IOGEvent.h"
 #include "logic/concrete/platform/PlatformFacade.h"
 #include "platform/display/Container.h"
 #include "platform/display/DisplayEngine.h"
@@ -166,8 +167,7 @@ void BookLevelScreen::closeFromPost() {
             auto next = [this, alive = m_lifetime.token()] {
                 if (alive) afterPost();
             };
-            social->openGraph(PlatformFacade::OGEventWinLevel(m_levelIndex), next,
-                              [next](const std::string&) { next(); });
+            social->openGraph(std::make_shared<OGEventWinLevel>(static_cast<uint32_t>(m_levelIndex)), next, next);
             return;
         }
     }
