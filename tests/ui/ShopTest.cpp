@@ -2,6 +2,7 @@
 
 #include "AccoladesHandler.h"
 #include "ContextRestoreHelper.h"
+#include "SecondEvent.h"
 #include "ui/DualScreenHelper.h"
 #include "ui/Shop/ShopItem.h"
 #include "ui/Shop/ShopOffers.h"
@@ -139,8 +140,8 @@ TEST_F(ShopTest, PricesAreAskedLastFirstOneAtATimeAndTheShopWaitsForThem) {
     runFor(0.5);
     ASSERT_NE(ShopScreen::current(), nullptr);
     EXPECT_TRUE(ShopScreen::current()->shown());
-    EXPECT_EQ(textOf(part("storeItem1.shopBtn.amount_label.text_efct")), "$1");
-    EXPECT_EQ(textOf(part("storeItem3.shopBtn.amount_label.text_efct")), "$3");
+    EXPECT_EQ(textOf(part("storeItem1.shopBtn.amount_label.text_efct")), "1") << "the store's own price text";
+    EXPECT_EQ(textOf(part("storeItem3.shopBtn.amount_label.text_efct")), "3");
     EXPECT_EQ(textOf(part("storeItem2.offAmount_label.text_efct")), "20%");
 }
 
@@ -249,6 +250,29 @@ TEST_F(ShopTest, TheBackKeyWhileLoadingEndsItAndARestartForgetsTheShop) {
     ShopScreen::restoreShops();
     EXPECT_EQ(ShopScreen::Type(), "");
     EXPECT_FALSE(ShopScreen::isDisplaying());
+}
+
+TEST_F(ShopTest, ALimitedTimeShopWithItsSalePictureInBothOrientations) {
+    m_logic->image = "/atlas/android_16_9/credits.png";
+    m_logic->offers = ObjectValue::array({offer("a", {booster("hammer", "5", "booster.hammer"), booster("movesPowerup", "3", "b")}),
+                                          offer("b", {booster("timePowerup", "2", "booster.time")}, "offer.text")});
+    Zarrow::i().setTimeAvailableOffer(3725);
+    for (bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        turn(portrait);
+        ShopScreen* shop = open(ShopScreen::SHOP_LIMITED_TIME_OFFER2, 2);
+        ASSERT_NE(shop, nullptr);
+        ASSERT_TRUE(shop->shown());
+        EXPECT_EQ(textOf(part("saleEndsText.text_efct")), "SALE");
+        EXPECT_EQ(textOf(part("saleEndsTime_label.text_efct")), "") << "written at the first tick";
+        SecondEvent tick(SecondEvent::ONE_SECOND_LIMITED_TIME_OFFER);
+        BasicController::getInstance().dispatchEvent(tick);
+        EXPECT_EQ(textOf(part("saleEndsTime_label.text_efct")), "01:02:05");
+        expectMatchesAppGolden(render(), std::string("shop_limited_time_offer_") + (portrait ? "portrait" : "landscape"));
+        backKey();
+        runFor(0.5);
+        EXPECT_FALSE(ShopScreen::isDisplaying());
+    }
 }
 
 } // namespace

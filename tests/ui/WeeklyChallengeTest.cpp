@@ -101,5 +101,19 @@ TEST_F(WeeklyChallengeTest, WithoutAnAnswerItWaitsUntilTheBackKey) {
     EXPECT_TRUE(!IntermediateLoading::instance() || !IntermediateLoading::instance()->shown());
 }
 
+TEST_F(WeeklyChallengeTest, TheResultsInBothOrientations) {
+    m_logic->myIndex = 0;
+    m_logic->reward = LogicFacade::ChallengeReward{5, "hammer"};
+    for (bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        turn(portrait);
+        ASSERT_NE(open(), nullptr);
+        expectMatchesAppGolden(render(), std::string("weekly_results_") + (portrait ? "portrait" : "landscape"));
+        backKey();
+        runFor(0.5);
+        EXPECT_FALSE(WeeklyChallengeScreen::isDisplaying());
+    }
+}
+
 } // namespace
 } // namespace zarrow::test

@@ -272,7 +272,7 @@ def weekly_variant(name, portrait):
     clips = [leaf("scr_dim", 0, 0, 1136 / 8, 1136 / 8), leaf("scr_panelTall" if portrait else "scr_panel", px, py)]
     w = 600 if portrait else 900
     clips.append(t("weeklyTournamentResultsText_label", "weeklyTournamentResultsText_efct", px + 20, py + 20,
-                   "Quorian Weekly Tournament", 36, w - 100))
+                   "Quorian Weekly Tournament", 30 if portrait else 36, w - 100))
     clips.append(cross("xBtn", px + w - 70, py + 12))
     # The result: "You ended in", the place, "place"; then the reward picture and its units.
     rx, ry = px + 40, py + 100
@@ -283,7 +283,7 @@ def weekly_variant(name, portrait):
     clips.append(sprite("boosterReward", rx + 100, ry + 236, [[leaf("scr_hammer")], [leaf("scr_machine")], [leaf("scr_moves")]]))
     clips.append(t("WeeklyTournamentAmount_Label", "amountTxt_efct", rx + 200, ry + 270, "0", 34, 90, align="left"))
     bx, by = (px + 330, py + 160) if portrait else (px + 330, py + 470)
-    clips.append(pill("ClaimRewardBtn", bx, by, "green", ("askfriends_efct", "askFriends_text_efct"), "Claim your reward", 24))
+    clips.append(pill("ClaimRewardBtn", bx, by, "green", ("askfriends_efct", "askFriends_text_efct"), "Claim your reward", 20))
     clips.append(pill("InviteFriendsBtn", bx, by + 80, "blue", ("invite_label", "text_efct"), "Invite Friends", 26))
     lx, ly = (px + 20, py + 520) if portrait else (px + 560, py + 80)
     parts = leaderboard_parts(lx, ly, portrait)

@@ -51,7 +51,7 @@ def slot(n, x, y, w, h):
         frames = [[leaf(pic, 0, 0, size / 100, size / 100)] for _, pic in BOOSTERS]
         clips.append(sprite(f"image{j}", px, 124, frames, {i + 1: key for i, (key, _) in enumerate(BOOSTERS)}))
         clips.append(t(f"imageDescription{j}_label", "text_efct", px - 12, 178, "", 13, size + 24, 36))
-    clips.append(pill("shopBtn", (w - 240) / 2, h - 84, "green", ("amount_label", "text_efct"), "$", 30))
+    clips.append(pill("shopBtn", (w - 240) / 2, h - 76, "green", ("amount_label", "text_efct"), "$", 30))
     return group(f"storeItem{n}", x, y, clips)
 
 
@@ -61,14 +61,14 @@ def variant(name, shop, portrait):
     sale = spec.get("sale") and not portrait
     if portrait:
         pw, ph, px, py = 600, 1060, 20, 38
-        sw, sh = 560, 240
+        sw, sh = 560, 292
         slots = [slot(i + 1, px + 20, py + 110 + i * (sh + 16), sw, sh) for i in range(n)]
     else:
         pw, ph, px, py = 1060, 600, 38, 20
         room = pw - 40 - (300 if sale else 0)
         sw, sh = min(320, (room - 16 * (n - 1)) / n), 380
         slots = [slot(i + 1, px + 20 + i * (sw + 16), py + 110, sw, sh) for i in range(n)]
-    clips = [leaf("sh_panel", px, py, pw / 300, ph / 300)]
+    clips = [leaf("sh_panelTall" if portrait else "sh_panelWide", px, py)]
     clips.append(t("shopTitle_label", "text_efct", px + 20, py + 24, spec["title"], 44, pw - 120))
     clips += slots
     if sale:
@@ -87,7 +87,8 @@ def variant(name, shop, portrait):
 
 def shop_art(colour):
     m.ART.clear()
-    panel("sh_panel", 300, 300, colour, "#8a5a2a", radius=26)
+    panel("sh_panelWide", 1060, 600, colour, "#8a5a2a", radius=26)
+    panel("sh_panelTall", 600, 1060, colour, "#8a5a2a", radius=26)
     panel("sh_slot", 300, 400, "#e8d4b0", "#8a6a3e", radius=16)
     art("sh_pad", 8, 8, '<rect width="8" height="8" fill="#000000" opacity="0"/>')
     art("hitPad", 8, 8, '<rect width="8" height="8" fill="#000000" opacity="0"/>')
@@ -109,7 +110,7 @@ def write(shop):
         json.dump({"pos": pos, "atlases": [{"file": shop + ".xml"}]}, f, indent=1)
         f.write("\n")
     lines = [f"# The {shop} layout's atlas: written by ../shop/shops.py.",
-             f"atlas xml={shop}.xml image={shop}.png", "max-size 1024", "padding 2"]
+             f"atlas xml={shop}.xml image={shop}.png", "max-size 2048", "padding 2"]
     for name, (text_, w, h) in sorted(m.ART.items()):
         with open(os.path.join(out, name + ".svg"), "w") as f:
             f.write(text_ + "\n")

@@ -134,7 +134,8 @@ void ShopItem::fill() {
     m_helper.setText(part("title_label.text_efct"), title.empty() ? "" : locale.getString(title, "Title"));
     m_helper.setText(part("offAmount_label.text_efct"), offerText(m_offer, "descount"));
     const auto price = m_item ? ShopPricesGetter::getPrice(*m_item) : std::nullopt;
-    m_helper.setText(part("shopBtn.amount_label.text_efct"), "$" + price.value_or(""));
+    // The store's text already carries its currency, in the player's own form.
+    m_helper.setText(part("shopBtn.amount_label.text_efct"), price.value_or(""));
 
     const ShopBoosterTexts texts = shopBoosterTexts(m_offer);
     for (int32_t j = 1; j <= PICTURES; ++j) m_helper.setVisible(part("image" + std::to_string(j)), false);
