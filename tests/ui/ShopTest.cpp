@@ -1,4 +1,5 @@
 #include "ScreensFixture.h"
+#include "support/AnalyticsProbe.h"
 
 #include "AccoladesHandler.h"
 #include "ContextRestoreHelper.h"
@@ -57,7 +58,9 @@ public:
     }
     void getStats(const std::string&, StatsCallback callback, LogicOptions) override {
         ++statsReads;
-        if (callback) callback(StatsVO(1, "pellanland", 0, 30, 5, 0, 1200, 0, 0, 0, false, 0, 88, "", 0, {}));
+        // The lives stay as they are: only what the test sets changes the stocks.
+        const int32_t hearts = Zarrow::i().totalLifes();
+        if (callback) callback(StatsVO(1, "pellanland", 0, 30, hearts, 0, 1200, 0, 0, 0, false, 0, 88, "", 0, {}));
     }
 };
 
@@ -219,6 +222,38 @@ TEST_F(ShopTest, ABoughtOfferRereadsTheStocksAndItsOKClosesTheShop) {
     popup->close();
     runFor(1);
     EXPECT_FALSE(ShopScreen::isDisplaying());
+}
+
+TEST_F(ShopTest, ABigSpenderOfferCheckedOverSeveralReadsIsReportedOnceAndOtherShopsKeepTheOffer) {
+    startAnalytics();
+    m_logic->offers = ObjectValue::array({offer("w", {booster("hammer", "5", "booster.hammer")}, "", "bundle-1")});
+    Zarrow::i().setTimeAvailableOffer(300);
+    open(ShopScreen::SHOP_WHALE_OFFER);
+    tap(*part("storeItem1.shopBtn"));
+    m_logic->store->complete();
+    runFor(2.5);
+    EXPECT_GE(m_logic->powerupReads, 3) << "unchanged stocks are read again";
+    m_logic->powerups["hammer"] = 5;
+    runFor(1.5);
+    EXPECT_EQ(ShopScreen::current()->slots()[0]->confirmation()->text(), "Operation Complete!");
+    const auto names = analyticsEventNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "whaleOfferPurchased"), 1);
+    EXPECT_EQ(lastAnalyticsEvent("whaleOfferPurchased")["eventParams"]["productID"], "ev_w");
+    EXPECT_EQ(Zarrow::i().timeAvailableOffer(), 300) << "only the second limited-time offer ends its countdown";
+}
+
+TEST_F(ShopTest, BothVariantsOfASlotShowTheSameOffer) {
+    m_logic->offers = ObjectValue::array({offer("a", {booster("hammer", "5", "booster.hammer")}, "offer.text")});
+    ShopScreen* shop = open(ShopScreen::SHOP_STARTER_BUNDLE);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->helper()->dual());
+    for (const char* path : {"storeItem1.description_label.text_efct", "storeItem1.imageDescription1_label.text_efct",
+                             "storeItem1.shopBtn.amount_label.text_efct", "storeItem1.offAmount_label.text_efct"}) {
+        EXPECT_EQ(textOf(shop->helper()->get(path, 1)), textOf(shop->helper()->get(path, 2))) << path;
+    }
+    for (const char* path : {"storeItem1.image1", "storeItem1.image2"}) {
+        EXPECT_EQ(shop->helper()->get(path, 1)->visible(), shop->helper()->get(path, 2)->visible()) << path;
+    }
 }
 
 TEST_F(ShopTest, AFailedPurchaseLeavesTheShopOpenAndARepeatedBuyReplacesThePopup) {
