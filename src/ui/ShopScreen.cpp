@@ -302,7 +302,8 @@ void ShopScreen::closeNow() {
     if (m_disposed) return;
     m_disposed = true;
     m_closing = true;
-    auto keep = std::move(m_self);
+    // Released a frame later: a close from inside a loader or tween callback returns into this object.
+    if (auto keep = std::move(m_self)) platform::Scheduler::i().delayCall([keep] {}, 0);
     if (m_wait) m_wait->cancel();
     m_wait.reset();
     if (m_prices) m_prices->cancel();

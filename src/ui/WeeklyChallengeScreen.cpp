@@ -227,7 +227,8 @@ void WeeklyChallengeScreen::closeNow() {
     if (m_disposed) return;
     m_disposed = true;
     m_closing = true;
-    auto keep = std::move(m_self);
+    // Released a frame later: a close from inside a loader or tween callback returns into this object.
+    if (auto keep = std::move(m_self)) platform::Scheduler::i().delayCall([keep] {}, 0);
     IntermediateLoading::hide();
     PackLayout::stopFollowing(m_orientationListener);
     for (auto& bar : m_scrollbars) {
