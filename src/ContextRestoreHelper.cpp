@@ -1,4 +1,5 @@
 #include "ContextRestoreHelper.h"
+#include "ui/ShopScreen.h"
 #include "platform/core/ResetRegistry.h"
 
 #include "Zarrow.h"
@@ -169,7 +170,7 @@ void ContextRestoreHelper::onRootCreated(std::shared_ptr<platform::Container> ro
     facade->disconnect();
     facade->init(
         [root] {
-            // The shop keeps no open state yet that a restart would have to clear.
+            ShopScreen::restoreShops();
             Zarrow::i().initViewHolders(root);
             Zarrow::i().displayMap();
         },

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the symbols of the screens around a level into the map pack (ZRWmap.json: "Pregame", "getLives",
 "profile", "profilePopup", "ProfilePopupIngame", "googleMenu", the inbox's "messages" and "messageSlot", the friend
-picker's "InviteFriends", "RequestKey", "InviteFriendsSuperSlot" and "sendMovesSlot") and into the in-level pack (../ui/ZRWui.json: "getLives",
+picker's "InviteFriends", "RequestKey", "InviteFriendsSuperSlot" and "sendMovesSlot", "weeklyTournamentResults") and
+into the in-level pack (../ui/ZRWui.json: "getLives",
 "ProfilePopupIngame"), with their SVG art (scr_*.svg) and atlas entries between the "# screen symbols" markers.
 Other symbols of the packs are kept as they are. Run it after changing this file:
 
@@ -263,6 +264,41 @@ def get_lives_variant(name, portrait):
 
 def get_lives():
     return group("getLives", 0, 0, [get_lives_variant("landscape", False), get_lives_variant("portrait", True)])
+
+
+# ---- weeklyTournamentResults: the last tournament's place, reward and ranking ----
+
+def weekly_variant(name, portrait):
+    px, py = (20, 38) if portrait else (118, 30)
+    clips = [leaf("scr_dim", 0, 0, 1136 / 8, 1136 / 8), leaf("scr_panelTall" if portrait else "scr_panel", px, py)]
+    w = 600 if portrait else 900
+    clips.append(t("weeklyTournamentResultsText_label", "weeklyTournamentResultsText_efct", px + 20, py + 20,
+                   "Quorian Weekly Tournament", 30 if portrait else 36, w - 100))
+    clips.append(cross("xBtn", px + w - 70, py + 12))
+    # The result: "You ended in", the place, "place"; then the reward picture and its units.
+    rx, ry = px + 40, py + 100
+    clips.append(t("WeeklyTournamentText2", "WeeklyTournamentEnded_efct", rx, ry, "You ended in", 28, 300))
+    clips.append(t("weeklyTournamentPlace_label", "weeklyTournamentPlace_text_efct", rx, ry + 44, "1st", 60, 300))
+    clips.append(t("WeeklyTournamentPlace2", "WeeklyTournamentPlace2_efct", rx, ry + 130, "place", 28, 300))
+    clips.append(t("WeeklyTournamentYourReward", "WeeklyTournamentYourReward_efct", rx, ry + 190, "Your reward", 28, 300))
+    clips.append(sprite("boosterReward", rx + 100, ry + 236, [[leaf("scr_hammer")], [leaf("scr_machine")], [leaf("scr_moves")]]))
+    clips.append(t("WeeklyTournamentAmount_Label", "amountTxt_efct", rx + 200, ry + 270, "0", 34, 90, align="left"))
+    bx, by = (px + 330, py + 160) if portrait else (px + 330, py + 470)
+    clips.append(pill("ClaimRewardBtn", bx, by, "green", ("askfriends_efct", "askFriends_text_efct"), "Claim your reward", 20))
+    clips.append(pill("InviteFriendsBtn", bx, by + 80, "blue", ("invite_label", "text_efct"), "Invite Friends", 26))
+    lx, ly = (px + 20, py + 520) if portrait else (px + 560, py + 80)
+    parts = leaderboard_parts(lx, ly, portrait)
+    for part in parts:
+        if part["name"] == "scrollableArea":
+            part["name"] = "WeeklyTournamentScrollableArea"
+        elif part["name"] == "scrollBar":
+            part["name"] = "weeklyTournamentScrollBar"
+    clips += parts
+    return group(name, 0, 0, clips)
+
+
+def weekly_results():
+    return group("weeklyTournamentResults", 0, 0, [weekly_variant("landscape", False), weekly_variant("portrait", True)])
 
 
 # ---- profile, its achievement popup and the toast ----
@@ -644,7 +680,7 @@ def main():
     inbox_art()
     picker_art()
     lives, toast = get_lives(), profile_popup_ingame()
-    write_pack(os.path.join(HERE, "ZRWmap.json"), [pregame(), lives, profile(), profile_popup(), toast])
+    write_pack(os.path.join(HERE, "ZRWmap.json"), [pregame(), lives, profile(), profile_popup(), toast, weekly_results()])
     write_pack(os.path.join(HERE, "ZRWmap.json"), [google_menu()])
     write_pack(os.path.join(HERE, "ZRWmap.json"), [
         messages(), message_slot(), picker("InviteFriends", False), picker("RequestKey", True),
