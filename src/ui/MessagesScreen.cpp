@@ -48,8 +48,6 @@ const bool registered = platform::ResetRegistry::add(
     },
     platform::ResetRegistry::GAME);
 
-const char* variantName(int32_t k) { return k == 2 ? "portrait" : "landscape"; }
-
 } // namespace
 
 bool MessagesScreen::isDisplaying() { return shared().open != nullptr; }

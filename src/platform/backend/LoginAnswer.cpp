@@ -39,7 +39,7 @@ std::variant<LoginSession, BackendError> readLoginAnswer(int32_t status, std::st
     const auto token = answer.find("token");
     if (user == answer.end() || token == answer.end() || !user->is_string() || !token->is_string())
         return protocol("userId and token must be texts");
-    LoginSession session{user->get<std::string>(), token->get<std::string>()};
+    LoginSession session{user->get<std::string>(), token->get<std::string>(), {}};
     if (session.userId.empty() || session.userId.size() > kMaxIdLength || !printable(session.userId))
         return protocol("bad user id");
     if (session.token.empty() || session.token.size() > kMaxTokenLength || !printable(session.token))
