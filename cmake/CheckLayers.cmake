@@ -108,7 +108,9 @@ set(crossings
   "^src/logic/" "^src/services/PushNotifications\\.h$"
   "the log-in and the merge of an account register the device for push notifications"
   "^src/services/MailSupportSender\\.cpp$" "^src/ContextRestoreHelper\\.h$"
-  "a mail composer that leaves the game holds the graphics context's restore off until the game is back")
+  "a mail composer that leaves the game holds the graphics context's restore off until the game is back"
+  "^src/ui/ShopScreen\\.cpp$" "^src/ContextRestoreHelper\\.h$"
+  "an open shop closes when the graphics context is restored, and the restart reopens it")
 
 function(rank_of path out)
   foreach(entry IN LISTS ranks)
