@@ -29,6 +29,8 @@ const std::string* argument(const protocol::ValidateReceipt& receipt, const char
 }
 
 std::optional<std::vector<uint8_t>> base64(const std::string& text) {
+    // Nothing to decode: libsodium takes no empty buffer.
+    if (text.empty()) return std::vector<uint8_t>{};
     std::vector<uint8_t> bytes(text.size());
     size_t length = 0;
     if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, nullptr,

@@ -309,7 +309,7 @@ TEST_F(Server, LevelStatisticsAreHeldToTheCountersRange) {
     GameMessage passed = msg("levelPassed").add(BOOK).add(int32_t(4)).add(int32_t(2)).add(int32_t(500)).add(int32_t(4));
     passed.addNumber(std::nan("")).addNumber(-7).addNumber(3e12).addNumber(41.9);
     ASSERT_TRUE(ask(me, passed));
-    const auto& counters = account(me).book(BOOK, books.at(BOOK)).levels.at(3).counters;
+    const auto counters = account(me).book(BOOK, books.at(BOOK)).levels.at(3).counters;
     EXPECT_EQ(counters[0], 0);
     EXPECT_EQ(counters[1], 0);
     EXPECT_EQ(counters[2], 2147483647);
