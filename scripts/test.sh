@@ -18,10 +18,12 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
 fi
 export SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-# Under the sanitizers, the tests listed in tests/sanitize-known-failures.txt are left out.
+# Under a sanitizer preset, the tests listed in tests/<preset>-known-failures.txt are left out (a parameterised
+# test by its name without the parameter's comment).
 exclude=()
-if [ "$preset" = sanitize ] && [ -s tests/sanitize-known-failures.txt ]; then
-  pattern=$(grep -v '^#' tests/sanitize-known-failures.txt | sed 's/[].[*^$()+?{}|]/\\&/g' | paste -sd'|')
-  [ -n "$pattern" ] && exclude=(-E "^($pattern)\$")
+known="tests/$preset-known-failures.txt"
+if { [ "$preset" = sanitize ] || [ "$preset" = tsan ]; } && [ -s "$known" ]; then
+  pattern=$(grep -v '^#' "$known" | sed 's/[].[*^$()+?{}|]/\\&/g' | paste -sd'|')
+  [ -n "$pattern" ] && exclude=(-E "^($pattern)( .*)?\$")
 fi
 ctest --preset "$preset" "${exclude[@]}"
