@@ -56,9 +56,9 @@ def slot(n, x, y, w, h):
 
 
 def variant(name, shop, portrait):
-    spec = SHOPS[shop]
-    n = spec["slots"]
-    sale = spec.get("sale") and not portrait
+    shape = SHOPS[shop]
+    n = shape["slots"]
+    sale = shape.get("sale") and not portrait
     if portrait:
         pw, ph, px, py = 600, 1060, 20, 38
         sw, sh = 560, 292
@@ -69,7 +69,7 @@ def variant(name, shop, portrait):
         sw, sh = min(320, (room - 16 * (n - 1)) / n), 380
         slots = [slot(i + 1, px + 20 + i * (sw + 16), py + 110, sw, sh) for i in range(n)]
     clips = [leaf("sh_panelTall" if portrait else "sh_panelWide", px, py)]
-    clips.append(t("shopTitle_label", "text_efct", px + 20, py + 24, spec["title"], 44, pw - 120))
+    clips.append(t("shopTitle_label", "text_efct", px + 20, py + 24, shape["title"], 44, pw - 120))
     clips += slots
     if sale:
         sx = px + pw - 320
@@ -77,7 +77,7 @@ def variant(name, shop, portrait):
         clips.append(group("saleEndsText", sx + 20, py + 400, [m.text("text_efct", 0, 0, "SALE", 30, 260, 40,
                                                                         0xC02020)]))
         clips.append(t("saleEndsTime_label", "text_efct", sx + 20, py + 440, "", 30, 260))
-    if spec.get("whale"):
+    if shape.get("whale"):
         wy = py + (ph - 150 if portrait else ph - 110)
         clips.append(t("skitterbyText_label", "text_efct", px + 40, wy, "Dialog skitterby", 22, pw - 80, 80))
     clips.append(button("xBtn", px + pw - 70, py + 12, [f"sh_cross{k}" for k in ("Up", "Over", "Down", "Off")], 56,
@@ -101,10 +101,10 @@ def shop_art(colour):
 
 
 def write(shop):
-    spec = SHOPS[shop]
+    shape = SHOPS[shop]
     out = os.path.join(ART_DIR, shop)
     os.makedirs(out, exist_ok=True)
-    shop_art(spec["colour"])
+    shop_art(shape["colour"])
     pos = group(shop, 0, 0, [variant("landscape", shop, False), variant("portrait", shop, True)])
     with open(os.path.join(out, shop + ".json"), "w") as f:
         json.dump({"pos": pos, "atlases": [{"file": shop + ".xml"}]}, f, indent=1)
