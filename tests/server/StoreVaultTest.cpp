@@ -177,6 +177,8 @@ TEST(VaultKey, AKeyFileIsSixtyFourHexDigits) {
 class StoreOnline : public ClientFixture {
 protected:
     StoreOnline() : keys(StoreScripted::makeKeys()), peer(options()) {
+        // The vault's round trips take real time; game time racing ahead would end a synchronisation first.
+        timeFollowsWall = true;
         peer.start();
         pointAt(peer.backendUrl(), peer.roomUrl(), peer.fileStoreUrl());
         installStore();
@@ -257,7 +259,9 @@ TEST_F(StoreOnline, APurchaseCutBeforeItsAcknowledgementIsCreditedOnceAtTheNextS
     EXPECT_EQ(hammers(), before);
     ASSERT_EQ(store->queue().size(), 1u) << "the store keeps what the server did not take";
 
-    // The game ends; at its next start the store delivers the purchase again.
+    // The game ends (nothing holds its facade, the payments go with it); at its next start the store delivers the
+    // purchase again.
+    services->setPlayerIO(nullptr);
     facade.reset();
     platform::StoreExtension::install(nullptr);
     installStore();
