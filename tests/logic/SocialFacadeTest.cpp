@@ -50,6 +50,9 @@ protected:
         details.parse(ACTIONS);
         host->details = &details;
     }
+    // A story post's answers hold the graph that posts its action, as they do in the HTTP client; the scripted
+    // graph keeps its calls itself, so the unanswered ones go with the test.
+    void TearDown() override { graph->calls.clear(); }
 
     // A facade over a scripted extension, or none.
     std::shared_ptr<MobileFBPlatformFacade> make(bool withExtension = true) {
@@ -425,18 +428,18 @@ TEST_F(SocialFacadeTest, StoryRowsArePickedByEventAndFilledWithTheName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto g = std::make_shared<ScriptedGraph>();
-        GameAction action("77", "Ana", g, "zarrowgame");
+        graph->calls.clear();
+        GameAction action("77", "Ana", graph, "zarrowgame");
         std::vector<bool> done;
         action.callOpenGraph(*c.event, details, [&](bool ok) { done.push_back(ok); });
         if (c.path.empty()) {
-            EXPECT_TRUE(g->calls.empty());
+            EXPECT_TRUE(graph->calls.empty());
             EXPECT_EQ(done, std::vector<bool>{true});
             continue;
         }
-        ASSERT_EQ(g->calls.size(), 1u);
-        EXPECT_EQ(g->calls[0].path, c.path);
-        const auto object = platform::ObjectValue::parse(g->calls[0].params.at("object"));
+        ASSERT_EQ(graph->calls.size(), 1u);
+        EXPECT_EQ(graph->calls[0].path, c.path);
+        const auto object = platform::ObjectValue::parse(graph->calls[0].params.at("object"));
         EXPECT_EQ(object["title"], c.title);
         EXPECT_EQ(object["description"], c.description);
     }

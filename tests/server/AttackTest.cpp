@@ -7,6 +7,7 @@
 #include "ServerLog.h"
 #include "ServerProcess.h"
 #include "ServerTestOptions.h"
+#include "support/SanitizerSlowdown.h"
 
 #include "platform/device/LocalDatabase.h"
 #include "platform/device/TempDataDirectory.h"
@@ -40,8 +41,11 @@ public:
     }
     bool ready() const { return m_session && m_room && m_room->open(); }
 
+    // The server's one room thread may be busy with an attack's large sync meanwhile.
+    static constexpr int WAIT_MS = 3000 * zarrow::test::SANITIZER_SLOWDOWN;
+
     bool ping() {
-        const HttpAnswer a = rawpeer::exchange(m_http, rawpeer::get("/ping"), "127.0.0.1", 3000);
+        const HttpAnswer a = rawpeer::exchange(m_http, rawpeer::get("/ping"), "127.0.0.1", WAIT_MS);
         return a.status == 200 && a.body == "ok";
     }
     bool sync() {
@@ -49,7 +53,7 @@ public:
         if (!m_room || !m_room->open()) return false;
         const std::string id = "bystander-" + std::to_string(++m_syncs);
         if (!m_room->send(rawpeer::syncOf(id))) return false;
-        const auto ack = m_room->receiveType("syncAck", 3000);
+        const auto ack = m_room->receiveType("syncAck", WAIT_MS);
         return ack && sync::SyncAck::read(*ack).syncId == id;
     }
 
@@ -148,8 +152,9 @@ const std::vector<Attack>& attacks() {
                  const std::string frame = regionsSync(id, prefix, 5000);
                  a->room->sendBytes(std::vector<uint8_t>(frame.begin(), frame.end()));
              }
-             const auto first = a->room->receive(5000);
-             const auto second = a->room->receive(5000);
+             const int wait = 5000 * zarrow::test::SANITIZER_SLOWDOWN;
+             const auto first = a->room->receive(wait);
+             const auto second = a->room->receive(wait);
              if (!first || first->type() != "syncAck")
                  return "the first sync was not acknowledged";
              if (!second || second->type() != "validationError") return "the second sync was not refused";

@@ -27,13 +27,31 @@ std::weak_ptr<BookLevelScreen>& openScreen() {
     static std::weak_ptr<BookLevelScreen> screen;
     return screen;
 }
-const bool registered = platform::ResetRegistry::add("BookLevelScreen", [] { openScreen().reset(); },
+// An open screen holds itself until its close road ends: the reset closes it, or it outlives the run.
+const bool registered = platform::ResetRegistry::add("BookLevelScreen", [] { BookLevelScreen::disposeOpen(); },
                                                      platform::ResetRegistry::GAME);
 } // namespace
 
 BookLevelScreen* BookLevelScreen::current() {
     auto screen = openScreen().lock();
     return screen && !screen->closed() ? screen.get() : nullptr;
+}
+
+void BookLevelScreen::disposeOpen() {
+    const auto screen = openScreen().lock();
+    openScreen().reset();
+    if (!screen || screen->m_closed) return;
+    // Quietly: no post, no close callback, no map.
+    screen->m_closing = true;
+    screen->m_closed = true;
+    screen->m_onClose = nullptr;
+    screen->disposeScreen();
+    if (auto layout = std::move(screen->m_layout)) {
+        layout->removeFromParent();
+        layout->dispose();
+    }
+    PackLayout::stopFollowing(screen->m_orientation);
+    screen->m_self.reset();
 }
 
 BookLevelScreen::BookLevelScreen(std::string name, int32_t levelIndex, std::function<void()> onClose,

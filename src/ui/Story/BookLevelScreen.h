@@ -35,6 +35,8 @@ public:
 
     // The screen after a won level or from the index that is open now, or null.
     static BookLevelScreen* current();
+    // Closes the open screen without its close road (no post, no close callback, no map) and lets it go.
+    static void disposeOpen();
 
     void loadAndDisplay(bool showLoading = true, bool hideLoadingOnComplete = true) override;
     void destroyScreen(bool fromBackKey) override;
