@@ -7,6 +7,9 @@
 #include "BasicController.h"
 #include "ScreenBlocker.h"
 #include "foundation/Assets.h"
+#include "loading/AtlasPack.h"
+#include "loading/Loader.h"
+#include "platform/device/LoaderQueue.h"
 #include "logic/concrete/offline/OfflineLogicFacade.h"
 #include "logic/concrete/offline/entities/Account.h"
 #include "platform/display/Image.h"
@@ -263,6 +266,16 @@ TEST_F(MapWidgetsTest, ATapOfferlineWarnsAndOnlineWithShotsOpensOneVisitUntilThe
     };
     auto logic = std::make_shared<Online>();
     Zarrow::i().init(m_root, logic, nullptr);
+    // The minigame's scene comes from the map pack.
+    auto pack = platform::LoaderQueue::make("mapPack");
+    MapAtlasPack::i().queueAssets(*pack);
+    bool loaded = false;
+    Loader loader(false);
+    loader.load(pack, [&] { loaded = true; }, false);
+    for (int i = 0; i < 20 && !loaded; ++i) frame();
+    ASSERT_TRUE(loaded);
+    MapAtlasPack::i().registerAtlas(nullptr);
+    runFor(1);
     QuorShotsWidget widget(hud(), nullptr);
     widget.enableReset();
     logic->platformFacade->connected = true;
@@ -283,6 +296,8 @@ TEST_F(MapWidgetsTest, ATapOfferlineWarnsAndOnlineWithShotsOpensOneVisitUntilThe
     auto* screen = QuorMinigameScreen::current();
     tap(*widget.face());
     EXPECT_EQ(QuorMinigameScreen::current(), screen) << "one visit at a time";
+    EXPECT_FALSE(logic->coupons) << "the minigame asks once it is built, 0.2 s after the tap";
+    runFor(0.25);
     ASSERT_TRUE(logic->coupons);
     logic->coupons(platform::ObjectValue::parse(
         R"({"canPlay":true,"stars":10,"minStarsForQuorShot":30,"newShotCount":1,"coupons":["a","b"]})"));
@@ -293,7 +308,9 @@ TEST_F(MapWidgetsTest, ATapOfferlineWarnsAndOnlineWithShotsOpensOneVisitUntilThe
     EXPECT_EQ(visit["eventParams"]["totalBoostsGained"], 2);
 
     widget.reset(10, 30, 0);
-    screen->close();
+    screen->forceClose();
+    runFor(8);
+    ASSERT_EQ(QuorMinigameScreen::current(), nullptr);
     tap(*widget.face());
     EXPECT_EQ(QuorMinigameScreen::current(), nullptr) << "no shot, no visit";
 }

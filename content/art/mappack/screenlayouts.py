@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the symbols of the screens around a level into the map pack (ZRWmap.json: "Pregame", "getLives",
 "profile", "profilePopup", "ProfilePopupIngame", "googleMenu", the inbox's "messages" and "messageSlot", the friend
-picker's "InviteFriends", "RequestKey", "InviteFriendsSuperSlot" and "sendMovesSlot", "weeklyTournamentResults") and
+picker's "InviteFriends", "RequestKey", "InviteFriendsSuperSlot" and "sendMovesSlot", "weeklyTournamentResults", the lever minigame's scene "intermission") and
 into the in-level pack (../ui/ZRWui.json: "getLives",
-"ProfilePopupIngame"), with their SVG art (scr_*.svg) and atlas entries between the "# screen symbols" markers.
+"ProfilePopupIngame"), with their SVG art (scr_*.svg, qm_*.svg) and atlas entries between the "# screen symbols" markers.
 Other symbols of the packs are kept as they are. Run it after changing this file:
 
     python3 content/art/mappack/screenlayouts.py
@@ -625,6 +625,106 @@ def picker(name, keys):
     return group(name, 0, 0, clips)
 
 
+# ---- intermission: the lever minigame's scene (one clip of frames; the game steps it toward target frames) ----
+
+QM_FRAMES = 96          # 1-31 entrance, 32 waiting, 33-74 reveal, 76-85 laughter loop, 86-96 exit
+QM_LEVER_FRAMES = 6
+
+
+def intermission_art():
+    art("qm_wall", 64, 64, '<rect width="64" height="64" fill="#3a3046"/><path d="M0 21 H64 M0 43 H64 M21 0 V21 M50 21 V43 M14 43 V64" stroke="#2a2234" stroke-width="3"/>')
+    art("qm_floor", 64, 64, '<rect width="64" height="64" fill="#5a4632"/><path d="M0 32 H64 M32 0 V32" stroke="#46362a" stroke-width="3"/>')
+    panel("qm_plate", 720, 210, "#7a5a3a", "#3a2410", radius=18)
+    panel("qm_tip", 340, 110, "#fff6dc", "#8a6a3e", radius=24)
+    panel("qm_tipSmall", 300, 64, "#fff3a0", "#8a5a10", radius=22)
+    art("qm_host", 180, 260, '<ellipse cx="90" cy="250" rx="70" ry="10" fill="#000000" opacity="0.3"/>'
+        '<path d="M40 250 Q30 150 90 120 Q150 150 140 250 Z" fill="#4f9a4a" stroke="#1f4a1c" stroke-width="4"/>'
+        '<circle cx="90" cy="80" r="52" fill="#f0c090" stroke="#7a4a08" stroke-width="4"/>'
+        '<path d="M36 66 Q90 -10 144 66 Z" fill="#7a4fb0" stroke="#3e1f70" stroke-width="4"/>'
+        '<circle cx="72" cy="84" r="7" fill="#2a2a2a"/><circle cx="108" cy="84" r="7" fill="#2a2a2a"/>'
+        '<path d="M70 106 Q90 122 110 106" stroke="#7a1020" stroke-width="5" fill="none"/>')
+    art("qm_guard", 110, 240, '<ellipse cx="55" cy="232" rx="46" ry="8" fill="#000000" opacity="0.3"/>'
+        '<rect x="18" y="96" width="74" height="132" rx="18" fill="#6a6e7a" stroke="#2a2c34" stroke-width="4"/>'
+        '<circle cx="55" cy="62" r="40" fill="#a8c070" stroke="#3a4a1a" stroke-width="4"/>'
+        '<path d="M17 52 Q55 0 93 52 Z" fill="#8a8e9a" stroke="#2a2c34" stroke-width="4"/>'
+        '<circle cx="42" cy="66" r="6" fill="#c02020"/><circle cx="68" cy="66" r="6" fill="#c02020"/>'
+        '<path d="M38 84 Q55 98 72 84" stroke="#2a2a2a" stroke-width="5" fill="none"/>'
+        '<rect x="96" y="20" width="8" height="210" fill="#8a6a3e"/><path d="M92 24 L100 0 L108 24 Z" fill="#c0c4cc"/>')
+    for k in range(1, QM_LEVER_FRAMES + 1):
+        # The handle turns from up (frame 1) to pulled down (last frame).
+        a = math.radians(-20 + 130 * (k - 1) / (QM_LEVER_FRAMES - 1))
+        kx, ky = 40 + 120 * math.sin(a), 170 - 120 * math.cos(a)
+        art(f"qm_lever{k}", 80, 190, '<rect x="14" y="160" width="52" height="28" rx="6" fill="#4a3a2a" stroke="#20160e" stroke-width="3"/>'
+            f'<line x1="40" y1="170" x2="{kx:.1f}" y2="{ky:.1f}" stroke="#c0c4cc" stroke-width="10" stroke-linecap="round"/>'
+            f'<circle cx="{kx:.1f}" cy="{ky:.1f}" r="15" fill="#d04a4a" stroke="#6a1010" stroke-width="3"/>')
+    for look, opacity in (("Up", 0), ("Over", 0.25), ("Down", 0.4), ("Off", 0)):
+        art(f"qm_leverPad{look}", 80, 190, f'<rect width="80" height="190" rx="16" fill="#fff3a0" opacity="{opacity}"/>')
+
+
+def qm_tooltip(name, x, y, value, small_=False):
+    w, h = (300, 64) if small_ else (340, 110)
+    return group(name, x, y, [leaf("qm_tipSmall" if small_ else "qm_tip"),
+                              t("text_label", "text_efct", 14, 10, value, 24 if small_ else 22, w - 28, h - 20)])
+
+
+def qm_levers():
+    levers = []
+    for n in range(1, 8):
+        levers.append(sprite(f"lever{n}", 10 + 100 * (n - 1), 0, [[leaf(f"qm_lever{k}")] for k in range(1, QM_LEVER_FRAMES + 1)]))
+    buttons = [button(f"palanca{n}Btn", 10 + 100 * (n - 1), 0, [f"qm_leverPad{k}" for k in ("Up", "Over", "Down", "Off")], 80, 190)
+               for n in range(1, 8)]
+    # The plate comes last: it covers the levers until they rise above it.
+    return group("leversBase", 0, 0, [group("leversGroup", 0, 6, levers + buttons), leaf("qm_plate", -10, 0)])
+
+
+def intermission():
+    ease = lambda f: f * f * (3 - 2 * f)
+    wall = leaf("qm_wall", 0, 0, 1136 / 64, 470 / 64)
+    floor = leaf("qm_floor", 0, 470, 1136 / 64, 170 / 64)
+    base = qm_levers()
+    help_tip = qm_tooltip("skitterbyTooltip", 200, 40, "Pull a lever and see what the Ombrast gives you!")
+    cheer = qm_tooltip("skitterbyCheerTooltip", 200, 160, "WOW!", True)
+    powerup = qm_tooltip("powerupTooltip", 418, 24, "powerup", True)
+    quor = qm_tooltip("quorTooltip", 700, 40, "MWA JA JA!")
+    pictures = [("boosterHammer", "scr_hammer"), ("movesBooster", "scr_movesBig"), ("boosterPavina", "scr_machine"),
+                ("boosterTime", "scr_timeBig")]
+    guard = lambda n, x, y: group(f"guard{n}", x, y, [leaf("qm_guard")])
+    frames = []
+    for f in range(1, QM_FRAMES + 1):
+        parts = []
+        if f <= 31:
+            k = ease((f - 1) / 30)
+            fade = min(1, (f - 1) / 12)
+            parts += [dict(wall, alpha=fade), dict(floor, alpha=fade)]
+            parts.append(dict(leaf("qm_host", -200 + 220 * k, 360)))
+            parts.append(dict(guard(1, 1150 - 200 * k, 380)))
+            parts.append(dict(guard(2, 1250 - 230 * k, 380)))
+            if f >= 14:
+                parts.append(dict(base, x=208, y=640 - 230 * ease(min(1, (f - 14) / 14))))
+            if f >= 22:
+                parts.append(dict(help_tip, alpha=(f - 21) / 10))
+        else:
+            exit_fade = 1 - (f - 85) / 11 if f > 85 else 1
+            parts += [dict(wall, alpha=exit_fade), dict(floor, alpha=exit_fade)]
+            bob = 8 * math.sin((f - 76) / 10 * 2 * math.pi) if 76 <= f <= 85 else 0
+            parts.append(dict(leaf("qm_host", 20, 360), alpha=exit_fade))
+            parts.append(dict(guard(1, 950, 380 - abs(bob)), alpha=exit_fade))
+            parts.append(dict(guard(2, 1020, 380 - abs(bob * 1.3)), alpha=exit_fade))
+            parts.append(dict(base, x=208, y=410, alpha=exit_fade))
+            parts.append(dict(help_tip, alpha=exit_fade))
+            if 33 <= f <= 74:
+                s = 0.2 + 0.8 * ease(min(1, (f - 33) / 33))
+                size = 120 * s
+                for name, picture in pictures:
+                    parts.append(group(name, 568 - size / 2, 230 - 130 * s, [leaf(picture, 0, 0, 1.2, 1.2)]) | {"scaleX": s, "scaleY": s})
+                parts.append(dict(powerup, alpha=min(1, (f - 32) / 8)))
+                parts.append(dict(cheer, alpha=min(1, (f - 32) / 8)))
+            if f >= 76:
+                parts.append(dict(quor, alpha=exit_fade))
+        frames.append(parts)
+    return sprite("intermission", 0, 0, frames)
+
+
 # ---- writing ----
 
 BEGIN, END = "# screen symbols: written by screenlayouts.py", "# end of screen symbols"
@@ -679,12 +779,14 @@ def main():
     common_art()
     inbox_art()
     picker_art()
+    intermission_art()
     lives, toast = get_lives(), profile_popup_ingame()
     write_pack(os.path.join(HERE, "ZRWmap.json"), [pregame(), lives, profile(), profile_popup(), toast, weekly_results()])
     write_pack(os.path.join(HERE, "ZRWmap.json"), [google_menu()])
     write_pack(os.path.join(HERE, "ZRWmap.json"), [
         messages(), message_slot(), picker("InviteFriends", False), picker("RequestKey", True),
-        picker_row("InviteFriendsSuperSlot", "slot", False), picker_row("sendMovesSlot", "sendMovesSlot", True)])
+        picker_row("InviteFriendsSuperSlot", "slot", False), picker_row("sendMovesSlot", "sendMovesSlot", True),
+        intermission()])
     write_pack(os.path.join(UI, "ZRWui.json"), [lives, toast])
     for name, (text_, w, h) in m.ART.items():
         with open(os.path.join(HERE, name + ".svg"), "w") as f:

@@ -238,9 +238,14 @@ void QuorShotsWidget::onTap() {
     if (m_shots < 1 || m_visit || !socialConnected()) return;
     m_visit = true;
     if (SfxMgr* sfx = SfxMgr::i()) sfx->crossfadeMusic("IntermissionMusic");
+    auto alive = m_lifetime.token();
     auto screen = std::make_shared<QuorMinigameScreen>(
-        [this, alive = m_lifetime.token()](const platform::ObjectValue& reply) {
+        [this, alive](const platform::ObjectValue& reply) {
             if (alive) onCoupons(reply);
+        },
+        // A minigame that ends without the coupons (no answer from the server) allows the next visit.
+        [this, alive] {
+            if (alive) m_visit = false;
         });
     screen->loadAndDisplay(true, false);
 }
