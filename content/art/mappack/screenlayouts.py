@@ -634,7 +634,8 @@ QM_LEVER_FRAMES = 6
 def intermission_art():
     art("qm_wall", 64, 64, '<rect width="64" height="64" fill="#3a3046"/><path d="M0 21 H64 M0 43 H64 M21 0 V21 M50 21 V43 M14 43 V64" stroke="#2a2234" stroke-width="3"/>')
     art("qm_floor", 64, 64, '<rect width="64" height="64" fill="#5a4632"/><path d="M0 32 H64 M32 0 V32" stroke="#46362a" stroke-width="3"/>')
-    panel("qm_plate", 720, 210, "#7a5a3a", "#3a2410", radius=18)
+    # Flat art is drawn small and scaled up in the scene: the map pack has one atlas page.
+    panel("qm_plate", 360, 105, "#7a5a3a", "#3a2410", radius=9)
     panel("qm_tip", 340, 110, "#fff6dc", "#8a6a3e", radius=24)
     panel("qm_tipSmall", 300, 64, "#fff3a0", "#8a5a10", radius=22)
     art("qm_host", 180, 260, '<ellipse cx="90" cy="250" rx="70" ry="10" fill="#000000" opacity="0.3"/>'
@@ -658,7 +659,7 @@ def intermission_art():
             f'<line x1="40" y1="170" x2="{kx:.1f}" y2="{ky:.1f}" stroke="#c0c4cc" stroke-width="10" stroke-linecap="round"/>'
             f'<circle cx="{kx:.1f}" cy="{ky:.1f}" r="15" fill="#d04a4a" stroke="#6a1010" stroke-width="3"/>')
     for look, opacity in (("Up", 0), ("Over", 0.25), ("Down", 0.4), ("Off", 0)):
-        art(f"qm_leverPad{look}", 80, 190, f'<rect width="80" height="190" rx="16" fill="#fff3a0" opacity="{opacity}"/>')
+        art(f"qm_leverPad{look}", 10, 24, f'<rect width="10" height="24" rx="2" fill="#fff3a0" opacity="{opacity}"/>')
 
 
 def qm_tooltip(name, x, y, value, small_=False):
@@ -671,10 +672,11 @@ def qm_levers():
     levers = []
     for n in range(1, 8):
         levers.append(sprite(f"lever{n}", 10 + 100 * (n - 1), 0, [[leaf(f"qm_lever{k}")] for k in range(1, QM_LEVER_FRAMES + 1)]))
-    buttons = [button(f"palanca{n}Btn", 10 + 100 * (n - 1), 0, [f"qm_leverPad{k}" for k in ("Up", "Over", "Down", "Off")], 80, 190)
-               for n in range(1, 8)]
+    pad = leaf("hitPad", 0, 0, 80 / 8, 190 / 8, 0)
+    looks = [[leaf(f"qm_leverPad{k}", 0, 0, 8, 190 / 24), dict(pad)] for k in ("Up", "Over", "Down", "Off")]
+    buttons = [sprite(f"palanca{n}Btn", 10 + 100 * (n - 1), 0, [[dict(c) for c in f] for f in looks]) for n in range(1, 8)]
     # The plate comes last: it covers the levers until they rise above it.
-    return group("leversBase", 0, 0, [group("leversGroup", 0, 6, levers + buttons), leaf("qm_plate", -10, 0)])
+    return group("leversBase", 0, 0, [group("leversGroup", 0, 6, levers + buttons), leaf("qm_plate", -10, 0, 2, 2)])
 
 
 def intermission():
