@@ -54,6 +54,23 @@ TEST_F(LevelRunnerTest, APlayerThatNeverMovesHitsTheFrameCap) {
     EXPECT_THROW(level.run([](LevelRunner&) { return std::nullopt; }), LevelRunnerTimeout);
 }
 
+// An armed booster takes the next tap, even on a cell whose piece has just gone; a swipe then swaps nothing.
+TEST_F(LevelRunnerTest, NoSwapIsOfferedWhileABoosterIsArmed) {
+    start(SampleLevels::score());
+    settle();
+    ASSERT_FALSE(runner->legalSwaps().empty());
+    GameBoard& board = model().board();
+    board.removePiece(*board.tile(2, 2)->piece());
+    PowerupInputProcessor& powerups = controller().userInputProcessor().powerupInputProcessor();
+    for (const bool hammer : {true, false}) {
+        SCOPED_TRACE(hammer ? "hammer" : "machine");
+        hammer ? powerups.activateHammer() : powerups.activateMachine();
+        EXPECT_TRUE(runner->legalSwaps().empty());
+        powerups.deactivatePowerups();
+    }
+    EXPECT_FALSE(runner->legalSwaps().empty());
+}
+
 TEST_F(LevelRunnerTest, AWonLevelSetsTheCountersTheViewReports) {
     start(SampleLevels::magic(15));
     runner->run(LevelRunner::randomPlayer(5));

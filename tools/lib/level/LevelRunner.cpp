@@ -192,6 +192,9 @@ std::vector<CandidateSwap> LevelRunner::legalSwaps() const {
 
 std::vector<CandidateSwap> LevelRunner::legalSwaps(const GameBoard& board, const UserInputProcessor& input) {
     std::vector<CandidateSwap> out;
+    // An armed booster takes the next tap, so a swipe strikes instead of swapping; the cells it takes may hold no
+    // piece.
+    if (input.powerupInputProcessor().isAnyPowerupActive()) return out;
     const int32_t w = board.boardWidth();
     const int32_t h = board.boardHeight();
     auto pieceAt = [&](int32_t x, int32_t y) -> const BoardPiece* {

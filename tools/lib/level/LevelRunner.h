@@ -118,7 +118,7 @@ public:
     void swipe(const RunnerSwap& swap);
     void tap(int32_t x, int32_t y);
 
-    // The swaps that make a match on the current board.
+    // The swaps that make a match on the current board; none while a booster is armed.
     std::vector<CandidateSwap> legalSwaps() const;
     // The same for any board, with the cells the input takes.
     static std::vector<CandidateSwap> legalSwaps(const GameBoard& board, const UserInputProcessor& input);

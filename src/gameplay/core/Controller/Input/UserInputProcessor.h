@@ -36,6 +36,7 @@ public:
     void resetHint() { m_userInactiveTime = 0; }
 
     PowerupInputProcessor& powerupInputProcessor() { return m_powerupInputProcessor; }
+    const PowerupInputProcessor& powerupInputProcessor() const { return m_powerupInputProcessor; }
     GridPoint selection() const { return {m_firstPositionX, m_firstPositionY}; }
     double userInactiveTime() const { return m_userInactiveTime; }
     int32_t hintSkips() const { return m_hintSkips; }
