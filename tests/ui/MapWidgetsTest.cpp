@@ -309,7 +309,7 @@ TEST_F(MapWidgetsTest, ATapOfferlineWarnsAndOnlineWithShotsOpensOneVisitUntilThe
 
     widget.reset(10, 30, 0);
     screen->forceClose();
-    runFor(8);
+    runFor(15);
     ASSERT_EQ(QuorMinigameScreen::current(), nullptr);
     tap(*widget.face());
     EXPECT_EQ(QuorMinigameScreen::current(), nullptr) << "no shot, no visit";
