@@ -29,6 +29,7 @@
 #include "ui/UIFacade.h"
 #include "util/URLMonitor.h"
 #include <filesystem>
+#include <functional>
 
 #include <filesystem>
 
@@ -43,7 +44,8 @@ public:
 
 class OfflineGame {
 public:
-    OfflineGame() {
+    // makeFacade: a facade of the benchmark's own in place of the offline one, made once the stores stand.
+    explicit OfflineGame(const std::function<std::shared_ptr<LogicFacade>()>& makeFacade = {}) {
         platform::ResetRegistry::resetAll();
         auto& files = platform::FileSystem::i();
         files.setAppDirectory(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path());
@@ -67,7 +69,7 @@ public:
         m_engine.start();
         Zarrow::i().setNativeStage(&m_native);
         Zarrow::i().init(std::static_pointer_cast<platform::Container>(m_engine.root()),
-                         std::make_shared<OfflineLogicFacade>(), nullptr);
+                         makeFacade ? makeFacade() : std::make_shared<OfflineLogicFacade>(), nullptr);
         // The start menu is the first entry's; the entries measured are the later ones.
         UIFacade::setShowPreMapMenu(true);
     }
