@@ -652,11 +652,12 @@ def intermission_art():
         '<path d="M38 84 Q55 98 72 84" stroke="#2a2a2a" stroke-width="5" fill="none"/>'
         '<rect x="96" y="20" width="8" height="210" fill="#8a6a3e"/><path d="M92 24 L100 0 L108 24 Z" fill="#c0c4cc"/>')
     for k in range(1, QM_LEVER_FRAMES + 1):
-        # The handle turns from up (frame 1) to pulled down (last frame).
-        a = math.radians(-20 + 130 * (k - 1) / (QM_LEVER_FRAMES - 1))
-        kx, ky = 40 + 120 * math.sin(a), 170 - 120 * math.cos(a)
-        art(f"qm_lever{k}", 80, 190, '<rect x="14" y="160" width="52" height="28" rx="6" fill="#4a3a2a" stroke="#20160e" stroke-width="3"/>'
-            f'<line x1="40" y1="170" x2="{kx:.1f}" y2="{ky:.1f}" stroke="#c0c4cc" stroke-width="10" stroke-linecap="round"/>'
+        # The handle turns from up (frame 1) to pulled over (last frame); the art is wide enough for the knob
+        # on either side of the pivot, which stays 40 px into the lever's place.
+        a = math.radians(-20 + 80 * (k - 1) / (QM_LEVER_FRAMES - 1))
+        kx, ky = 70 + 110 * math.sin(a), 170 - 110 * math.cos(a)
+        art(f"qm_lever{k}", 200, 190, '<rect x="44" y="160" width="52" height="28" rx="6" fill="#4a3a2a" stroke="#20160e" stroke-width="3"/>'
+            f'<line x1="70" y1="170" x2="{kx:.1f}" y2="{ky:.1f}" stroke="#c0c4cc" stroke-width="10" stroke-linecap="round"/>'
             f'<circle cx="{kx:.1f}" cy="{ky:.1f}" r="15" fill="#d04a4a" stroke="#6a1010" stroke-width="3"/>')
     for look, opacity in (("Up", 0), ("Over", 0.25), ("Down", 0.4), ("Off", 0)):
         art(f"qm_leverPad{look}", 10, 24, f'<rect width="10" height="24" rx="2" fill="#fff3a0" opacity="{opacity}"/>')
@@ -671,7 +672,7 @@ def qm_tooltip(name, x, y, value, small_=False):
 def qm_levers():
     levers = []
     for n in range(1, 8):
-        levers.append(sprite(f"lever{n}", 10 + 100 * (n - 1), 0, [[leaf(f"qm_lever{k}")] for k in range(1, QM_LEVER_FRAMES + 1)]))
+        levers.append(sprite(f"lever{n}", 10 + 100 * (n - 1), 0, [[leaf(f"qm_lever{k}", -30)] for k in range(1, QM_LEVER_FRAMES + 1)]))
     pad = leaf("hitPad", 0, 0, 80 / 8, 190 / 8, 0)
     looks = [[leaf(f"qm_leverPad{k}", 0, 0, 8, 190 / 24), dict(pad)] for k in ("Up", "Over", "Down", "Off")]
     buttons = [sprite(f"palanca{n}Btn", 10 + 100 * (n - 1), 0, [[dict(c) for c in f] for f in looks]) for n in range(1, 8)]
@@ -684,9 +685,9 @@ def intermission():
     wall = leaf("qm_wall", 0, 0, 1136 / 64, 470 / 64)
     floor = leaf("qm_floor", 0, 470, 1136 / 64, 170 / 64)
     base = qm_levers()
-    help_tip = qm_tooltip("skitterbyTooltip", 200, 40, "Pull a lever and see what the Ombrast gives you!")
-    cheer = qm_tooltip("skitterbyCheerTooltip", 200, 160, "WOW!", True)
-    powerup = qm_tooltip("powerupTooltip", 418, 24, "powerup", True)
+    help_tip = qm_tooltip("skitterbyTooltip", 150, 40, "Pull a lever and see what the Ombrast gives you!")
+    cheer = qm_tooltip("skitterbyCheerTooltip", 150, 160, "WOW!", True)
+    powerup = qm_tooltip("powerupTooltip", 650, 120, "powerup", True)
     quor = qm_tooltip("quorTooltip", 700, 40, "MWA JA JA!")
     pictures = [("boosterHammer", "scr_hammer"), ("movesBooster", "scr_movesBig"), ("boosterPavina", "scr_machine"),
                 ("boosterTime", "scr_timeBig")]
