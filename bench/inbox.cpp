@@ -11,6 +11,7 @@
 #include "logic/concrete/pio/messages/PIOMessagesHandler.h"
 #include "logic/concrete/platform/PlatformFacade.h"
 #include "loading/AtlasPack.h"
+#include "loading/Loader.h"
 #include "platform/backend/GameMessage.h"
 #include "platform/display/DisplayEngine.h"
 #include "ui/Map/MessagesGetter.h"
@@ -81,10 +82,9 @@ void BM_InboxOfHundred(benchmark::State& state) {
     URLMonitor::install(std::make_unique<OnlineMonitor>());
     auto pack = platform::LoaderQueue::make("mapPack");
     MapAtlasPack::i().queueAssets(*pack);
-    for (const auto& item : pack->items()) item->setUrl(PathResolver::i().getPath(item->url()));
     bool loaded = false;
-    pack->addEventListener(platform::LoaderQueue::COMPLETE, [&](platform::Event&) { loaded = true; });
-    pack->start();
+    Loader loader(false);
+    loader.load(pack, [&] { loaded = true; }, false);
     bool registered = false;
     if (runUntil(game, [&] { return loaded; }, 120)) MapAtlasPack::i().registerAtlas([&] { registered = true; });
     if (!runUntil(game, [&] { return registered; }, 120)) {
