@@ -1,3 +1,19 @@
+# zarrow_precompile(target [TESTS]): with ZARROW_PCH, the standard and JSON headers nearly every source includes (and
+# GoogleTest's for a test program) are parsed once per target.
+set(ZARROW_PCH_HEADERS <algorithm> <array> <chrono> <cstdint> <deque> <functional> <map> <memory> <optional> <set>
+    <string> <unordered_map> <unordered_set> <variant> <vector> <nlohmann/json.hpp>)
+function(zarrow_precompile name)
+  if(NOT ZARROW_PCH)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  set(headers ${ZARROW_PCH_HEADERS})
+  if(ARG_TESTS)
+    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
 # zarrow_library(name DIRS dir... [ROOT_FILES dir] DEPS target... [PRIVATE_DEPS target...])
 # A static library of every .cpp under the DIRS (recursively) and, for ROOT_FILES, the .cpp files directly in that
 # folder. Include paths are rooted at src/. PRIVATE_DEPS are linked but their headers stay hidden from users.
@@ -14,6 +30,7 @@ function(zarrow_library name)
   endif()
   if(sources)
     add_library(${name} STATIC ${sources})
+    zarrow_precompile(${name})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     if(ARG_PRIVATE_DEPS)
@@ -46,6 +63,7 @@ function(zarrow_test name)
     add_dependencies(zarrow_threaded_tests ${name})
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  zarrow_precompile(${name} TESTS)
   # Tests may drive the libraries directly (window events, TLS peers, XML of the content tools).
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zarrow::thirdparty zarrow_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
