@@ -20,6 +20,7 @@
 #include "SecondEvent.h"
 #include "ZarrowLevel.h"
 #include "display/RotationManager.h"
+#include "gameplay/core/Controller/ControllerManager.h"
 #include "gameplay/core/View/Board/Tiles/BoardTilesManager.h"
 #include "gameplay/core/View/GameView.h"
 #include "foundation/Assets.h"
@@ -296,10 +297,12 @@ void Zarrow::update() {
 
 void Zarrow::requestNextFrame() const {
     // The frame clock advances at most Time::MAX_STEP a frame, so what counts on it (the countdowns, the deferred
-    // calls) needs frames at least that often to keep pace with real time; a level runs on every frame.
+    // calls) needs frames at least that often to keep pace with real time; a level runs on every frame while its
+    // board plays, and at that pace while it waits for the player.
     constexpr double CLOCK_PACE = Time::MAX_STEP * 0.8;
     if (m_zarrowLevel && m_zarrowLevel->alive()) {
-        platform::WakeRequests::within(0);
+        const ControllerManager* controller = m_zarrowLevel->controller();
+        platform::WakeRequests::within(controller && controller->boardAtRest() ? CLOCK_PACE : 0);
     } else if (m_timeAvailableOffer > 0 || m_timeChallenge > 0 || Time::i().deferredProcesses().size() > 0) {
         platform::WakeRequests::within(CLOCK_PACE);
     }

@@ -22,7 +22,7 @@ void FrameLoop::step() {
     if (DisplayChanges::untimed() != untimedBefore) due = 0;
 
     const double earliest = start + FRAME_TIME;
-    const double wake = start + std::clamp(due, FRAME_TIME, MAX_REST);
+    const double wake = start + std::clamp(due, due > 0 ? TIMED_FRAME_TIME : FRAME_TIME, MAX_REST);
     double now = m_host.now();
     if (now < earliest) {
         m_host.sleep(earliest - now);

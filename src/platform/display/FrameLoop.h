@@ -8,10 +8,13 @@ namespace zarrow::platform {
 // when the display changed (DisplayChanges), and then waits: at least until the 60 Hz frame time is up, and while
 // nothing changed, for input or until the soonest wake request (WakeRequests), at most MAX_REST seconds. A frame
 // whose changes no animation timed (DisplayChanges::untimed) asks for the next at once, so what moves frame by frame
-// keeps moving; a clip's next picture waits for the clip's own due time.
+// keeps moving; a clip's next picture waits for the clip's own due time, and for TIMED_FRAME_TIME since the last
+// frame at least, so that clips out of phase with each other share their frames.
 class FrameLoop {
 public:
     static constexpr double FRAME_TIME = 1.0 / 60.0;
+    // No clip here runs faster; the frame clock's pace (Time::MAX_STEP × 0.8) is one of these too.
+    static constexpr double TIMED_FRAME_TIME = 1.0 / 30.0;
     static constexpr double MAX_REST = 1.0;
 
     // What the loop drives: a window, or a test's stand-in.

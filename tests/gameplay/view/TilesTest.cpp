@@ -158,26 +158,32 @@ TEST_F(TilesTest, BubblesPulseWithinATenthOfTheirSizeUntilTheirArtIsRenewed) {
 
 // Frame by frame the pulse moves a bubble's edges by less than a tenth of a pixel; it steps once they have moved a
 // quarter of one, and in between the bubble (and so the picture) stays as it is.
-TEST_F(TilesTest, ABubbleStepsOnceItsEdgesHaveMovedAQuarterOfAPixel) {
+// Every bubble steps on the same eighths of a second of the frame clock (so the frames between draw none of them),
+// and only once its edges would move half a pixel.
+TEST_F(TilesTest, ABubbleStepsOnTheClocksEighthsOnceItsEdgesHaveMovedHalfAPixel) {
     std::shared_ptr<BubbleTileIdleAnimation> bubble;
     for (const auto& image : at(1, 1).currentTiles())
         if (auto b = std::dynamic_pointer_cast<BubbleTileIdleAnimation>(image)) bubble = b;
     ASSERT_TRUE(bubble);
-    const double width = bubble->texture()->width(), step = 0.5 / width;
+    const double width = bubble->texture()->width(), step = 1 / width;
+    auto eighth = [] { return std::floor(Time::i().totalTime() * 8); };
     fixture.frame();
     int32_t frames = 0, steps = 0;
+    double shownEighth = eighth();
     for (double shown = bubble->scaleX(); frames < 600; ++frames) {
         fixture.frame();
-        const double pulse = 1 + 0.1 * std::sin(Time::i().totalTime() + bubble->shift());
+        const double pulse = 1 + 0.1 * std::sin(eighth() / 8 + bubble->shift());
         ASSERT_LT(std::fabs(bubble->scaleX() - pulse), step) << "frame " << frames;
         ASSERT_EQ(bubble->scaleX(), bubble->scaleY());
         if (bubble->scaleX() == shown) continue;
         ASSERT_GE(std::fabs(bubble->scaleX() - shown), step) << "frame " << frames;
+        ASSERT_NE(eighth(), shownEighth) << "one step an eighth at most, frame " << frames;
         shown = bubble->scaleX();
+        shownEighth = eighth();
         ++steps;
     }
     EXPECT_GT(steps, 0);
-    EXPECT_LT(steps, frames / 3) << "most frames leave the bubble as it was";
+    EXPECT_LE(steps, 8 * Time::i().totalTime() + 1);
 }
 
 TEST_F(TilesTest, ABroomListensForItsOwnCellsFloodOnly) {

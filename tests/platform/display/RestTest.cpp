@@ -363,6 +363,30 @@ TEST_F(RestTest, LoopPresentsOnlyChangesAndRestsUntilTheSoonestDueTime) {
     EXPECT_GE(presented, 9);
     EXPECT_LE(frames, presented + 1) << "frames between the clip's pictures";
     clip->stop();
+
+    // Clips out of phase with each other share frames: five of twelve pictures a second, each a sixtieth of a
+    // second after the one before, take no more frames than the timed pace allows, and no clip loses a picture.
+    std::vector<std::shared_ptr<MovieClip>> clips;
+    std::vector<int> shown, last;
+    for (int i = 0; i < 5; ++i) {
+        clips.push_back(std::make_shared<MovieClip>(
+            std::vector<std::shared_ptr<Texture>>(12, test::solidTexture(2, 2)), 12));
+        clips.back()->advanceTime(i / 60.0);
+        scheduler.add(clips.back());
+        shown.push_back(0);
+        last.push_back(clips.back()->currentFrame());
+    }
+    const size_t clipFramesBefore = passed.size();
+    for (const double until = host.time + 1.0; host.time < until;) {
+        loop.step();
+        for (size_t i = 0; i < clips.size(); ++i) {
+            if (clips[i]->currentFrame() != last[i]) ++shown[i];
+            last[i] = clips[i]->currentFrame();
+        }
+    }
+    EXPECT_LE(passed.size() - clipFramesBefore, size_t(1 / FrameLoop::TIMED_FRAME_TIME) + 1);
+    for (size_t i = 0; i < clips.size(); ++i) EXPECT_GE(shown[i], 11) << "clip " << i;
+    for (const auto& c : clips) c->stop();
     scheduler.delayCall([&] { quad->setX(0); }, 0);
     EXPECT_NEAR(gapAfter(), FrameLoop::FRAME_TIME, 1e-9) << "after the call's change";
     work = [] {};

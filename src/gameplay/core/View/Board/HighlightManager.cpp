@@ -10,6 +10,7 @@
 #include "gameplay/core/View/Board/Layers.h"
 #include "gameplay/core/View/Board/Tiles/BoardTilesManager.h"
 #include "platform/display/Container.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextureAtlas.h"
@@ -90,6 +91,8 @@ void HighlightManager::hint(int32_t column, int32_t row) {
 
 void HighlightManager::hintStep(int32_t generation) {
     if (generation != m_hintGeneration) return;
+    // The hint's frames are steps on the frame clock: they need no frame right after them.
+    const platform::DisplayChanges::Timed timed;
     const double n = m_hint->numFrames();
     const double last = n - 1;
     m_hintCount += Time::i().elapsedTime() * 24;

@@ -8,6 +8,7 @@
 #include "gameplay/core/View/Board/Tiles/BoardTilesManager.h"
 #include "gameplay/core/View/Tutorial/TutorialVariables.h"
 #include "platform/display/Container.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
@@ -173,6 +174,8 @@ void TutorialHighlights::schedule() {
 }
 
 void TutorialHighlights::step() {
+    // Steps on the frame clock, whose frames a level waiting for the player asks for: none is needed right after.
+    const platform::DisplayChanges::Timed timed;
     const double dt = Time::i().elapsedTime();
     const double amount = FADE_SPEED * dt;
     switch (m_phase) {

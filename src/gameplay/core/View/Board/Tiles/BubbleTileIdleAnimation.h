@@ -6,8 +6,8 @@
 
 namespace zarrow {
 
-// A bubble image that pulses between 0.9 and 1.1 of its size at its own phase, in steps of a quarter of a pixel at
-// its edges.
+// A bubble image that pulses between 0.9 and 1.1 of its size at its own phase, in steps a few times a second that
+// every bubble takes on the same frame.
 class BubbleTileIdleAnimation : public platform::Image {
 public:
     // The phase is drawn from the runtime's random generator, in [0, π).

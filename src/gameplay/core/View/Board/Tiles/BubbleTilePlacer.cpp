@@ -2,6 +2,8 @@
 
 #include "gameplay/core/View/Board/Tiles/BubbleTileIdleAnimation.h"
 
+#include "platform/display/DisplayChanges.h"
+
 #include <stdexcept>
 
 namespace zarrow {
@@ -20,6 +22,9 @@ std::shared_ptr<platform::DisplayObject> BubbleTilePlacer::getTile(const TileVO&
 }
 
 void BubbleTilePlacer::update() {
+    // The pulse is an animation on the frame clock, whose frames a level at rest asks for: its steps need no frame
+    // right after them.
+    const platform::DisplayChanges::Timed timed;
     for (size_t i = 0; i < m_bubbles.size();) {
         std::shared_ptr<BubbleTileIdleAnimation> bubble = m_bubbles[i].lock();
         // A bubble that left its layer (popped, its art renewed) is no longer pulsed.

@@ -3,6 +3,7 @@
 #include "platform/core/RuntimeRandom.h"
 #include "platform/display/Container.h"
 #include "platform/display/DisplayEvent.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Scheduler.h"
 
@@ -20,6 +21,8 @@ double uniform() { return platform::RuntimeRandom::i().random(); }
 void showSparkle(const std::weak_ptr<platform::MovieClip>& weak) {
     std::shared_ptr<platform::MovieClip> clip = weak.lock();
     if (!clip) return;
+    // Part of the sparkle's own timed round: its next picture is the clip's to time.
+    const platform::DisplayChanges::Timed timed;
     const double a = uniform() * 2 * std::numbers::pi;
     const double d = uniform() * ParticlesTilePlacer::SPREAD;
     clip->setPosition(d * std::cos(a), d * std::sin(a));
@@ -54,6 +57,7 @@ std::shared_ptr<platform::DisplayObject> ParticlesTilePlacer::getTile(const Tile
         clip->addEventListener(platform::DisplayEvent::COMPLETE, [weak, holder, layer](platform::Event&) {
             std::shared_ptr<platform::MovieClip> c = weak.lock();
             if (!c) return;
+            const platform::DisplayChanges::Timed timed;
             c->setVisible(false);
             std::shared_ptr<platform::Container> h = holder.lock();
             std::shared_ptr<platform::DisplayObject> l = layer.lock();
