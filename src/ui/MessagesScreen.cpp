@@ -180,10 +180,20 @@ void MessagesScreen::loadNext() {
 
 void MessagesScreen::onReport(size_t index, bool friendDataDone) {
     if (m_closed) return;
-    renderLists();
-    if (!friendDataDone || index != m_friendLoading) return;
-    ++m_friendLoading;
-    loadNext();
+    if (friendDataDone && index == m_friendLoading) {
+        ++m_friendLoading;
+        // A lookup answered at once reports from inside this call; the outermost report draws the lists once, when
+        // every change of the chain is in, before any frame could show them.
+        ++m_nestedReports;
+        try {
+            loadNext();
+        } catch (...) {
+            --m_nestedReports;
+            throw;
+        }
+        --m_nestedReports;
+    }
+    if (m_nestedReports == 0 && !m_closed) renderLists();
 }
 
 void MessagesScreen::renderLists() {

@@ -76,6 +76,7 @@ private:
     std::array<std::unique_ptr<ScrollableComponent>, 2> m_lists;
     std::array<std::unique_ptr<Scrollbar>, 2> m_scrollbars;
     size_t m_friendLoading = 0;
+    int32_t m_nestedReports = 0;
     bool m_closing = false;
     bool m_discarded = false;
     bool m_connecting = false;

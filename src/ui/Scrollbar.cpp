@@ -70,7 +70,7 @@ Scrollbar::Scrollbar(std::shared_ptr<platform::Container> bar, std::shared_ptr<p
                 m_swipeStart = platform::Point(began->globalX(), began->globalY());
             } else if (const auto* ended = touches.getTouch(m_content.get(), platform::TouchPhase::Ended)) {
                 if (!m_swipeStart) return;
-                const double along = m_landscape ? ended->globalY() - m_swipeStart->y : ended->globalX() - m_swipeStart->x;
+                const double along = sideways() ? ended->globalX() - m_swipeStart->x : ended->globalY() - m_swipeStart->y;
                 m_swipeStart.reset();
                 if (along > 0) moveDownScroll();
                 else if (along < 0) moveUpScroll();
@@ -83,10 +83,8 @@ Scrollbar::Scrollbar(std::shared_ptr<platform::Container> bar, std::shared_ptr<p
             if (alive) tick();
         },
         TICK);
-    m_orientationListener = RotationManager::makeListener([this](bool landscape) {
-        m_landscape = landscape;
-        placeSlider();
-    });
+    // A turn may resize the variant that holds the bar.
+    m_orientationListener = RotationManager::makeListener([this](bool) { placeSlider(); });
     if (RotationManager* rotation = Zarrow::i().rotationManager()) {
         rotation->addListener(m_orientationListener);
         rotation->adviceOrientation(*m_orientationListener);
@@ -95,9 +93,16 @@ Scrollbar::Scrollbar(std::shared_ptr<platform::Container> bar, std::shared_ptr<p
 
 Scrollbar::~Scrollbar() { disconnect(); }
 
+bool Scrollbar::sideways() const {
+    if (!m_bar) return false;
+    const double turn = m_bar->rotation();
+    return std::abs(std::sin(turn)) > std::abs(std::cos(turn));
+}
+
 void Scrollbar::placeSlider() {
     if (!m_bar || !m_content) return;
-    const bool needed = m_landscape ? m_content->height() > m_bar->height() : m_content->width() > m_bar->width();
+    // The bar's own turn tells the list's direction; either orientation of the screen may show either kind.
+    const bool needed = sideways() ? m_content->width() > m_bar->width() : m_content->height() > m_bar->height();
     for (auto* b : {&m_up, &m_slider, &m_down}) {
         if (*b) (*b)->setVisible(needed);
     }

@@ -64,6 +64,8 @@ public:
     const std::shared_ptr<FrameButton>& arrowDown() const { return m_down; }
 
 private:
+    // Turned across the screen: the list runs sideways.
+    bool sideways() const;
     void placeSlider();
     void stepTo(double target);
     void stopArrow();
@@ -79,7 +81,6 @@ private:
     double m_position = 0;
     double m_value = 0;
     double m_previous = 0;
-    bool m_landscape = true;
     bool m_pressed = false;
     int m_elapsedMs = 0;
     bool m_connected = true;

@@ -211,6 +211,52 @@ TEST_F(InboxTest, WithoutASocialLogInThePromptShowsAndALogInFetchesTheList) {
     EXPECT_EQ(sentTypes(), std::vector<std::string>{"getMessages"});
 }
 
+// Two messages of every kind, from friends found and from a stranger.
+std::vector<std::tuple<std::string, std::string, std::string>> everyKindTwice() {
+    return {{MessagesGetter::LIVES_REQUEST, "r;7", "fb11"},          {MessagesGetter::LIVES_REQUEST, "r;8", "fb99"},
+            {MessagesGetter::POWERUPS_REQUEST, "r;hammer;v", "fb12"}, {MessagesGetter::POWERUPS_REQUEST, "r;movesPowerup;w", "fb11"},
+            {MessagesGetter::LIVES_RESPONSE, "x", "fb12"},            {MessagesGetter::LIVES_RESPONSE, "x", "fb99"},
+            {MessagesGetter::POWERUPS_RESPONSE, "g;timePowerup", "fb11"}, {MessagesGetter::POWERUPS_RESPONSE, "g;pavinaMachine", "fb12"},
+            {MessagesGetter::UNLOCK_GATE_REQUEST, "r;k9", "fb11"},    {MessagesGetter::UNLOCK_GATE_REQUEST, "r;k8", "fb12"},
+            {MessagesGetter::UNLOCK_GATE_RESPONSE, "k;1", "fb12"},    {MessagesGetter::UNLOCK_GATE_RESPONSE, "k;2", "fb99"}};
+}
+
+TEST_F(InboxTest, TheScrollbarShowsInBothVariantsWhenTheRowsOutgrowTheirWindow) {
+    for (const size_t count : {size_t{2}, size_t{12}}) {
+        auto entries = everyKindTwice();
+        entries.resize(count);
+        open(entries);
+        auto* inbox = MessagesScreen::current();
+        for (bool portrait : {false, true}) {
+            turn(portrait);
+            runFor(0.2);
+            for (int32_t variant : {1, 2}) {
+                SCOPED_TRACE(std::to_string(count) + " rows, variant " + std::to_string(variant) +
+                             (portrait ? ", upright" : ", landscape"));
+                auto bar = inbox->helper()->get("scrollBar", variant);
+                auto area = inbox->helper()->get("scrollableArea", variant);
+                ASSERT_TRUE(bar && area);
+                const bool outgrown = slot(count - 1).getSprite(variant - 1)->y() +
+                                          slot(count - 1).getSprite(variant - 1)->height() > bar->height();
+                for (const char* part : {"arrowUpBtn", "sliderBtn", "arrowDownBtn"})
+                    EXPECT_EQ(inbox->helper()->get(std::string("scrollBar.") + part, variant)->visible(), outgrown) << part;
+            }
+        }
+        turn(false);
+        inbox->requestClose();
+        runFor(0.5);
+    }
+}
+
+TEST_F(InboxTest, GoldenPictures) {
+    open(everyKindTwice());
+    for (bool portrait : {false, true}) {
+        turn(portrait);
+        runFor(0.2);
+        expectMatchesAppGolden(render(), std::string("inbox_") + (portrait ? "portrait" : "landscape"));
+    }
+}
+
 TEST_F(InboxTest, ABackKeyBeforeTheLayoutClosesAtOnceAndTheFlagFollowsTheScreen) {
     MessagesScreen::display();
     EXPECT_TRUE(MessagesScreen::isDisplaying());

@@ -108,11 +108,46 @@ TEST_F(ScrollbarTest, ShortContentHidesTheControlsButDragsStillCount) {
     m_native->touch(0, platform::TouchPhase::Began, 910, 150);
     m_native->touch(0, platform::TouchPhase::Moved, 910, 300);
     EXPECT_NEAR(bar->scroll(), (200.0 - 60) / 280, 1e-9);
-    // Turned, the list runs sideways: its width against the bar's decides.
-    turn(true);
-    EXPECT_TRUE(bar->slider()->visible());
-    turn(false);
-    EXPECT_FALSE(bar->slider()->visible());
+}
+
+TEST_F(ScrollbarTest, TheBarsOwnTurnPicksTheListsDirectionUnderEitherOrientation) {
+    struct Case {
+        const char* name;
+        double rotation, width, height;
+        bool needed;
+    };
+    // The bar is 400 long: upright it stands 400 high, turned it lies 400 wide.
+    const std::vector<Case> cases = {
+        {"upright, a wide short list", 0, 600, 200, false},
+        {"upright, a tall list", 0, 300, 1000, true},
+        {"turned, a tall narrow list", -90, 300, 1000, false},
+        {"turned, a wide list", -90, 1000, 100, true},
+    };
+    for (bool portrait : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (portrait ? ", upright screen" : ", landscape screen"));
+            turn(portrait);
+            auto node = platform::ObjectValue::parse(scrollBarJson("turnedBar", 100, 500, c.rotation));
+            auto barView = std::static_pointer_cast<platform::Container>(ClipParser::parseFromObject(node, m_atlas.get()));
+            auto content = std::make_shared<platform::Container>();
+            content->addChild(std::make_shared<platform::Quad>(c.width, c.height, 0x203040));
+            Zarrow::i().uiHolder()->addChild(content);
+            Zarrow::i().uiHolder()->addChild(barView);
+            Scrollbar bar(barView, content);
+            for (const auto& part : {bar.arrowUp(), bar.slider(), bar.arrowDown()}) EXPECT_EQ(part->visible(), c.needed);
+            turn(!portrait);
+            EXPECT_EQ(bar.slider()->visible(), c.needed) << "a turn of the screen changes nothing";
+            // A swipe along the list, against its start, steps towards the end.
+            const double along = -80;
+            const bool across = c.rotation != 0;
+            m_native->touch(0, platform::TouchPhase::Began, 200, 90);
+            m_native->touch(0, platform::TouchPhase::Moved, 200 + (across ? along : 0), 90 + (across ? 0 : along));
+            m_native->touch(0, platform::TouchPhase::Ended, 200 + (across ? along : 0), 90 + (across ? 0 : along));
+            runFor(1.1);
+            EXPECT_NEAR(bar.position(), bar.minY() + Scrollbar::ARROW_STEP, 1e-6);
+            bar.dispose();
+        }
+    }
 }
 
 TEST_F(ScrollbarTest, AfterDisconnectOrDisposeNothingReacts) {

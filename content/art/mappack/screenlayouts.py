@@ -538,10 +538,12 @@ def message_slot():
                                                   ("scr_movesBig", 0.6), ("scr_heart", 0.66), ("msg_key", 1))]
     return group("messageSlot", 0, 0, [
         sprite("slotBaseColor", 0, 0, [[leaf(f"msg_base{k}", 0, 0, 2, 2)] for k in range(1, 5)]),
+        # A sender without a photo (or before it arrives) shows the default portrait; a photo covers it.
+        leaf("scr_photoFrame", 12, 12, 72 / 140, 72 / 140),
         group("PhotoHolder", 12, 12, [leaf("scr_pad60", 0, 0, 1.2, 1.2)]),
-        t("name_label", "name_efct", 96, 6, "Loading...", 24, 180, align="left"),
-        t("message_label", "text_efct", 96, 40, "", 20, 200, 28, align="left"),
-        t("messages_isStuck", "text_efct", 96, 70, "is stuck!", 16, 140, align="left"),
+        t("name_label", "name_efct", 96, 4, "Loading...", 24, 180, align="left"),
+        t("message_label", "text_efct", 96, 36, "", 20, 200, 28, align="left"),
+        t("messages_isStuck", "text_efct", 96, 64, "is stuck!", 16, 140, align="left"),
         sprite("powerupsIcons1", 300, 18, icons),
         sprite("arrow1", 350, 34, [[leaf("msg_arrowOut")], [leaf("msg_arrowIn")]]),
         slot_button("sendBtn", 390, "green", "btnText", "messages_sendBtnText_efct", "Send"),
