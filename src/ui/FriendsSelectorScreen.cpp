@@ -421,11 +421,16 @@ void FriendsSelectorScreen::onScrollStopped() {
     const double window = windowHeight();
     if (m_virtual) refreshInstances(offset, window);
     m_totalFriends = 0;
+    // Cells that report at once (a photo shown already, none to load) would each draw the list again; one drawing
+    // once the rows are done shows the same.
+    m_refreshing = true;
+    m_renderWanted = false;
     for (auto& row : m_friendsSlots) {
         if (row->managePhoto(offset, window)) m_totalFriends += static_cast<int32_t>(row->slots().size());
     }
+    m_refreshing = false;
     // The rows built just now show at once, not at the next touch.
-    if (m_virtual) refreshRender();
+    if (m_virtual || m_renderWanted) refreshRender();
 }
 
 void FriendsSelectorScreen::refreshInstances(double offset, double window) {
@@ -447,7 +452,9 @@ void FriendsSelectorScreen::refreshInstances(double offset, double window) {
 void FriendsSelectorScreen::updateScrollMessages() {
     if (m_closed) return;
     --m_totalFriends;
-    if (m_totalFriends <= 1) refreshRender();
+    if (m_totalFriends > 1) return;
+    if (m_refreshing) m_renderWanted = true;
+    else refreshRender();
 }
 
 void FriendsSelectorScreen::refreshRender() {

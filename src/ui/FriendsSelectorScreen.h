@@ -133,6 +133,9 @@ private:
     bool m_firstTime = true;
     platform::Point m_rectSize;
     int32_t m_totalFriends = 0;
+    // A view refresh under way, and whether a photo report asked for the list to be drawn meanwhile.
+    bool m_refreshing = false;
+    bool m_renderWanted = false;
     std::optional<platform::Point> m_posPressed;
     double m_scrollInitial = 0;
     bool m_isMovedContainer = false;

@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 
+#include "platform/display/TextField.h"
 #include "platform/display/TextInput.h"
 #include "ui/DualScreenHelper.h"
 #include "ui/FriendSlot.h"
@@ -356,6 +357,42 @@ TEST_F(FriendsSelectorTest, OfflineTheNoticeRetriesIntoThePickerAndCancelAnswers
     FriendsSelectorScreen::current()->onSendBtn();
     runFor(0.5);
     EXPECT_EQ(m_results, std::vector<Ids>{Ids{"100"}});
+}
+
+TEST_F(FriendsSelectorTest, RowTextsShowWholeClearOfTheTickAndTheFirstRowStandsInsideTheList) {
+    m_network->friends = {FriendVO("1", "Bartholomew", "", ""), FriendVO("2", "Annabel Lee", "", ""),
+                          FriendVO("3", "Eli", "", "")};
+    const auto data = platform::ObjectValue::parse(R"([{"id": "fb1", "stuckedLevel": 1234, "daysStucked": 365}])");
+    // Every line a field breaks its text into is drawn: the field shows as much as one far taller would.
+    auto whole = [](const platform::TextField& field) {
+        platform::TextField tall(field.boxWidth(), 1000, field.text(), field.fontName(), field.fontSize(), 0,
+                                 field.bold());
+        return field.textBounds().height >= tall.textBounds().height - 0.5;
+    };
+    for (int32_t mode : {FriendsSelectorScreen::MODE_INVITE_FRIENDS, FriendsSelectorScreen::MODE_SEND_BOOSTERS}) {
+        auto& p = openWith(mode, std::nullopt, data);
+        const auto& first = *p.rows().front()->slots().front();
+        EXPECT_GE(first.ui()->getBounds(p.rows().front()->getSprite()->parent()).y, 0) << mode;
+        for (const auto& row : p.rows()) {
+            for (const auto& c : row->slots()) {
+                auto* cellUi = c->ui().get();
+                const auto tick = ClipParser::getChildByPath(*cellUi, "greenChecker")->getBounds(cellUi);
+                std::vector<std::string> texts = {"playerName_Label.text_efct"};
+                if (mode == FriendsSelectorScreen::MODE_SEND_BOOSTERS) texts.push_back("levelForText_Label.text_efct");
+                for (const auto& path : texts) {
+                    auto field = std::dynamic_pointer_cast<platform::TextField>(ClipParser::getChildByPath(*cellUi, path));
+                    ASSERT_NE(field, nullptr) << path;
+                    const auto box = field->getBounds(cellUi);
+                    const bool clear = box.x + box.width <= tick.x || tick.x + tick.width <= box.x ||
+                                       box.y + box.height <= tick.y || tick.y + tick.height <= box.y;
+                    EXPECT_TRUE(clear) << mode << " " << c->friendVO().name << " " << path;
+                    EXPECT_TRUE(whole(*field)) << mode << " " << field->text();
+                }
+            }
+        }
+        p.onCloseBtn();
+        runFor(0.5);
+    }
 }
 
 TEST_F(FriendsSelectorTest, GoldenPicturesOfThePickerInBothOrientations) {

@@ -584,7 +584,7 @@ ROW_W, ROW_H = 371.9, 61.95
 
 def picker_art():
     panel("fs_search", 300, 44, "#ffffff", "#8a6a3e", radius=10)
-    panel("fs_cell", 182, 58, "#f6e6c4", "#8a6a3e", radius=10)
+    panel("fs_cell", 182, 56, "#f6e6c4", "#8a6a3e", radius=10)
     art("fs_photoEffect", 50, 50, '<rect x="1" y="1" width="48" height="48" rx="8" fill="none" stroke="#8a6a3e" stroke-width="2"/>')
     art("fs_tickBox", 40, 40, '<rect x="2" y="2" width="36" height="36" rx="6" fill="#ffffff" stroke="#8a6a3e" stroke-width="3"/>'
         '<path d="M8 21 L16 30 L32 9" stroke="#2f9a2f" stroke-width="5" fill="none"/>')
@@ -594,14 +594,21 @@ def picker_art():
 
 
 def picker_cell(name, x, boosters):
+    # Cells stand 4 px down their row, so that the first row, which the list puts 4 px above its top, shows whole,
+    # and are 56 px high, so that rows 57.95 px apart keep a gap. Names and the stuck line end short of the tick.
     clips = [leaf("fs_cell"),
-             group("photoHolder", 4, 4, [leaf("scr_pad60", 0, 0, 50 / 60, 50 / 60)]),
-             group("photoEffect", 4, 4, [leaf("fs_photoEffect")]),
-             t("playerName_Label", "text_efct", 58, 4 if boosters else 16, "Friend", 18, 96, align="left"),
-             group("greenChecker", 150, 16, [leaf("scr_tick")])]
+             group("photoHolder", 4, 3, [leaf("scr_pad60", 0, 0, 50 / 60, 50 / 60)]),
+             group("photoEffect", 4, 3, [leaf("fs_photoEffect")])]
     if boosters:
-        clips.append(t("levelForText_Label", "text_efct", 58, 30, "", 13, 96, 24, align="left"))
-    return group(name, x, 2, clips)
+        # One line of name beside the tick, the stuck line beneath both across the cell.
+        clips += [t("playerName_Label", "text_efct", 58, 3, "Friend", 13, 94, 22, align="left"),
+                  group("greenChecker", 155, 3, [leaf("scr_tick", 0, 0, 0.8, 0.8)]),
+                  t("levelForText_Label", "text_efct", 58, 27, "", 11, 120, 27, align="left")]
+    else:
+        # Two lines of name: a first and a last name both show.
+        clips += [t("playerName_Label", "text_efct", 58, 4, "Friend", 14, 94, 48, align="left"),
+                  group("greenChecker", 155, 16, [leaf("scr_tick", 0, 0, 0.8, 0.8)])]
+    return group(name, x, 4, clips)
 
 
 def picker_row(name, prefix, boosters):
