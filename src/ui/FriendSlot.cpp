@@ -48,10 +48,13 @@ std::optional<std::string> valueText(const platform::ObjectValue& record, const 
 } // namespace
 
 std::string FriendSlot::stuckText(const FriendVO& friendVO) {
+    // A friend with no stuck record, or half of one, has nothing to tell: the line stays empty rather than show
+    // its placeholders.
+    if (!friendVO.data) return {};
     std::string text = Locale::i().getString("sendHelp.stuckDaysLabel", "Level %LEVEL% for %DAYS% days.");
-    if (!friendVO.data) return text;
     if (auto level = valueText(*friendVO.data, "stuckedLevel")) replaceAll(text, "%LEVEL%", *level);
     if (auto days = valueText(*friendVO.data, "daysStucked")) replaceAll(text, "%DAYS%", *days);
+    if (text.find("%LEVEL%") != std::string::npos || text.find("%DAYS%") != std::string::npos) return {};
     return text;
 }
 

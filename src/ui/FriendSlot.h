@@ -45,7 +45,7 @@ public:
     bool photoShown() const { return m_photoImage != nullptr; }
     void dispose();
 
-    // The stuck line of a send-boosters cell: placeholders stay where the record lacks the value.
+    // The stuck line of a send-boosters cell; empty where the record lacks a value.
     static std::string stuckText(const FriendVO& friendVO);
     // The shown name; a friend without one is "A Friend".
     static std::string shownName(const FriendVO& friendVO);

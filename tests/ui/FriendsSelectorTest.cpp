@@ -275,8 +275,8 @@ TEST_F(FriendsSelectorTest, ShortOrMalformedFriendDataGivesDefaultsAndTheInclude
     struct Case {
         std::string id, name, stuck;
     };
-    for (const Case& c : {Case{"11", "A Friend", "Level 42 for 3 days."}, Case{"12", "Bo", "Level 7 for %DAYS% days."},
-                          Case{"13", "Cy", "Level %LEVEL% for %DAYS% days."}}) {
+    // A stuck record without its days, or none, leaves the line empty: no placeholder reaches the player.
+    for (const Case& c : {Case{"11", "A Friend", "Level 42 for 3 days."}, Case{"12", "Bo", ""}, Case{"13", "Cy", ""}}) {
         FriendSlot* slot = cell(c.id);
         ASSERT_NE(slot, nullptr) << c.id;
         EXPECT_EQ(textOf(ClipParser::getChildByPath(*slot->ui(), "playerName_Label.text_efct")), c.name);
