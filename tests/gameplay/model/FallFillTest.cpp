@@ -119,6 +119,31 @@ TEST_F(FallTest, ASlidPieceWaitsForTheNextPassToFallStraight) {
     EXPECT_TRUE(sideways().empty());
 }
 
+// Boards of up to 64 columns and wider ones look for landing columns in two ways; both keep the record's order
+// (x ascending in a row) and reach the last column.
+TEST_F(FallTest, WideBoardsFallAndSlideUpToTheirLastColumn) {
+    for (const int32_t width : {64, 70}) {
+        auto row = [width](const std::vector<std::pair<int32_t, const char*>>& cells) {
+            std::vector<std::string> tokens(static_cast<size_t>(width), ".-");
+            for (const auto& [x, token] : cells) tokens[static_cast<size_t>(x)] = token;
+            std::string line;
+            for (const std::string& token : tokens) line += token + " ";
+            return line + "\n";
+        };
+        const int32_t last = width - 1;
+        f.newModel();
+        f.build(row({{0, ".r"}, {1, ".g"}, {last, ".b"}}) + row({}));
+        const ModelCommandList down = vertical();
+        std::vector<Points> paths;
+        for (const FallTrajectory& path : nth<FallCommand>(down)->pieceTrajectories()) paths.push_back(path.trajectory());
+        EXPECT_EQ(paths, (std::vector<Points>{{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}, {{last, 0}, {last, 1}}})) << width;
+
+        f.newModel();
+        f.build(row({{last, ".r"}}) + row({{last, "M-"}}));
+        EXPECT_EQ(only(sideways()).trajectory(), (Points{{last, 0}, {last - 1, 1}})) << width;
+    }
+}
+
 class FillTest : public FallTest {
 protected:
     ModelCommandList fill() {

@@ -83,7 +83,8 @@ class FakeValidator : public IPiecesValidator {
 public:
     bool isPieceAvailable(int32_t id) override {
         ++asked;
-        return !busy.count(id);
+        // Asked for every piece in every frame: most runs list none.
+        return busy.empty() || !busy.count(id);
     }
     std::string getUnavailableReason(int32_t id) override { return busy.count(id) ? "moving" : "None"; }
     bool isSwapValid(int32_t a, int32_t b) override { return isPieceAvailable(a) && isPieceAvailable(b); }

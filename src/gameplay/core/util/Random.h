@@ -30,7 +30,7 @@ public:
         m_pointer = m_pointer + 1 == CELLS ? 0 : m_pointer + 1;
         if (!m_script.empty()) [[unlikely]]
             return takeScripted();
-        return valueOf(m_table[m_pointer]);
+        return m_values[m_pointer];
     }
 
     uint32_t pointer() const { return m_pointer; }
@@ -57,6 +57,8 @@ private:
     double takeScripted();
 
     std::vector<uint32_t> m_table;
+    // valueOf of every cell, worked out once: the model draws on every move of a piece.
+    std::vector<double> m_values;
     uint32_t m_pointer = 0;
     std::deque<double> m_script;
 };

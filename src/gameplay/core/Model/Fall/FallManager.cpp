@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace zarrow {
 
@@ -76,6 +78,19 @@ public:
         for (; x < m_range.maxX; ++x)
             if (straight ? at(x) > y : at(x - 1) > y || at(x + 1) > y) return x;
         return x;
+    }
+    // The same for a whole row at once, when the range has at most 64 columns: bit k for column minX + k. Moves
+    // within the row leave it true: freed() lifts a column's row to at most the row itself.
+    static constexpr int32_t MASK_COLUMNS = 64;
+    uint64_t mayLand(int32_t y, bool straight) const {
+        const int32_t width = m_range.maxX - m_range.minX;
+        if (width <= 0) return 0;
+        const int32_t* lowest = m_lowest.data() + 1;
+        uint64_t below = 0;
+        for (int32_t k = 0; k < width; ++k) below |= static_cast<uint64_t>(lowest[k] > y) << k;
+        if (straight) return below;
+        const uint64_t columns = width == MASK_COLUMNS ? ~uint64_t{0} : (uint64_t{1} << width) - 1;
+        return ((below << 1) | (below >> 1)) & columns;
     }
     void freed(int32_t x, int32_t y) { at(x) = std::max(at(x), y); }
 
@@ -160,25 +175,33 @@ bool FallManager::performPass(ModelCommandList& commands, bool sideways) {
     if (board.freeCells() == 0) return false;
     FreeCells free(board, range);
     std::shared_ptr<FallCommand> record;
-    auto moveRow = [&](int32_t y, bool straight) {
-        for (int32_t x = free.nextMayLand(range.minX, y, straight); x < range.maxX;
-             x = free.nextMayLand(x + 1, y, straight)) {
-            BoardTile* tile = board.tile(x, y);
-            if (tile->isObstacle() || tile->isHollow() || !tile->piece()) continue;
-            std::array<GridPoint, 2> cells;
-            size_t count = nextCells(board, range, GridPoint{x, y}, straight, cells);
-            if (count == 0) continue;
-            BoardPiece& piece = *tile->piece();
-            // The path starts where the piece believes it stands.
-            GridPoint at{x, y};
-            if (const BoardTile* from = piece.currentTile(); from != tile) {
-                at = GridPoint{from->x(), from->y()};
-                if ((count = nextCells(board, range, at, straight, cells)) == 0) continue;
-            }
-            free.freed(x, y);
-            if (!record) record = makePooled<FallCommand>();
-            walk(board, range, piece, straight, at, cells, count, record->addTrajectory(piece));
+    auto moveFrom = [&](int32_t x, int32_t y, bool straight) {
+        BoardTile* tile = board.tile(x, y);
+        if (tile->isObstacle() || tile->isHollow() || !tile->piece()) return;
+        std::array<GridPoint, 2> cells;
+        size_t count = nextCells(board, range, GridPoint{x, y}, straight, cells);
+        if (count == 0) return;
+        BoardPiece& piece = *tile->piece();
+        // The path starts where the piece believes it stands.
+        GridPoint at{x, y};
+        if (const BoardTile* from = piece.currentTile(); from != tile) {
+            at = GridPoint{from->x(), from->y()};
+            if ((count = nextCells(board, range, at, straight, cells)) == 0) return;
         }
+        free.freed(x, y);
+        if (!record) record = makePooled<FallCommand>();
+        walk(board, range, piece, straight, at, cells, count, record->addTrajectory(piece));
+    };
+    const bool masked = range.maxX - range.minX <= FreeCells::MASK_COLUMNS;
+    auto moveRow = [&](int32_t y, bool straight) {
+        if (masked) {
+            for (uint64_t columns = free.mayLand(y, straight); columns; columns &= columns - 1)
+                moveFrom(range.minX + std::countr_zero(columns), y, straight);
+            return;
+        }
+        for (int32_t x = free.nextMayLand(range.minX, y, straight); x < range.maxX;
+             x = free.nextMayLand(x + 1, y, straight))
+            moveFrom(x, y, straight);
     };
     // Rows at or below the deepest free cell hold no piece that can move.
     for (int32_t y = std::min(range.maxY - 1, free.deepest() - 1); y >= range.top; --y) {
