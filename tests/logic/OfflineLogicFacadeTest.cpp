@@ -557,7 +557,7 @@ TEST_F(Facade, AMergeReloadsTheMapOrAnswersTheCaller) {
     worker->isConnected = true;
     OfflineLogicFacade online([worker] { return worker; });
     int called = 0;
-    services->mapDisplayed = true;
+    services->mapScreen = true;
     online.mergeAccount("100042", [&] { ++called; });
     ASSERT_TRUE(worker->pendingMerge);
     worker->pendingMerge();
@@ -565,10 +565,13 @@ TEST_F(Facade, AMergeReloadsTheMapOrAnswersTheCaller) {
     EXPECT_EQ(services->mergeReloads, 1);
     EXPECT_EQ(called, 0);
 
-    services->mapDisplayed = false;
+    // The pre-map menu's connect: the map's display state, but no map built yet.
+    services->mapScreen = false;
+    services->mapDisplayed = true;
     online.mergeAccount("100042", [&] { ++called; });
     worker->pendingMerge();
     online.update();
+    EXPECT_EQ(services->mergeReloads, 1);
     EXPECT_EQ(called, 1);
 }
 

@@ -549,7 +549,8 @@ void OfflineLogicFacade::mergeAccount(const std::string& socialId, Callback call
 }
 
 void OfflineLogicFacade::mergeReload(const Callback& callback) {
-    if (LogicServices::i().isMapDisplayed()) LogicServices::i().showMergeReload();
+    // The pre-map menu is shown in the map's display state before any map exists: its caller waits for the answer.
+    if (LogicServices::i().hasMapScreen()) LogicServices::i().showMergeReload();
     else if (callback) callback();
 }
 
