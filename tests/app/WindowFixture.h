@@ -68,6 +68,8 @@ inline std::string commandOutput(const std::string& command) {
 class WindowFixture : public AppFixture {
 protected:
     void TearDown() override {
+        // The game goes before the window: the central object holds the window's stage while it is torn down.
+        resetGame();
         m_shown.reset();
         m_pause.reset();
         m_turn.reset();
