@@ -62,10 +62,7 @@ public:
         AssetsLoader::install(std::make_unique<QueueAssetsLoader>());
         URLMonitor::install(std::make_unique<OfflineMonitor>());
         // The game's services as the entry point installs them: the map reads its book's achievements through them.
-        ContentServices::install(std::make_unique<GameContentServices>());
-        ProgressContent::install(std::make_unique<GameProgressContent>());
-        LogicServices::install(std::make_unique<GameLogicServices>());
-        AchivementServices::install(std::make_unique<GameAchivementServices>());
+        installGameServices();
         m_engine.start();
         Zarrow::i().setNativeStage(&m_native);
         Zarrow::i().init(std::static_pointer_cast<platform::Container>(m_engine.root()),

@@ -75,10 +75,7 @@ Main::Main(platform::NativeStage& stage, std::function<void()> exitAction) : m_s
     platform::DisplayEngine::setHandleLostContext(false);
     m_exitHelper.setExitAction(std::move(exitAction));
     Zarrow::platformVariables()["android.subplatform"] = "android";
-    ContentServices::install(std::make_unique<GameContentServices>());
-    ProgressContent::install(std::make_unique<GameProgressContent>());
-    LogicServices::install(std::make_unique<GameLogicServices>());
-    AchivementServices::install(std::make_unique<GameAchivementServices>());
+    installGameServices();
     AssetsLoader::install(std::make_unique<QueueAssetsLoader>());
     GameInitializer::onApplicationCreated();
     registerLifecycle();

@@ -302,4 +302,11 @@ void GameAchivementServices::displayNotification(bool inGame, const std::string&
     NotificationAchivementScreen::display(inGame, id);
 }
 
+void installGameServices() {
+    ContentServices::install(std::make_unique<GameContentServices>());
+    ProgressContent::install(std::make_unique<GameProgressContent>());
+    LogicServices::install(std::make_unique<GameLogicServices>());
+    AchivementServices::install(std::make_unique<GameAchivementServices>());
+}
+
 } // namespace zarrow

@@ -113,4 +113,7 @@ private:
     std::shared_ptr<platform::BackendClient> m_client;
 };
 
+// Installs the four services above, as the entry point runs the game.
+void installGameServices();
+
 } // namespace zarrow

@@ -13,7 +13,6 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/display/TextInput.h"
 #include "logic/pushnotifications/AndroidPushNotifications.h"
-#include "progress/ProgressContent.h"
 #include "services/AndroidExternalGameServices.h"
 #include "services/AndroidNativeMisc.h"
 #include "services/GameServices.h"
@@ -75,10 +74,7 @@ TEST_F(FriendPickerWindowTest, TheSearchFieldTypedIntoShowsThatFriendAloneAndEmp
         PushNotifications::install(std::make_unique<AndroidPushNotifications>());
         ZarrowExternalGameServices::install(std::make_unique<AndroidExternalGameServices>());
         Zarrow::platformVariables()["android.subplatform"] = "android";
-        ContentServices::install(std::make_unique<GameContentServices>());
-        ProgressContent::install(std::make_unique<GameProgressContent>());
-        LogicServices::install(std::make_unique<GameLogicServices>());
-        AchivementServices::install(std::make_unique<GameAchivementServices>());
+        installGameServices();
         AssetsLoader::install(std::make_unique<QueueAssetsLoader>());
         UIFacade::setShowPreMapMenu(true);
         auto logic = std::make_shared<ConnectedLogic>();
