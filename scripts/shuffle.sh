@@ -22,28 +22,18 @@ export SDL_AUDIODRIVER=dummy
 export ZARROW_TEST_DATA="$root/tests/data"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 cd "$build"
-# The programs run side by side, each whole in its own process; their results are told in order.
-runs=()
-pids=()
+failed=()
 for program in tests/zarrow_*_tests; do
   [ -x "$program" ] || continue
   for seed in "${seeds[@]}"; do
-    ./"$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"$program.shuffle-$seed.log" 2>&1 &
-    pids+=($!)
-    runs+=("$program $seed")
+    if ./"$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"$program.shuffle.log" 2>&1; then
+      echo "shuffled: $(basename "$program") seed $seed: passed"
+    else
+      echo "shuffled: $(basename "$program") seed $seed: FAILED (log: $build/$program.shuffle.log)"
+      grep -E '^\[  FAILED  \]' "$program.shuffle.log" | sort -u | head -20 || true
+      failed+=("$(basename "$program"):$seed")
+    fi
   done
-done
-failed=()
-for i in "${!runs[@]}"; do
-  read -r program seed <<<"${runs[$i]}"
-  log="$program.shuffle-$seed.log"
-  if wait "${pids[$i]}"; then
-    echo "shuffled: $(basename "$program") seed $seed: passed"
-  else
-    echo "shuffled: $(basename "$program") seed $seed: FAILED (log: $build/$log)"
-    grep -E '^\[  FAILED  \]' "$log" | sort -u | head -20 || true
-    failed+=("$(basename "$program"):$seed")
-  fi
 done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "shuffled runs failed: ${failed[*]}"
