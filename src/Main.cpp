@@ -11,6 +11,7 @@
 #include "GameInitializer.h"
 #include "Zarrow.h"
 #include "foundation/AssetsLoader.h"
+#include "foundation/Locale.h"
 #include "foundation/SfxMgr.h"
 #include "loading/QueueAssetsLoader.h"
 #include "logic/PIOPurchaseHelper.h"
@@ -210,6 +211,34 @@ public:
             [onError](const platform::BackendError& error) {
                 if (onError) onError(error.message);
             });
+    }
+
+    void confirmRequest(const std::string& title, const std::string& message, const std::vector<std::string>& names,
+                        std::function<void()> onSend, std::function<void()> onCancel) override {
+        const Locale& locale = Locale::i();
+        if (names.empty()) {
+            platform::NativeDialog::i().tell(platform::NativeDialog::Notice::Information,
+                                             locale.getString("request.dialog.nobody",
+                                                              "None of your friends can get this request."));
+            if (onCancel) onCancel();
+            return;
+        }
+        // A long list is cut, so the dialog stays on the screen.
+        constexpr size_t SHOWN = 8;
+        std::string to;
+        for (size_t i = 0; i < names.size() && i < SHOWN; ++i) {
+            if (!to.empty()) to += ", ";
+            to += names[i].empty() ? locale.getString("a_friend", "A Friend") : names[i];
+        }
+        if (names.size() > SHOWN) {
+            to += " " + locale.getString("request.dialog.more", "and %COUNT% more");
+            const auto at = to.find("%COUNT%");
+            if (at != std::string::npos) to.replace(at, 7, std::to_string(names.size() - SHOWN));
+        }
+        platform::NativeDialog::i().ask(title, message + "\n\n" + locale.getString("request.dialog.to", "To:") + " " + to,
+                                        locale.getString("request.dialog.send", "Send"),
+                                        locale.getString("request.dialog.cancel", "Cancel"), std::move(onSend),
+                                        std::move(onCancel));
     }
 
 private:

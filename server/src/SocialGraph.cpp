@@ -4,6 +4,8 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -36,6 +38,34 @@ bool plainId(const std::string& id) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
     }
     return true;
+}
+
+// A form-encoded body's fields; a malformed escape stands as it was sent.
+std::map<std::string, std::string> formFields(const std::string& body) {
+    auto decode = [](const std::string& text) {
+        std::string out;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '+') {
+                out += ' ';
+            } else if (c == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+                       std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+                out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+                i += 2;
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    };
+    std::map<std::string, std::string> fields;
+    std::stringstream pairs(body);
+    for (std::string pair; std::getline(pairs, pair, '&');) {
+        const auto eq = pair.find('=');
+        if (eq == std::string::npos) continue;
+        fields[decode(pair.substr(0, eq))] = decode(pair.substr(eq + 1));
+    }
+    return fields;
 }
 
 } // namespace
@@ -80,6 +110,26 @@ const SocialGraph::User* SocialGraph::user(const std::string& socialId) const {
         if (user.id == socialId) return &user;
     }
     return nullptr;
+}
+
+platform::ObjectValue SocialGraph::request(const User& me, const Hooks& hooks,
+                                           const std::map<std::string, std::string>& fields) {
+    // Only the sender's friends get it, each once, as many as the network's dialog takes.
+    const auto it = fields.find("to");
+    ObjectValue to = ObjectValue::array();
+    if (it != fields.end()) {
+        const ObjectValue friends = friendsOf(me, hooks)["data"];
+        std::stringstream ids(it->second);
+        for (std::string id; std::getline(ids, id, ',') && to.size() < MAX_RECIPIENTS;) {
+            const auto first = id.find_first_not_of(' ');
+            id = first == std::string::npos ? std::string() : id.substr(first, id.find_last_not_of(' ') - first + 1);
+            const bool isFriend = std::any_of(friends.begin(), friends.end(), [&](const ObjectValue& f) { return f["id"] == id; });
+            const bool listed = std::any_of(to.begin(), to.end(), [&](const ObjectValue& t) { return t == id; });
+            if (isFriend && !listed) to.push_back(id);
+        }
+    }
+    std::lock_guard lock(m_mutex);
+    return {{"request", std::to_string(m_nextId++)}, {"to", to}};
 }
 
 std::vector<std::string> SocialGraph::posts() const {
@@ -162,7 +212,12 @@ void SocialGraph::attach(HttpServer& http, Hooks hooks) {
         if (!me(req)) return unauthorized(res);
         answer(res, 200, {{"success", true}});
     });
-    http.route("POST", "/graph/", [this, me, unauthorized](const HttpRequest& req, HttpResponse& res) {
+    http.route("POST", "/graph/", [this, me, hooks, unauthorized](const HttpRequest& req, HttpResponse& res) {
+        if (req.path == "/graph/me/apprequests") {
+            const User* user = me(req);
+            if (!user) return unauthorized(res);
+            return answer(res, 200, request(*user, hooks, formFields(req.body)));
+        }
         static const std::regex story(R"(/graph/me/([A-Za-z0-9_.:/-]+))");
         const auto action = matched(req.path, story);
         if (!action) {

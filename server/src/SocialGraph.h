@@ -38,6 +38,7 @@ public:
     };
 
     static constexpr size_t MAX_USERS = 10'000;
+    static constexpr size_t MAX_RECIPIENTS = 50;
 
     SocialGraph() = default;
     explicit SocialGraph(std::vector<User> users);
@@ -56,6 +57,9 @@ public:
     // The graph's answers, for the routes and the tests.
     platform::ObjectValue profile(const User& me) const;
     platform::ObjectValue friendsOf(const User& me, const Hooks& hooks, const std::string& only = {}) const;
+    // A request of the game to the friends of the form's "to" (ids joined by ","): its id and those who get it.
+    // The requests themselves live in the game server's message box.
+    platform::ObjectValue request(const User& me, const Hooks& hooks, const std::map<std::string, std::string>& fields);
 
 private:
     std::vector<User> m_users;

@@ -335,6 +335,88 @@ TEST_F(SocialFacadeTest, ARequestWithoutADialogIsCancelled) {
     EXPECT_EQ(completes, 0);
 }
 
+TEST_F(SocialFacadeTest, TheDevelopmentRoadSendsRequestsThroughTheGraph) {
+    auto facade = make(false);
+    host->devToken = "DEV";
+    facade->connectToPlatform([] {}, [] {}, [](const std::string&) {});
+    ASSERT_TRUE(host->devOk);
+    host->devOk("77");
+    graph->answer(graph->calls.size() - 1, R"({"id":"77","name":"Ana"})");
+    std::vector<std::string> outcomes;
+    auto request = [&](std::optional<Ids> to, std::optional<Ids> suggested = std::nullopt,
+                       std::optional<Ids> filters = std::nullopt) {
+        facade->performRequest("T", "C", "L", "M", to, suggested, filters,
+                               [&](const std::optional<Ids>& r) {
+                                   std::string line = "complete:";
+                                   for (const auto& id : r.value_or(Ids{})) line += id + ";";
+                                   outcomes.push_back(line);
+                               },
+                               [&] { outcomes.push_back("cancel"); });
+    };
+    auto last = [&]() -> ScriptedGraph::Call& { return graph->calls.back(); };
+
+    // Friends the game's screen chose: posted at once; the answer's recipients complete it and their ids are kept.
+    request(Ids{"5", "6"});
+    ASSERT_EQ(last().method + " " + last().path, "POST /me/apprequests");
+    EXPECT_EQ(last().params, (platform::GraphClient::Params{{"message", "M"}, {"title", "T"}, {"to", "5,6"}}));
+    graph->answer(graph->calls.size() - 1, R"({"request":"31","to":["5"]})");
+    EXPECT_EQ(outcomes, std::vector<std::string>{"complete:5;"});
+    EXPECT_EQ(stored(PlatformFacade::REQUEST_IDS_KEY), "31_5");
+
+    // A post with no answer did not go out: the caller hears a cancelled dialog.
+    outcomes.clear();
+    request(Ids{"5"});
+    graph->answer(graph->calls.size() - 1, "");
+    EXPECT_EQ(outcomes, std::vector<std::string>{"cancel"});
+
+    // No friends given: the player confirms those the filters and suggestions leave, then it is posted to them.
+    outcomes.clear();
+    request(std::nullopt, Ids{"5", "7"}, Ids{"app_non_users"});
+    ASSERT_EQ(last().method + " " + last().path, "GET /me/friends");
+    graph->answer(graph->calls.size() - 1, R"({"data":[{"id":"5","name":"Bo","installed":true},
+        {"id":"7","installed":false},{"id":"8","name":"Cy","installed":false},{"name":"no id"}]})");
+    EXPECT_EQ(host->confirmations.back(), "T|M|<none>");
+    host->confirmSend();
+    ASSERT_EQ(last().method + " " + last().path, "POST /me/apprequests");
+    EXPECT_EQ(last().params.at("to"), "7");
+    graph->answer(graph->calls.size() - 1, R"({"request":"32","to":["7"]})");
+    EXPECT_EQ(outcomes, std::vector<std::string>{"complete:7;"});
+
+    // Declined, nobody to send to, or friends unreadable: cancelled, nothing posted.
+    struct Case {
+        const char* name;
+        std::string friends;
+        std::string shown;
+    };
+    for (const auto& c : std::vector<Case>{{"declined", R"({"data":[{"id":"5","name":"Bo","installed":true}]})",
+                                            "T|M|Bo"},
+                                           {"nobody", R"({"data":[]})", "T|M|"},
+                                           {"unreadable", "", ""}}) {
+        SCOPED_TRACE(c.name);
+        outcomes.clear();
+        host->confirmations.clear();
+        request(std::nullopt, std::nullopt, Ids{"app_users"});
+        const size_t calls = graph->calls.size();
+        graph->answer(calls - 1, c.friends);
+        if (!c.shown.empty()) {
+            EXPECT_EQ(host->confirmations, std::vector<std::string>{c.shown});
+            host->confirmCancel();
+        }
+        EXPECT_EQ(graph->calls.size(), calls);
+        EXPECT_EQ(outcomes, std::vector<std::string>{"cancel"});
+    }
+
+    // A newer request replaces an older one: the older's late answer reaches nobody.
+    outcomes.clear();
+    request(Ids{"5"});
+    const size_t older = graph->calls.size() - 1;
+    request(Ids{"6"});
+    graph->answer(older, R"({"request":"40","to":["5"]})");
+    EXPECT_TRUE(outcomes.empty());
+    graph->answer(graph->calls.size() - 1, R"({"request":"41","to":["6"]})");
+    EXPECT_EQ(outcomes, std::vector<std::string>{"complete:6;"});
+}
+
 TEST_F(SocialFacadeTest, OnlyTheGamesOwnRequestsAreDeletedAndTheTokenStaysOutOfThePath) {
     ext->loggedIn = false;
     auto facade = make(false);

@@ -125,6 +125,18 @@ public:
         devOk = std::move(onOk);
         devError = std::move(onError);
     }
+    // The development road's request dialog: what it showed, and its two answers for the test to give.
+    std::vector<std::string> confirmations;
+    std::function<void()> confirmSend;
+    std::function<void()> confirmCancel;
+    void confirmRequest(const std::string& title, const std::string& message, const std::vector<std::string>& names,
+                        std::function<void()> onSend, std::function<void()> onCancel) override {
+        std::string shown = title + "|" + message + "|";
+        for (size_t i = 0; i < names.size(); ++i) shown += (i ? "," : "") + (names[i].empty() ? "<none>" : names[i]);
+        confirmations.push_back(shown);
+        confirmSend = std::move(onSend);
+        confirmCancel = std::move(onCancel);
+    }
     // A click on the stage while a guard holds.
     void tap() {
         if (auto fn = click) fn();

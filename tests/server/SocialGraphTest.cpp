@@ -47,6 +47,19 @@ protected:
         EXPECT_TRUE(pollNetworkUntil(*backend, [&] { return done; }));
         return answer;
     }
+    std::optional<platform::ObjectValue> post(const std::string& token, const std::string& path,
+                                              const platform::GraphClient::Params& params) {
+        auto graph = platform::HttpGraphClient::at(peer.backendUrl() + "/graph");
+        graph->init(token, "", false);
+        bool done = false;
+        std::optional<platform::ObjectValue> answer;
+        graph->post(path, params, [&](const std::optional<platform::ObjectValue>& a) {
+            answer = a;
+            done = true;
+        });
+        EXPECT_TRUE(pollNetworkUntil(*backend, [&] { return done; }));
+        return answer;
+    }
     std::vector<std::string> friendIds(const std::string& token) {
         std::vector<std::string> ids;
         const auto answer = get(token, "/me/friends");
@@ -76,6 +89,17 @@ TEST_F(SocialGraphTest, TheGraphAnswersTheTokensHolderAndFriendsAreLinkedPlayers
     const auto one = get(socialToken("100"), "/me/friends/200");
     ASSERT_TRUE(one.has_value());
     EXPECT_EQ((*one)["data"].size(), 1u);
+}
+
+TEST_F(SocialGraphTest, ARequestGoesOnlyToTheSendersFriendsEachOnce) {
+    ASSERT_EQ(logIn(socialToken("100")), "100");
+    ASSERT_EQ(logIn(socialToken("200")), "200");
+    const auto sent = post(socialToken("100"), "/me/apprequests",
+                           {{"message", "Request a life"}, {"title", "Get Lifes"}, {"to", "200, 300,100,200"}});
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_FALSE((*sent)["request"].get<std::string>().empty());
+    EXPECT_EQ((*sent)["to"], platform::ObjectValue::array({"200"})) << "300 is nobody, 100 the sender";
+    EXPECT_FALSE(post("a-token-nobody-holds", "/me/apprequests", {{"to", "200"}}).has_value());
 }
 
 } // namespace

@@ -37,9 +37,11 @@ TEST(LanguageKeysTest, TheScreensKeysAreInTheShippedEnglishFile) {
           "achievement.popup.collect", "achievement.unlocked"}) {
         EXPECT_TRUE(keys.count(key)) << key;
     }
-    // The device's services: the quit question, the rating prompt and the support mail.
+    // The device's services: the quit question, the rating prompt, the support mail and the desktop's request dialog.
     for (const char* key : {"quit.options", "rate.title", "rate.message", "rate.message.android", "mail.title",
-                            "mail.message", "mail.confirmation", "mail.failed"}) {
+                            "mail.message", "mail.confirmation", "mail.failed", "request.dialog.to",
+                            "request.dialog.send", "request.dialog.cancel", "request.dialog.more",
+                            "request.dialog.nobody"}) {
         EXPECT_TRUE(keys.count(key)) << key;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/social/GraphClient.h"
 
+#include <algorithm>
+
 namespace zarrow::GraphReader {
 
 namespace {
@@ -52,6 +54,25 @@ std::vector<FriendVO> friendsOf(const platform::ObjectValue& answer, bool withGe
     return out;
 }
 
+std::vector<FriendVO> requestCandidates(const platform::ObjectValue& answer, const std::vector<std::string>& filters,
+                                        const std::vector<std::string>& suggested) {
+    const bool users = std::find(filters.begin(), filters.end(), "app_users") != filters.end();
+    const bool nonUsers = std::find(filters.begin(), filters.end(), "app_non_users") != filters.end();
+    std::vector<FriendVO> out;
+    const auto* data = list(answer, "data");
+    if (!data) return out;
+    for (const auto& entry : *data) {
+        const std::string id = text(entry, "id");
+        if (id.empty()) continue;
+        if (!suggested.empty() && std::find(suggested.begin(), suggested.end(), id) == suggested.end()) continue;
+        const auto* installed = field(entry, "installed");
+        const bool player = installed && installed->is_boolean() && installed->get<bool>();
+        if ((users && !player) || (nonUsers && player)) continue;
+        out.emplace_back(id, text(entry, "name"), std::string(), pictureOf(entry));
+    }
+    return out;
+}
+
 std::optional<FriendVO> profileOf(const platform::ObjectValue& answer) {
     const std::string id = text(answer, "id");
     if (id.empty()) return std::nullopt;
@@ -61,15 +82,20 @@ std::optional<FriendVO> profileOf(const platform::ObjectValue& answer) {
 
 std::optional<RequestResult> requestResultOf(std::string_view raw) {
     const auto parsed = platform::parseGraphText(raw);
-    if (!parsed || !parsed->is_object()) return std::nullopt;
-    const auto* to = list(*parsed, "to");
+    if (!parsed) return std::nullopt;
+    return requestResultIn(*parsed);
+}
+
+std::optional<RequestResult> requestResultIn(const platform::ObjectValue& parsed) {
+    if (!parsed.is_object()) return std::nullopt;
+    const auto* to = list(parsed, "to");
     if (!to) return std::nullopt;
     RequestResult result;
     for (const auto& entry : *to) {
         if (entry.is_string()) result.recipients.push_back(entry.get<std::string>());
         else if (entry.is_number_integer()) result.recipients.push_back(entry.dump());
     }
-    result.request = text(*parsed, "request");
+    result.request = text(parsed, "request");
     return result;
 }
 

@@ -22,6 +22,10 @@ std::string pictureOf(const platform::ObjectValue& entry);
 bool hasList(const platform::ObjectValue& answer);
 // One friend per entry of "data" that has an id, in order; gender only when asked for.
 std::vector<FriendVO> friendsOf(const platform::ObjectValue& answer, bool withGender, bool installedOnly = false);
+// The friends a request may go to under the request's filters: "app_users" keeps the players of the game,
+// "app_non_users" the others; with suggested ids, only those.
+std::vector<FriendVO> requestCandidates(const platform::ObjectValue& answer, const std::vector<std::string>& filters,
+                                        const std::vector<std::string>& suggested);
 // The player's own profile; none without an id.
 std::optional<FriendVO> profileOf(const platform::ObjectValue& answer);
 
@@ -32,6 +36,8 @@ struct RequestResult {
 };
 // A request dialog's result: none when the text is no JSON object or has no "to" list.
 std::optional<RequestResult> requestResultOf(std::string_view text);
+// The same, from an answer already read.
+std::optional<RequestResult> requestResultIn(const platform::ObjectValue& result);
 // The entries "request id" + "_" + recipient for the result, joined by ","; none without a request id.
 std::optional<std::string> requestEntries(const RequestResult& result);
 

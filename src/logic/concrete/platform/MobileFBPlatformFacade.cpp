@@ -304,35 +304,99 @@ void MobileFBPlatformFacade::deliverFriends(std::vector<FriendVO> friends) {
 
 void MobileFBPlatformFacade::performRequest(const std::string& title, const std::string&, const std::string&,
                                             const std::string& message, const std::optional<Ids>& to,
-                                            const std::optional<Ids>& suggestedIds, const std::optional<Ids>&,
+                                            const std::optional<Ids>& suggestedIds, const std::optional<Ids>& filters,
                                             RecipientsCallback onComplete, Callback onCancel) {
+    ++m_requestSerial;
     m_onRequestComplete = std::move(onComplete);
     m_onRequestCancel = std::move(onCancel);
     if (!m_onRequestComplete) return;
+    if (desktopHost() && m_connected && m_graph) {
+        developmentRequest(title, message, to, suggestedIds, filters);
+        return;
+    }
     if (!fbConnected() || !m_extension) {
         // No dialog can open: the caller hears it as a cancelled one.
-        m_onRequestComplete = nullptr;
-        auto fn = std::move(m_onRequestCancel);
-        m_onRequestCancel = nullptr;
-        if (fn) fn();
+        cancelRequest();
         return;
     }
     if (host()->isKindle()) host()->preventRestore(SocialHost::NO_LOGO);
     m_extension->openRequestDialog(message, title, joined(to, ", "), joined(suggestedIds, ","));
 }
 
+void MobileFBPlatformFacade::cancelRequest() {
+    m_onRequestComplete = nullptr;
+    auto fn = std::move(m_onRequestCancel);
+    m_onRequestCancel = nullptr;
+    if (fn) fn();
+}
+
 void MobileFBPlatformFacade::onRequestResult(const std::string& text) {
+    completeRequest(GraphReader::requestResultOf(text));
+}
+
+void MobileFBPlatformFacade::completeRequest(const std::optional<GraphReader::RequestResult>& result) {
     auto fn = std::move(m_onRequestComplete);
     m_onRequestComplete = nullptr;
     m_onRequestCancel = nullptr;
     if (!fn) return;
-    const auto result = GraphReader::requestResultOf(text);
     if (!result) {
         fn(Ids{});
         return;
     }
     if (const auto entries = GraphReader::requestEntries(*result)) setFacebookRequestIDs(*entries);
     fn(result->recipients);
+}
+
+void MobileFBPlatformFacade::developmentRequest(const std::string& title, const std::string& message,
+                                                const std::optional<Ids>& to, const std::optional<Ids>& suggestedIds,
+                                                const std::optional<Ids>& filters) {
+    const uint64_t serial = m_requestSerial;
+    if (to && !to->empty()) {
+        // The game's own screen chose the friends: the request goes out as it stands.
+        postRequest(serial, title, message, *to);
+        return;
+    }
+    // No friend given: the player confirms who gets it, as in the device's dialog.
+    m_graph->get("/me/friends",
+                 {{"fields", GRAPH_FRIEND_FIELDS}, {"limit", std::to_string(DEFAULT_FRIENDS_LIMIT)}, {"offset", "0"}},
+                 [this, alive = m_lifetime.token(), serial, title, message, suggested = suggestedIds.value_or(Ids{}),
+                  filters = filters.value_or(Ids{})](const std::optional<platform::ObjectValue>& answer) {
+                     if (!alive || serial != m_requestSerial) return;
+                     if (!answer) {
+                         cancelRequest();
+                         return;
+                     }
+                     const auto candidates = GraphReader::requestCandidates(*answer, filters, suggested);
+                     Ids ids;
+                     std::vector<std::string> names;
+                     for (const auto& f : candidates) {
+                         ids.push_back(f.id);
+                         names.push_back(f.name);
+                     }
+                     host()->confirmRequest(
+                         title, message, names,
+                         [this, alive, serial, title, message, ids] {
+                             if (alive && serial == m_requestSerial) postRequest(serial, title, message, ids);
+                         },
+                         [this, alive, serial] {
+                             if (alive && serial == m_requestSerial) cancelRequest();
+                         });
+                 });
+}
+
+void MobileFBPlatformFacade::postRequest(uint64_t serial, const std::string& title, const std::string& message,
+                                         const Ids& to) {
+    if (to.empty()) {
+        cancelRequest();
+        return;
+    }
+    m_graph->post("/me/apprequests", {{"message", message}, {"title", title}, {"to", *joined(to, ",")}},
+                  [this, alive = m_lifetime.token(), serial](const std::optional<platform::ObjectValue>& answer) {
+                      if (!alive || serial != m_requestSerial) return;
+                      // A request that did not go out is a failed dialog.
+                      if (!answer) cancelRequest();
+                      else completeRequest(GraphReader::requestResultIn(*answer));
+                  });
 }
 
 // ---- deleting the game's requests ----
@@ -425,10 +489,7 @@ void MobileFBPlatformFacade::onExtensionEvent(const platform::SocialEvent& event
     case Kind::DialogCancelled:
     case Kind::DialogFailed: {
         if (host()->isKindle()) host()->restoreIfNeccessary();
-        m_onRequestComplete = nullptr;
-        auto fn = std::move(m_onRequestCancel);
-        m_onRequestCancel = nullptr;
-        if (fn) fn();
+        cancelRequest();
         break;
     }
     case Kind::DialogFinished:

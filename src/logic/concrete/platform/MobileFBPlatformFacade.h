@@ -2,6 +2,7 @@
 
 #include "logic/FriendVO.h"
 #include "logic/concrete/platform/GameAction.h"
+#include "logic/concrete/platform/GraphReader.h"
 #include "logic/concrete/platform/PlatformFacade.h"
 #include "platform/core/Lifetime.h"
 #include "platform/object/ObjectValue.h"
@@ -83,6 +84,13 @@ private:
     void deliverFriends(std::vector<FriendVO> friends);
     void onRequestList(const std::optional<platform::ObjectValue>& answer);
     void onRequestResult(const std::string& text);
+    void completeRequest(const std::optional<GraphReader::RequestResult>& result);
+    void cancelRequest();
+    // The development road: the request goes through the graph client, to the given friends or to those the player
+    // confirms in the host's dialog.
+    void developmentRequest(const std::string& title, const std::string& message, const std::optional<Ids>& to,
+                            const std::optional<Ids>& suggestedIds, const std::optional<Ids>& filters);
+    void postRequest(uint64_t serial, const std::string& title, const std::string& message, const Ids& to);
     void postPending();
     void forgetConnection();
     void removeBlocker();
@@ -104,6 +112,8 @@ private:
     FriendsCallback m_friendsCallback;
     RecipientsCallback m_onRequestComplete;
     Callback m_onRequestCancel;
+    // Counts requests, so that an answer to one that a newer request replaced reaches nobody.
+    uint64_t m_requestSerial = 0;
     bool m_blockerShown = false;
     Callback m_onPublishSuccess;
     Callback m_onPublishError;

@@ -20,4 +20,9 @@ void SocialHost::developmentLogin(const std::string&, OnLogin, OnLoginError onEr
     if (onError) onError("no social log-in on this host");
 }
 
+void SocialHost::confirmRequest(const std::string&, const std::string&, const std::vector<std::string>&,
+                                std::function<void()>, std::function<void()> onCancel) {
+    if (onCancel) onCancel();
+}
+
 } // namespace zarrow

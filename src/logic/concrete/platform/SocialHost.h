@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zarrow {
 
@@ -49,6 +50,11 @@ public:
     virtual bool hasDevelopmentLogin() const { return false; }
     virtual std::string developmentToken() const { return {}; }
     virtual void developmentLogin(const std::string& token, OnLogin onOk, OnLoginError onError);
+    // The development road's request dialog: the player confirms sending the request to the named friends, or,
+    // with no names, is told that nobody can get it. Exactly one of the two runs; the default sends nothing.
+    virtual void confirmRequest(const std::string& title, const std::string& message,
+                                const std::vector<std::string>& names, std::function<void()> onSend,
+                                std::function<void()> onCancel);
 };
 
 } // namespace zarrow
