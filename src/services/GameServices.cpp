@@ -10,6 +10,8 @@
 #include "Main.h"
 #include "Zarrow.h"
 #include "logic/LogicFacade.h"
+#include "logic/concrete/platform/PlatformFacade.h"
+#include "foundation/Locale.h"
 #include "platform/device/LoaderQueue.h"
 #include "progress/LevelVO.h"
 #include "ui/IntermediateLoading.h"
@@ -247,6 +249,19 @@ void GameLogicServices::showLoadingIndicator() { IntermediateLoading::display();
 void GameLogicServices::showCriticalError(const std::string& text) {
     // The popup keeps itself on screen; it never closes.
     std::make_shared<MessagePopup>()->criticalError(text);
+}
+
+void GameLogicServices::showMergeReload() {
+    auto popup = std::make_shared<MessagePopup>();
+    popup->changeText(Locale::i().getString(MERGE_RELOAD_KEY, MERGE_RELOAD_TEXT));
+    // The map on show was built from the data before the merge.
+    popup->setCloseCallback([] { Zarrow::i().redisplayMap(); });
+    popup->display();
+}
+
+void GameLogicServices::mergeFailed() {
+    PlatformFacade::of(Zarrow::i().playerIO())->disconnect();
+    Zarrow::i().displayMap();
 }
 
 std::string GameAchivementServices::book() { return Zarrow::i().book(); }

@@ -60,6 +60,8 @@ public:
     void statsSynchronised(const StatsVO& stats) override;
     void showLoadingIndicator() override;
     void showCriticalError(const std::string& text) override;
+    void showMergeReload() override;
+    void mergeFailed() override;
     void useLocalContent() override;
     void useBackendContent(std::shared_ptr<platform::BackendClient> client, std::function<void()> onOk,
                            std::function<void()> onError) override;
@@ -70,6 +72,8 @@ public:
     void setStatusAlpha(double alpha) override;
     void hideStatus() override;
 
+    static inline const std::string MERGE_RELOAD_KEY = "MergeReload";
+    static inline const std::string MERGE_RELOAD_TEXT = "Your data has been updated from your facebook account";
     static inline const std::string STATUS_IMAGE = "embedded/status.png";
     static inline const std::string STATUS_ATLAS = "embedded/status.xml";
     static constexpr double STATUS_MARGIN = 3;

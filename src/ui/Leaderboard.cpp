@@ -28,6 +28,9 @@ Leaderboard::Leaderboard(int32_t level, DualScreenHelper& helper, platform::Obje
     m_helper.setVisible("leaderboard1", false);
     m_helper.setVisible("pleaseWait_label", false);
     m_helper.setVisible("noFriends_label", false);
+    // No list yet, nothing to scroll: the bar comes with the rows, and its Scrollbar shows the arrows only when they
+    // do not fit.
+    m_helper.setVisible("scrollBar", false);
     const bool social = PlatformFacade::of(Zarrow::i().playerIO())->ConnectedToSocialPlatform();
     if (MobileUtils::isMobile()) {
         if (URLMonitor::i().isConnected() && social) {
@@ -149,6 +152,7 @@ void Leaderboard::buildVariant(int32_t variant, const std::vector<FriendSummaryV
         m_rows[slot].push_back(row);
     }
     if (!bar) return;
+    bar->setVisible(true);
     m_scrollbars[slot] = std::make_unique<Scrollbar>(bar, area);
     ScrollableComponent* window = m_windows[slot].get();
     const bool sideways = variant == 2 && m_helper.dual();

@@ -13,6 +13,7 @@
 #include "uiparser/ScrollableComponent.h"
 
 #include <limits>
+#include <optional>
 
 namespace zarrow::test {
 namespace {
@@ -50,6 +51,11 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         m_atlas = widgetAtlas();
+        freshLayout();
+    }
+    // The holding screen's layout as it is before any widget touched it.
+    void freshLayout() {
+        if (m_layout) m_layout->removeFromParent();
         m_node = platform::ObjectValue::parse(holderJson());
         m_layout = std::static_pointer_cast<platform::Container>(ClipParser::parseFromObject(m_node, m_atlas.get()));
         Zarrow::i().uiHolder()->addChild(m_layout);
@@ -153,6 +159,44 @@ TEST_F(LeaderboardTest, AnEmptyRankingSaysSo) {
     EXPECT_FALSE(shown("pleaseWait_label"));
     EXPECT_TRUE(shown("noFriends_label"));
     EXPECT_TRUE(shown("noFriends_label", 2) || !m_layout->getChildByName("portrait")->visible());
+}
+
+TEST_F(LeaderboardTest, TheBarsArrowsShowOnlyForAListThatDoesNotFit) {
+    // The landscape window holds four rows, the portrait one a single row.
+    struct Case {
+        const char* what;
+        std::optional<size_t> rows;  // none: logged out, nothing asked
+        bool landscape, portrait;
+    };
+    const Case cases[] = {
+        {"logged out", std::nullopt, false, false},
+        {"no friends", 0, false, false},
+        {"one row", 1, false, false},
+        {"four rows", 4, false, true},
+        {"five rows", 5, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshLayout();
+        m_monitor->online = c.rows.has_value();
+        m_logic->platformFacade->connected = c.rows.has_value();
+        auto board = make();
+        if (c.rows) {
+            std::vector<FriendSummaryVO> ranking;
+            for (size_t i = 0; i < *c.rows; ++i) ranking.push_back(friendOf(std::to_string(i + 1), "F", 10));
+            m_logic->lastRanking(ranking, 0);
+        }
+        for (const auto& [variant, expected] : {std::pair{1, c.landscape}, std::pair{2, c.portrait}}) {
+            auto bar = m_helper->get("scrollBar", variant);
+            ASSERT_TRUE(bar);
+            for (const char* part : {"arrowUpBtn", "sliderBtn", "arrowDownBtn"}) {
+                auto button = m_helper->get(std::string("scrollBar.") + part, variant);
+                ASSERT_TRUE(button);
+                EXPECT_EQ(bar->visible() && button->visible(), expected) << part << " of variant " << variant;
+            }
+        }
+        board->disposeContents();
+    }
 }
 
 TEST_F(LeaderboardTest, TheHeartSendsOneGiftAndLeavesTheTick) {
