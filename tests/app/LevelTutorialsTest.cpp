@@ -24,6 +24,8 @@
 #include "gameplay/core/View/UI/Minimap/MinimapScreen.h"
 #include "gameplay/core/Model/Setup/OGMO.h"
 #include "gameplay/core/View/Board/Camera.h"
+#include "gameplay/core/Model/BoardTile.h"
+#include "gameplay/core/Model/GameBoard.h"
 #include "gameplay/core/util/BinaryLevelData.h"
 #include "level/LevelGoals.h"
 #include "level/ShippedArt.h"
@@ -104,6 +106,42 @@ TEST_F(LevelTutorialsTest, LevelOneTeachesTheMapTheSwapAndTheFlowBeforeAndAfterR
     EXPECT_FALSE(controller().userInputProcessor().inputMask().has_value());
     EXPECT_EQ(controller().loseCondition()->getCount(), 1);
     ASSERT_TRUE(run.runUntil([] { return showing("flowTutorial"); }, 20)) << "the flow reaches the third column";
+}
+
+// A bottom companion that would stand on the board's lower rows moves above the board when the band under the top
+// bar holds it (level 1's board in the upright window); where the bottom is clear it keeps its place.
+TEST_F(LevelTutorialsTest, ABottomCompanionStandsAboveTheBoardRatherThanOnItsRows) {
+    struct Case {
+        int32_t width, height;
+        bool moved;
+    };
+    for (const Case c : {Case{640, 1136, true}, Case{1136, 640, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        OffscreenRun run(c.width, c.height);
+        startLevel(run, 1);
+        ASSERT_TRUE(run.runUntil([] { return showing(TutorialManager::MINIMAP_TUTORIAL_FIRST); }, 8));
+        run.runFor(0.9);
+        const platform::Container& board = Layers::current()->board();
+        const platform::Rectangle window(0, 0, c.width, c.height);
+        std::vector<platform::Rectangle> cells;
+        const Bounds shown = Camera::current()->getCurrentBounds();
+        for (int32_t x = shown.minX(); x < shown.maxX(); ++x)
+            for (int32_t y = shown.minY(); y < shown.maxY(); ++y) {
+                const BoardTile* tile = GameBoard::current().tile(x, y);
+                const platform::Point a = board.localToGlobal({x * Camera::TILE_WIDTH - 44.0, y * Camera::TILE_HEIGHT - 44.0});
+                const platform::Rectangle cell(a.x, a.y, Camera::TILE_WIDTH, Camera::TILE_HEIGHT);
+                if (tile && !tile->isHollow() && overlaps(cell, window)) cells.push_back(cell);
+            }
+        ASSERT_FALSE(cells.empty());
+        const platform::Container& layout = *tutorials().displayed()->screen()->layout();
+        for (int32_t i = 0; i < layout.numChildren(); ++i) {
+            const platform::Rectangle part = layout.getChildAt(i)->getBounds(nullptr);
+            EXPECT_GE(part.y, TutorialScreen::TOP_BAR) << part.y;
+            for (const auto& cell : cells) EXPECT_FALSE(overlaps(part, cell)) << cell.x << "," << cell.y;
+        }
+        EXPECT_EQ(layout.y() != c.height - TutorialScreen::BOTTOM_INSET, c.moved) << layout.y();
+        Zarrow::i().dispose();
+    }
 }
 
 // Each booster chain's select step points at its own button on the booster bar, in either orientation.

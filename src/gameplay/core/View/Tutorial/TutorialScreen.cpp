@@ -2,7 +2,11 @@
 
 #include "Zarrow.h"
 #include "foundation/Time.h"
+#include "gameplay/core/Model/BoardTile.h"
+#include "gameplay/core/Model/GameBoard.h"
+#include "gameplay/core/View/Board/Camera.h"
 #include "gameplay/core/View/Board/Layers.h"
+#include "gameplay/core/View/Board/Tiles/BoardTilesManager.h"
 #include "gameplay/core/View/Tutorial/Tutorial.h"
 #include "gameplay/core/View/UI/HUD/LayoutParts.h"
 #include "loading/AtlasPack.h"
@@ -22,6 +26,37 @@ std::pair<double, double> stageSize() {
     platform::DisplayEngine* engine = platform::DisplayEngine::current();
     if (engine && engine->stage()) return {engine->stage()->stageWidth(), engine->stage()->stageHeight()};
     return {1136, 640};
+}
+
+// The stage boxes of the board's cells that the camera shows: what a bottom companion must leave clear.
+std::vector<platform::Rectangle> shownCells(double stageWidth, double stageHeight) {
+    std::vector<platform::Rectangle> cells;
+    Layers* layers = Layers::current();
+    Camera* camera = Camera::current();
+    GameBoard* board = GameBoard::currentOrNull();
+    if (!layers || !camera || !board) return cells;
+    const Bounds window = camera->getCurrentBounds();
+    const platform::Rectangle stage(0, 0, stageWidth, stageHeight);
+    const double w = Camera::TILE_WIDTH, h = Camera::TILE_HEIGHT;
+    for (int32_t x = window.minX(); x < window.maxX(); ++x)
+        for (int32_t y = window.minY(); y < window.maxY(); ++y) {
+            const BoardTile* tile = board->tile(x, y);
+            if (!tile || tile->isHollow()) continue;
+            const platform::Point at = layers->board().localToGlobal(
+                {BoardTilesManager::getPixelX(x) - w / 2, BoardTilesManager::getPixelY(y) - h / 2});
+            const platform::Rectangle cell(at.x, at.y, w, h);
+            if (!cell.intersection(stage).isEmpty()) cells.push_back(cell);
+        }
+    return cells;
+}
+
+// Whether any of the parts, moved down by dy, meets a cell.
+bool coversAny(const std::vector<platform::Rectangle>& parts, double dy, const std::vector<platform::Rectangle>& cells) {
+    return std::any_of(parts.begin(), parts.end(), [&](platform::Rectangle part) {
+        part.y += dy;
+        return std::any_of(cells.begin(), cells.end(),
+                           [&](const platform::Rectangle& c) { return !part.intersection(c).isEmpty(); });
+    });
 }
 } // namespace
 
@@ -72,6 +107,7 @@ void TutorialScreen::removeOrientation() {
 }
 
 void TutorialScreen::onDeviceRotation(bool landscape) {
+    m_landscape = landscape;
     if (!m_layout) return;
     const auto [w, h] = stageSize();
     const auto bounds = m_layout->getBounds(m_layout.get());
@@ -89,7 +125,29 @@ void TutorialScreen::onDeviceRotation(bool landscape) {
     } else {
         m_layout->setPivotY(bounds.height);
         m_layout->setY(h - BOTTOM_INSET);
+        keepOffTheBoard();
     }
+}
+
+void TutorialScreen::keepOffTheBoard() {
+    // A tall window can bring the board's lower rows under a bottom companion: it then stands above the board,
+    // below the top bar, when that band is free; else it keeps its place.
+    const auto [w, h] = stageSize();
+    const auto cells = shownCells(w, h);
+    std::vector<platform::Rectangle> parts;
+    double top = h;
+    for (int32_t i = 0; i < m_layout->numChildren(); ++i) {
+        const platform::Rectangle r = m_layout->getChildAt(i)->getBounds(nullptr);
+        if (r.isEmpty()) continue;
+        parts.push_back(r);
+        top = std::min(top, r.y);
+    }
+    if (parts.empty() || !coversAny(parts, 0, cells)) return;
+    double boardTop = h;
+    for (const auto& c : cells) boardTop = std::min(boardTop, c.y);
+    const double bottom = boardTop;
+    const double dy = bottom - m_layout->y();
+    if (top + dy >= TOP_BAR && !coversAny(parts, dy, cells)) m_layout->setY(bottom);
 }
 
 std::shared_ptr<platform::DisplayObject> TutorialScreen::textField() const {
@@ -100,6 +158,8 @@ std::string TutorialScreen::text() const { return LayoutParts::text(m_layout.get
 
 void TutorialScreen::display(std::function<void()> onOpened) {
     m_open = true;
+    // The camera may have moved the board since the companion was placed.
+    onDeviceRotation(m_landscape);
     m_layout->setAlpha(0);
     if (Layers* layers = Layers::current()) layers->hud().addChild(m_layout);
     if (m_noDisplay) {

@@ -25,6 +25,8 @@ public:
     // A right companion in landscape keeps left of the booster bar and of the arrows that point at it (from 941).
     static constexpr double LANDSCAPE_INSET = 210;
     static constexpr double BOTTOM_INSET = 100;
+    // The level's top bar ends above this line; a companion moved above the board stays below it.
+    static constexpr double TOP_BAR = 100;
 
     // The layouts and text paths of the in-level pack, by side.
     static inline const std::string LEFT_LAYOUT = "skitterbyLeft";
@@ -56,8 +58,10 @@ private:
     void stepHide(std::function<void()> onHidden);
     std::shared_ptr<platform::DisplayObject> textField() const;
     void removeOrientation();
+    void keepOffTheBoard();
 
     std::string m_horizontal, m_vertical;
+    bool m_landscape = true;
     bool m_noDisplay = false;
     bool m_open = false;
     bool m_hiding = false;
