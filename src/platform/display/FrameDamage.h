@@ -55,7 +55,7 @@ struct FrameBoxes {
 // of the frame give way to the whole frame.
 class FrameDamage {
 public:
-    static constexpr size_t MAX_BOXES = 16;
+    static constexpr size_t MAX_BOXES = 32;
 
     // `margin`: the pixels past those whose centres a quad covers that the renderer may paint (our rasterizer none).
     explicit FrameDamage(int32_t margin = 0) : m_margin(margin) {}
