@@ -74,7 +74,7 @@ void DisplayEngine::advanceTime(double seconds) {
 }
 
 void DisplayEngine::buildFrame(RenderList& out) const {
-    out = RenderList(m_native.fullScreenWidth(), m_native.fullScreenHeight(), 0xff000000 | m_native.color());
+    out.restart(m_native.fullScreenWidth(), m_native.fullScreenHeight(), 0xff000000 | m_native.color());
     const Rectangle& vp = m_viewPort;
     if (!m_disposed && vp.width > 0 && vp.height > 0 && m_stage->stageWidth() > 0 && m_stage->stageHeight() > 0) {
         Matrix toPixels(vp.width / m_stage->stageWidth(), 0, 0, vp.height / m_stage->stageHeight(), vp.x, vp.y);

@@ -11,8 +11,9 @@ namespace {
 // Quads looked ahead for the next pair alike, after one that differs: a few came, went or changed, and the frames
 // agree again after them.
 constexpr size_t RESYNC = 8;
-// Two boxes become one when that adds at most this many pixels to draw: each box costs a pass over the frame's
-// quads and a copy of its own to the window.
+// Two boxes that share pixels become one when that adds at most this many pixels to draw: each box costs a pass over
+// the frame's quads and a copy of its own to the window. Boxes apart stay apart (each may lie under one opaque
+// picture, a tile, that hides all below it, which their union does not) until there are too many.
 constexpr int64_t JOIN_ALLOWANCE = 32 * 32;
 
 int64_t area(const PixelBox& b) { return int64_t(b.w) * b.h; }
@@ -20,16 +21,20 @@ int64_t area(const PixelBox& b) { return int64_t(b.w) * b.h; }
 // What joining two boxes adds to drawing them apart (below 0 when they overlap enough).
 int64_t joinCost(const PixelBox& a, const PixelBox& b) { return area(a.united(b)) - area(a) - area(b); }
 
-// Pixels a quad may change, with a margin for smoothing, which reaches beyond its edge; empty when none of the
-// target. Corners far outside (or not numbers) are held to the target's edge first.
-PixelBox pixelsOf(const DrawQuad& q, int32_t width, int32_t height) {
+// Pixels a quad may change: those whose centres it covers, as our rasterizer paints them, with a pixel more round a
+// quad that is not upright (its edges are stepped in floats) and `margin` more for renderers that smear an edge.
+// Empty when none of the target. Corners far outside (or not numbers) are held to the target's edge first.
+PixelBox pixelsOf(const DrawQuad& q, int32_t width, int32_t height, int32_t margin) {
     const QuadBox b = QuadBox::of(q);
     if (!(b.x0 <= b.x1 && b.y0 <= b.y1)) return PixelBox{};
+    const Vertex* v = q.v;
+    const bool upright = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[2].x && v[1].x == v[3].x;
+    const int32_t spread = margin + (upright ? 0 : 1);
     const float w = float(width), h = float(height);
-    const int32_t left = int32_t(std::floor(std::clamp(b.x0, -4.0f, w + 4))) - 2;
-    const int32_t top = int32_t(std::floor(std::clamp(b.y0, -4.0f, h + 4))) - 2;
-    const int32_t right = int32_t(std::ceil(std::clamp(b.x1, -4.0f, w + 4))) + 2;
-    const int32_t bottom = int32_t(std::ceil(std::clamp(b.y1, -4.0f, h + 4))) + 2;
+    const int32_t left = int32_t(std::ceil(std::clamp(b.x0, -4.0f, w + 4) - 0.5f)) - spread;
+    const int32_t top = int32_t(std::ceil(std::clamp(b.y0, -4.0f, h + 4) - 0.5f)) - spread;
+    const int32_t right = int32_t(std::ceil(std::clamp(b.x1, -4.0f, w + 4) - 0.5f)) + spread;
+    const int32_t bottom = int32_t(std::ceil(std::clamp(b.y1, -4.0f, h + 4) - 0.5f)) + spread;
     return PixelBox{left, top, right - left, bottom - top}.intersected(PixelBox{0, 0, width, height});
 }
 
@@ -62,7 +67,7 @@ void FrameDamage::gather(const std::vector<PixelBox>& raw, int32_t width, int32_
             size_t best = boxes.size();
             int64_t bestCost = JOIN_ALLOWANCE + 1;
             for (size_t i = 0; i < boxes.size(); ++i)
-                if (const int64_t cost = joinCost(box, boxes[i]); cost < bestCost) {
+                if (const int64_t cost = joinCost(box, boxes[i]); cost < bestCost && !box.intersected(boxes[i]).empty()) {
                     bestCost = cost;
                     best = i;
                 }
@@ -131,10 +136,10 @@ const FrameBoxes& FrameDamage::next(const RenderList& list, bool partial) {
     }
     m_changed.clear();
     auto changed = [&](const Drawn& d) {
-        const PixelBox box = pixelsOf(d.quad, m_width, m_height);
+        const PixelBox box = pixelsOf(d.quad, m_width, m_height, m_margin);
         if (box.empty()) return;
-        // The quads of one object come together: joined with the last box when that costs nothing.
-        if (!m_changed.empty() && joinCost(m_changed.back(), box) <= 0) m_changed.back() = m_changed.back().united(box);
+        // The quads of one object come together: joined with the last box where they overlap enough to save pixels.
+        if (!m_changed.empty() && joinCost(m_changed.back(), box) < 0) m_changed.back() = m_changed.back().united(box);
         else m_changed.push_back(box);
     };
     while (i < iEnd && j < jEnd) {

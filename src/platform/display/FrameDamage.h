@@ -55,7 +55,10 @@ struct FrameBoxes {
 // of the frame give way to the whole frame.
 class FrameDamage {
 public:
-    static constexpr size_t MAX_BOXES = 16;
+    static constexpr size_t MAX_BOXES = 32;
+
+    // `margin`: the pixels past those whose centres a quad covers that the renderer may paint (our rasterizer none).
+    explicit FrameDamage(int32_t margin = 0) : m_margin(margin) {}
 
     // The boxes of this frame to draw again, and remembers its quads; none when nothing changed. The whole frame when
     // `partial` is false, after invalidate(), and when the size or the clearing colour changed.
@@ -84,6 +87,7 @@ private:
     FrameBoxes m_boxes;
     int32_t m_width = 0, m_height = 0;
     uint32_t m_clear = 0;
+    int32_t m_margin;
     bool m_whole = true;
 };
 

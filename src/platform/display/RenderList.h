@@ -43,17 +43,22 @@ public:
     // Straight 0xAARRGGBB the target is cleared to.
     uint32_t clearColor() const { return m_clear; }
 
+    // Empties the list for a frame of this size and colour; the storage of its batches serves again, so that a window
+    // building a frame after frame into one list does not allocate it anew each time.
+    void restart(int32_t width, int32_t height, uint32_t clearArgb = 0xff000000);
     // Appends a quad, joining the last batch when texture and sampling match.
     void add(const std::shared_ptr<const Texture>& rootTexture, bool smoothing, bool repeat, const DrawQuad& quad);
     const std::vector<DrawBatch>& batches() const { return m_batches; }
     size_t quadCount() const;
-    void clear() { m_batches.clear(); }
+    void clear() { restart(m_width, m_height, m_clear); }
 
 private:
     int32_t m_width = 0;
     int32_t m_height = 0;
     uint32_t m_clear = 0xff000000;
     std::vector<DrawBatch> m_batches;
+    // Emptied batches whose quads' storage the next batches take.
+    std::vector<DrawBatch> m_spare;
 };
 
 } // namespace zarrow::platform

@@ -111,7 +111,8 @@ bool outside(const DrawQuad& q, const SDL_Rect& r) {
 }
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
+// SDL's software renderer rounds and smooths edges its own way: two pixels round a quad's corners, as it always had.
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : WindowRenderer(3), m_renderer(renderer) {
     if (!m_renderer) throw std::invalid_argument("no SDL renderer");
     SDL_BlendMode pre = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,

@@ -208,16 +208,18 @@ void SdlWindow::renderFrame() {
     m_presentedChanges = DisplayChanges::count();
     if (m_damaged) m_renderer->invalidate();
     m_damaged = false;
-    RenderList list;
+    RenderList& list = m_list;
     DisplayEngine* engine = DisplayEngine::current();
     if (engine && &engine->nativeStage() == m_native.get()) {
         engine->buildFrame(list);
     } else {
-        list = RenderList(m_native->fullScreenWidth(), m_native->fullScreenHeight(), 0xff000000 | m_native->color());
+        list.restart(m_native->fullScreenWidth(), m_native->fullScreenHeight(), 0xff000000 | m_native->color());
         RenderContext overlay(list);
         overlay.renderObject(*m_native->overlay());
     }
     m_renderer->render(list);
+    // Its textures go at once; the storage stays for the next frame.
+    list.restart(0, 0);
     m_renderer->present();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/NativeStage.h"
+#include "platform/display/RenderList.h"
 #include "platform/display/WindowRenderer.h"
 
 #include <cstdint>
@@ -54,6 +55,8 @@ private:
     SDL_Renderer* m_sdlRenderer = nullptr;
     std::unique_ptr<WindowRenderer> m_renderer;
     std::unique_ptr<NativeStage> m_native;
+    // Each frame's list, built into the storage of the one before.
+    RenderList m_list;
     std::string m_shownCursor;
     SDL_Cursor* m_cursor = nullptr;
     uint64_t m_presentedChanges = 0;

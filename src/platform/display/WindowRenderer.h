@@ -10,6 +10,8 @@ namespace zarrow::platform {
 // Draws a window's frames. A picture kept between frames is drawn again only in the boxes round what changed.
 class WindowRenderer : public Renderer {
 public:
+    // `damageMargin`: how far past the pixels a quad covers the renderer may paint (FrameDamage).
+    explicit WindowRenderer(int32_t damageMargin = 0) : m_damage(damageMargin) {}
     // Shows what the last renders drew (nothing when they found the picture unchanged).
     virtual void present() = 0;
     // The picture last drawn (before present), opaque.

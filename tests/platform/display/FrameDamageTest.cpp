@@ -2,6 +2,7 @@
 // whole, and the boxes stay few and near what changed.
 #include "platform/display/Bitmap.h"
 #include "platform/display/FrameDamage.h"
+#include "platform/display/Rasterizer.h"
 #include "platform/display/RenderList.h"
 #include "platform/display/SoftwareRenderer.h"
 #include "platform/display/Texture.h"
@@ -159,6 +160,41 @@ TEST_F(FrameDamageTest, AFrameDrawnBoxByBoxEqualsTheWholeRedraw) {
     }
 }
 
+// Opaque tiles side by side on a grid (a flooded area of the board), each stepping to its next picture, under the
+// pieces that stand on them: a box for each tile, which the tile hides everything below, and the boxes drawn give
+// the whole redraw's pixels.
+TEST_F(FrameDamageTest, OpaqueTilesSideBySideKeepABoxEachThatTheTileCovers) {
+    auto scene = [&](float u0) {
+        std::vector<Sprite> s = {{m_background, 0, 0, W, H}};
+        for (int32_t row = 0; row < 2; ++row)
+            for (int32_t column = 0; column < 3; ++column) {
+                const float x = 10.f + 30 * column, y = 10.f + 30 * row;
+                s.push_back({m_piece, x, y, x + 30, y + 30, 0xffffffff, u0, u0 + 0.5f, false});
+            }
+        for (int32_t row = 0; row < 2; ++row)
+            for (int32_t column = 0; column < 3; ++column) {
+                const float x = 14.f + 30 * column, y = 14.f + 30 * row;
+                s.push_back({m_glass, x, y, x + 22, y + 22});
+            }
+        return s;
+    };
+    FrameDamage damage;
+    Bitmap kept(W, H);
+    SoftwareRenderer::drawFrame(kept, frameOf(scene(0)), damage.next(frameOf(scene(0))).boxes);
+    const RenderList list = frameOf(scene(0.5f));
+    const FrameBoxes& drawn = damage.next(list);
+    ASSERT_EQ(drawn.boxes.size(), 6u);
+    for (const PixelBox& box : drawn.boxes) {
+        EXPECT_EQ(box.w, 30);
+        EXPECT_EQ(box.h, 30);
+        EXPECT_TRUE(Rasterizer::firstShown(kept, list, &box).covered) << "the box at " << box.x << ", " << box.y;
+    }
+    SoftwareRenderer::drawFrame(kept, list, drawn.boxes);
+    Bitmap whole(W, H);
+    SoftwareRenderer::drawFrame(whole, list);
+    EXPECT_EQ(differing(kept, whole), 0);
+}
+
 TEST_F(FrameDamageTest, ANewSizeColourOrLostPictureIsDrawnWhole) {
     FrameDamage damage;
     EXPECT_TRUE(damage.next(frameOf(m_scene)).whole(W, H)) << "the first frame";
@@ -176,7 +212,7 @@ TEST_F(FrameDamageTest, ANewSizeColourOrLostPictureIsDrawnWhole) {
 
 // Raw boxes, gathered: every pixel of them lies in a box, the boxes are inside the target, at most MAX_BOXES, and
 // no more than they need to be.
-TEST(FrameDamage, BoxesAreJoinedWhenNearCappedAndGiveWayToTheWholeWhenTheyCoverMostOfIt) {
+TEST(FrameDamage, BoxesAreJoinedWhenTheyOverlapCappedAndGiveWayToTheWholeWhenTheyCoverMostOfIt) {
     struct Case {
         const char* what;
         std::vector<PixelBox> raw;
@@ -192,7 +228,8 @@ TEST(FrameDamage, BoxesAreJoinedWhenNearCappedAndGiveWayToTheWholeWhenTheyCoverM
     const Case cases[] = {
         {"none", {}, 0},
         {"two far apart", {{2, 2, 8, 8}, {140, 80, 8, 8}}, 2},
-        {"two side by side", {{10, 10, 20, 20}, {31, 10, 20, 20}}, 1},
+        {"two side by side", {{10, 10, 20, 20}, {30, 10, 20, 20}}, 2},
+        {"two a pixel apart", {{10, 10, 20, 20}, {31, 10, 20, 20}}, 2},
         {"two overlapping", {{10, 10, 20, 20}, {25, 25, 20, 20}}, 1},
         {"one inside another", {{10, 10, 40, 40}, {20, 20, 5, 5}}, 1},
         {"a box that grows onto a third", {{0, 0, 10, 10}, {140, 0, 10, 10}, {5, 0, 140, 10}}, 1},

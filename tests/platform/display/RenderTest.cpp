@@ -167,6 +167,36 @@ TEST(Render, DrawsOfOneTextureAreBatched) {
     EXPECT_EQ(counter.stats().drawCalls, 3);
 }
 
+// A window builds each frame into the storage of the last: the list starts empty at its new size and colour, lets go
+// of the last frame's textures and paints what a new list paints.
+TEST(Render, AListBuiltAgainInItsOwnStorageIsANewFrame) {
+    auto atlas = DemoScene::makeAtlas();
+    Container scene;
+    scene.add(std::make_shared<Image>(atlas->getTexture("star")));
+    scene.add(std::make_shared<Quad>(5, 5));
+    RenderList list(100, 100);
+    {
+        auto gone = std::make_shared<Image>(test::solidTexture(4, 4, 0xff00ff00));
+        RenderContext(list).renderObject(*gone);
+    }
+    std::weak_ptr<const Texture> last = list.batches().front().texture;
+    list.restart(60, 40, 0xff102030);
+    EXPECT_TRUE(last.expired()) << "the last frame's texture is let go";
+    EXPECT_TRUE(list.batches().empty());
+    EXPECT_EQ(list.width(), 60);
+    EXPECT_EQ(list.height(), 40);
+    EXPECT_EQ(list.clearColor(), 0xff102030u);
+    RenderContext(list).renderObject(scene);
+    RenderList fresh(60, 40, 0xff102030);
+    RenderContext(fresh).renderObject(scene);
+    ASSERT_EQ(list.batches().size(), fresh.batches().size());
+    SoftwareRenderer again, once;
+    again.render(list);
+    once.render(fresh);
+    const Bitmap &a = again.picture(), &b = once.picture();
+    EXPECT_TRUE(std::equal(a.data(), a.data() + size_t(a.width()) * a.height(), b.data()));
+}
+
 TEST(Render, NineSliceKeepsItsCorners) {
     Bitmap b(9, 9, 0xff00ff00);
     b.fillRect(Rectangle(3, 3, 3, 3), 0xffff0000);
