@@ -1,4 +1,5 @@
 #include "platform/display/SystemFont.h"
+#include "platform/core/ResetRegistry.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -187,5 +188,10 @@ void SystemFont::clear() {
     for (auto& [key, baking] : cache()) baking.font->dispose();
     cache().clear();
 }
+
+namespace {
+// Baked fonts outlive a test otherwise, and what one test baked would decide the pages of the next.
+const bool registered = ResetRegistry::add("System fonts", [] { SystemFont::clear(); }, ResetRegistry::PLATFORM);
+} // namespace
 
 } // namespace zarrow::platform
