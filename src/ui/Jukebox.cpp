@@ -108,13 +108,14 @@ void Jukebox::queueLevelSounds(platform::LoaderQueue& queue, const BinaryLevelDa
     m_normalMusic = level.normalMusic().empty() ? DEFAULT_LEVEL_MUSIC : level.normalMusic();
     m_tenseMusic = level.tenseMusic().empty() ? DEFAULT_LEVEL_MUSIC : level.tenseMusic();
     appendMusic(queue, V + "/audio/music_" + m_normalMusic + ".mp3", NORMAL_MUSIC);
-    appendMusic(queue, V + "/audio/music_" + m_tenseMusic + ".mp3", TENSE_MUSIC);
+    // Most levels play one music for both; its file's bytes are then held once.
+    if (m_tenseMusic != m_normalMusic) appendMusic(queue, V + "/audio/music_" + m_tenseMusic + ".mp3", TENSE_MUSIC);
 }
 
 void Jukebox::registerLevelSounds() {
     for (const auto& [name, id] : levelEffects()) registerEffect(name, id);
     registerMusic(NORMAL_MUSIC);
-    registerMusic(TENSE_MUSIC);
+    registerMusic(TENSE_MUSIC, m_tenseMusic == m_normalMusic ? NORMAL_MUSIC : TENSE_MUSIC);
 }
 
 void Jukebox::unloadLevelSounds() { unload({NORMAL_MUSIC, TENSE_MUSIC}); }
@@ -127,11 +128,11 @@ void Jukebox::registerEffect(const std::string& name, const std::string& id) {
     sfx->addSound(SfxMgr::makeSoundObject(id, sound, true, 1));
 }
 
-void Jukebox::registerMusic(const std::string& name) {
+void Jukebox::registerMusic(const std::string& id, const std::string& item) {
     SfxMgr* sfx = SfxMgr::i();
-    const platform::LoaderItem* item = platform::LoaderQueue::findLoaded(name);
-    if (!sfx || !item || !item->content() || !item->content()->sound) return;
-    sfx->addSound(SfxMgr::makeSoundObject(name, item->content()->sound, true, 1));
+    const platform::LoaderItem* loaded = platform::LoaderQueue::findLoaded(item.empty() ? id : item);
+    if (!sfx || !loaded || !loaded->content() || !loaded->content()->sound) return;
+    sfx->addSound(SfxMgr::makeSoundObject(id, loaded->content()->sound, true, 1));
 }
 
 void Jukebox::unload(const std::vector<std::string>& items) {
