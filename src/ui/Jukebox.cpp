@@ -13,6 +13,7 @@
 #include <exception>
 #include <iostream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace zarrow {
 
@@ -42,6 +43,14 @@ std::shared_ptr<platform::Sound> builtIn(const std::string& name) {
     }
     cache[embedded->soundId] = sound;
     return sound;
+}
+
+// Forgets the built-in sounds that none of the effects needs: a mode keeps its own effects, not the other's.
+void keepBuiltIns(const std::vector<std::pair<std::string, std::string>>& effects) {
+    std::unordered_set<std::string> kept;
+    for (const auto& [name, id] : effects)
+        if (const Constants::EmbeddedSound* embedded = Constants::getEmbeddedClass(name)) kept.insert(embedded->soundId);
+    std::erase_if(builtIns(), [&](const auto& entry) { return !kept.count(entry.first); });
 }
 
 void appendMusic(platform::LoaderQueue& queue, const std::string& path, const std::string& name) {
@@ -97,6 +106,7 @@ void Jukebox::queueMapSounds(platform::LoaderQueue& queue) {
 }
 
 void Jukebox::registerMapSounds() {
+    keepBuiltIns(mapEffects());
     for (const auto& [name, id] : mapEffects()) registerEffect(name, id);
     registerMusic(INTERMISSION_MUSIC);
     registerMusic(MAP_MUSIC);
@@ -113,6 +123,7 @@ void Jukebox::queueLevelSounds(platform::LoaderQueue& queue, const BinaryLevelDa
 }
 
 void Jukebox::registerLevelSounds() {
+    keepBuiltIns(levelEffects());
     for (const auto& [name, id] : levelEffects()) registerEffect(name, id);
     registerMusic(NORMAL_MUSIC);
     registerMusic(TENSE_MUSIC, m_tenseMusic == m_normalMusic ? NORMAL_MUSIC : TENSE_MUSIC);

@@ -77,12 +77,20 @@ TEST_F(JukeboxTest, EffectsAreTheBuiltInSoundsUnderTheirIdsAndUnloadingForgetsTh
     EXPECT_FALSE(sfx.isResource("UiMenuClick"));
     // Musics that were never loaded are not registered.
     EXPECT_FALSE(sfx.isResource("NormalMusic"));
+    ASSERT_NE(sfx.playSound("GemSwap"), nullptr);
+    ASSERT_NE(sfx.playSound("btn_click"), nullptr);
+    const std::weak_ptr<platform::Sound> gemSwap = sfx.getSfxSound("GemSwap")->sound();
+    const std::shared_ptr<platform::Sound> click = sfx.getSfxSound("btn_click")->sound();
     jukebox.unloadLevelSounds();
     EXPECT_FALSE(sfx.isResource("GemSwap"));
     jukebox.registerMapSounds();
     EXPECT_TRUE(sfx.isResource("btn_click"));
     EXPECT_TRUE(sfx.isResource("LevelClick"));
     EXPECT_EQ(Jukebox::levelEffects().size(), 46u);
+    // The map keeps its own effects alone, and the ones both modes play are not decoded again.
+    EXPECT_TRUE(gemSwap.expired());
+    ASSERT_NE(sfx.playSound("btn_click"), nullptr);
+    EXPECT_EQ(sfx.getSfxSound("btn_click")->sound(), click);
 }
 
 // The shipped map musics, loaded as the map mode loads them, play through the manager decoded as they go: the map
