@@ -167,10 +167,11 @@ void LevelAssetsLoader::loadIngame() {
     LoseConditionExtendedDecorationAssets::QueueAssets(q);
     ReadyGoAnimation::QueueInitializationAssets(q);
     WinObjectsPack::queueAssets(q);
-    q.append(platform::LoaderKind::Image, PlatformUtils::expand(P + "deprecated/completed/en_US.png", true),
+    // The level's end is the first to show these: their files' bytes wait, and they are decoded when drawn.
+    q.append(platform::LoaderKind::Bytes, PlatformUtils::expand(P + "deprecated/completed/en_US.png", true),
              "LevelCompleteMessage", optionalItem());
     if (Constants::IS_MOBILE)
-        q.append(platform::LoaderKind::Image, PlatformUtils::expand(P + "deprecated/completed/en_US_portrait.png", true),
+        q.append(platform::LoaderKind::Bytes, PlatformUtils::expand(P + "deprecated/completed/en_US_portrait.png", true),
                  "LevelCompleteMessagePortrait", optionalItem());
     add(platform::LoaderKind::Xml, V + "/progress/Books/" + z.book() + "/tutorial.xml", "tutorialXML");
     if (Jukebox* jukebox = Jukebox::i()) jukebox->queueLevelSounds(q, m_levelXML);

@@ -13,6 +13,7 @@
 #include <exception>
 #include <iostream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace zarrow {
 
@@ -42,6 +43,14 @@ std::shared_ptr<platform::Sound> builtIn(const std::string& name) {
     }
     cache[embedded->soundId] = sound;
     return sound;
+}
+
+// Forgets the built-in sounds that none of the effects needs: a mode keeps its own effects, not the other's.
+void keepBuiltIns(const std::vector<std::pair<std::string, std::string>>& effects) {
+    std::unordered_set<std::string> kept;
+    for (const auto& [name, id] : effects)
+        if (const Constants::EmbeddedSound* embedded = Constants::getEmbeddedClass(name)) kept.insert(embedded->soundId);
+    std::erase_if(builtIns(), [&](const auto& entry) { return !kept.count(entry.first); });
 }
 
 void appendMusic(platform::LoaderQueue& queue, const std::string& path, const std::string& name) {
@@ -97,6 +106,7 @@ void Jukebox::queueMapSounds(platform::LoaderQueue& queue) {
 }
 
 void Jukebox::registerMapSounds() {
+    keepBuiltIns(mapEffects());
     for (const auto& [name, id] : mapEffects()) registerEffect(name, id);
     registerMusic(INTERMISSION_MUSIC);
     registerMusic(MAP_MUSIC);
@@ -108,13 +118,15 @@ void Jukebox::queueLevelSounds(platform::LoaderQueue& queue, const BinaryLevelDa
     m_normalMusic = level.normalMusic().empty() ? DEFAULT_LEVEL_MUSIC : level.normalMusic();
     m_tenseMusic = level.tenseMusic().empty() ? DEFAULT_LEVEL_MUSIC : level.tenseMusic();
     appendMusic(queue, V + "/audio/music_" + m_normalMusic + ".mp3", NORMAL_MUSIC);
-    appendMusic(queue, V + "/audio/music_" + m_tenseMusic + ".mp3", TENSE_MUSIC);
+    // Most levels play one music for both; its file's bytes are then held once.
+    if (m_tenseMusic != m_normalMusic) appendMusic(queue, V + "/audio/music_" + m_tenseMusic + ".mp3", TENSE_MUSIC);
 }
 
 void Jukebox::registerLevelSounds() {
+    keepBuiltIns(levelEffects());
     for (const auto& [name, id] : levelEffects()) registerEffect(name, id);
     registerMusic(NORMAL_MUSIC);
-    registerMusic(TENSE_MUSIC);
+    registerMusic(TENSE_MUSIC, m_tenseMusic == m_normalMusic ? NORMAL_MUSIC : TENSE_MUSIC);
 }
 
 void Jukebox::unloadLevelSounds() { unload({NORMAL_MUSIC, TENSE_MUSIC}); }
@@ -127,11 +139,11 @@ void Jukebox::registerEffect(const std::string& name, const std::string& id) {
     sfx->addSound(SfxMgr::makeSoundObject(id, sound, true, 1));
 }
 
-void Jukebox::registerMusic(const std::string& name) {
+void Jukebox::registerMusic(const std::string& id, const std::string& item) {
     SfxMgr* sfx = SfxMgr::i();
-    const platform::LoaderItem* item = platform::LoaderQueue::findLoaded(name);
-    if (!sfx || !item || !item->content() || !item->content()->sound) return;
-    sfx->addSound(SfxMgr::makeSoundObject(name, item->content()->sound, true, 1));
+    const platform::LoaderItem* loaded = platform::LoaderQueue::findLoaded(item.empty() ? id : item);
+    if (!sfx || !loaded || !loaded->content() || !loaded->content()->sound) return;
+    sfx->addSound(SfxMgr::makeSoundObject(id, loaded->content()->sound, true, 1));
 }
 
 void Jukebox::unload(const std::vector<std::string>& items) {

@@ -46,7 +46,8 @@ public:
 
 private:
     static void registerEffect(const std::string& name, const std::string& id);
-    static void registerMusic(const std::string& name);
+    // The music loaded as `item` (the id itself when empty), under the id.
+    static void registerMusic(const std::string& id, const std::string& item = {});
     static void unload(const std::vector<std::string>& items);
 
     std::string m_normalMusic;

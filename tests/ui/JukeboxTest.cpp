@@ -33,18 +33,39 @@ protected:
     Jukebox jukebox;
 };
 
-TEST_F(JukeboxTest, ALevelWithoutMusicNamesPlaysTheDefaultMusicForBoth) {
+// One music for both (the default's case) is loaded once and plays under both ids, each on a channel of its own.
+TEST_F(JukeboxTest, ALevelWithoutMusicNamesPlaysTheDefaultMusicForBothFromOneLoad) {
     auto queue = platform::LoaderQueue::make("q");
     BinaryLevelData level;
     jukebox.queueLevelSounds(*queue, level);
     const std::string V = "content/v" + Constants::VERSION;
     EXPECT_EQ(items(*queue), (std::vector<std::pair<std::string, std::string>>{
-                                 {"NormalMusic", V + "/audio/music_ingame01.mp3"},
-                                 {"TenseMusic", V + "/audio/music_ingame01.mp3"}}));
+                                 {"NormalMusic", V + "/audio/music_ingame01.mp3"}}));
+    for (const auto& item : queue->items()) item->setUrl(PathResolver::i().getPath(item->url()));
+    queue->start();
+    for (int i = 0; i < 10 && queue->progress() < 1; ++i) platform::LoaderQueue::pollAll();
+    jukebox.registerLevelSounds();
+    SfxMgr& sfx = *SfxMgr::i();
+    ASSERT_TRUE(sfx.isResource(Jukebox::TENSE_MUSIC));
+    auto normal = sfx.playMusic(Jukebox::NORMAL_MUSIC);
+    ASSERT_NE(normal, nullptr);
+    auto& device = static_cast<platform::SilentAudioDevice&>(platform::AudioDevice::i());
+    device.advance(700);
+    auto tense = sfx.crossfadeMusic(Jukebox::TENSE_MUSIC);
+    ASSERT_NE(tense, nullptr);
+    device.advance(300);
+    EXPECT_FALSE(normal->isPlaying());
+    EXPECT_TRUE(tense->isPlaying());
+    EXPECT_NEAR(tense->position(), 300, 1) << "from its start, not where the normal music was";
+    jukebox.unloadLevelSounds();
+    EXPECT_EQ(platform::AudioDevice::i().playingCount(), 0);
+
     level.setTenseMusic("tense01");
     auto second = platform::LoaderQueue::make("q2");
     jukebox.queueLevelSounds(*second, level);
-    EXPECT_EQ(items(*second)[1].second, V + "/audio/music_tense01.mp3");
+    EXPECT_EQ(items(*second), (std::vector<std::pair<std::string, std::string>>{
+                                  {"NormalMusic", V + "/audio/music_ingame01.mp3"},
+                                  {"TenseMusic", V + "/audio/music_tense01.mp3"}}));
 }
 
 TEST_F(JukeboxTest, EffectsAreTheBuiltInSoundsUnderTheirIdsAndUnloadingForgetsThemAll) {
@@ -56,12 +77,20 @@ TEST_F(JukeboxTest, EffectsAreTheBuiltInSoundsUnderTheirIdsAndUnloadingForgetsTh
     EXPECT_FALSE(sfx.isResource("UiMenuClick"));
     // Musics that were never loaded are not registered.
     EXPECT_FALSE(sfx.isResource("NormalMusic"));
+    ASSERT_NE(sfx.playSound("GemSwap"), nullptr);
+    ASSERT_NE(sfx.playSound("btn_click"), nullptr);
+    const std::weak_ptr<platform::Sound> gemSwap = sfx.getSfxSound("GemSwap")->sound();
+    const std::shared_ptr<platform::Sound> click = sfx.getSfxSound("btn_click")->sound();
     jukebox.unloadLevelSounds();
     EXPECT_FALSE(sfx.isResource("GemSwap"));
     jukebox.registerMapSounds();
     EXPECT_TRUE(sfx.isResource("btn_click"));
     EXPECT_TRUE(sfx.isResource("LevelClick"));
     EXPECT_EQ(Jukebox::levelEffects().size(), 46u);
+    // The map keeps its own effects alone, and the ones both modes play are not decoded again.
+    EXPECT_TRUE(gemSwap.expired());
+    ASSERT_NE(sfx.playSound("btn_click"), nullptr);
+    EXPECT_EQ(sfx.getSfxSound("btn_click")->sound(), click);
 }
 
 // The shipped map musics, loaded as the map mode loads them, play through the manager decoded as they go: the map

@@ -112,9 +112,15 @@ std::string BitmapFont::registeredName() const {
 }
 
 void BitmapFont::addChar(int32_t id, const Rectangle& region, double xOffset, double yOffset, double xAdvance) {
+    addChar(id, m_texture, region, xOffset, yOffset, xAdvance);
+}
+
+void BitmapFont::addChar(int32_t id, const std::shared_ptr<Texture>& page, const Rectangle& region, double xOffset,
+                         double yOffset, double xAdvance) {
+    if (page && page != m_texture && (m_pages.empty() || m_pages.back() != page)) m_pages.push_back(page);
     BitmapChar ch;
     ch.id = id;
-    if (region.width > 0 && region.height > 0) ch.texture = Texture::fromTexture(m_texture, region);
+    if (region.width > 0 && region.height > 0) ch.texture = Texture::fromTexture(page, region);
     ch.xOffset = xOffset;
     ch.yOffset = yOffset;
     ch.xAdvance = xAdvance;
@@ -219,6 +225,9 @@ void BitmapFont::dispose() {
     m_disposed = true;
     m_chars.clear();
     if (m_ownsTexture && m_texture) m_texture->dispose();
+    if (m_ownsTexture)
+        for (const auto& page : m_pages) page->dispose();
+    m_pages.clear();
 }
 
 } // namespace zarrow::platform

@@ -53,6 +53,10 @@ public:
 
     // region is in the font texture's pixels.
     void addChar(int32_t id, const Rectangle& region, double xOffset, double yOffset, double xAdvance);
+    // A glyph on a page of its own rather than on the font's texture: a font baked a few glyphs at a time keeps each
+    // batch on a new page, which it owns as it owns its texture.
+    void addChar(int32_t id, const std::shared_ptr<Texture>& page, const Rectangle& region, double xOffset,
+                 double yOffset, double xAdvance);
     void addKerning(int32_t first, int32_t second, double amount);
     const BitmapChar* getChar(int32_t id) const;
     double kerning(int32_t first, int32_t second) const;
@@ -71,6 +75,7 @@ private:
     double m_lineHeight = 0;
     double m_baseline = 0;
     std::shared_ptr<Texture> m_texture;
+    std::vector<std::shared_ptr<Texture>> m_pages;
     bool m_ownsTexture = false;
     bool m_disposed = false;
     std::unordered_map<int32_t, BitmapChar> m_chars;

@@ -1,11 +1,14 @@
 #include "platform/display/SystemFont.h"
+#include "platform/core/ResetRegistry.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 namespace zarrow::platform {
@@ -15,6 +18,8 @@ namespace {
 const char* const REGULAR[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
 const char* const BOLD[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+
+constexpr int32_t MAX_PAGE_WIDTH = 512;
 
 struct Range {
     int32_t first, last;
@@ -30,8 +35,54 @@ FT_Library library() {
     return lib;
 }
 
-std::map<std::pair<int32_t, bool>, std::shared_ptr<BitmapFont>>& cache() {
-    static std::map<std::pair<int32_t, bool>, std::shared_ptr<BitmapFont>> fonts;
+bool covered(int32_t cp) {
+    for (const Range& r : RANGES)
+        if (cp >= r.first && cp <= r.last) return true;
+    return false;
+}
+
+// The face at a pixel size; closed when it goes.
+class Face {
+public:
+    Face(int32_t pixels, bool bold) {
+        FT_Library lib = library();
+        if (!lib) return;
+        for (const char* path : bold ? std::vector<const char*>(std::begin(BOLD), std::end(BOLD))
+                                     : std::vector<const char*>(std::begin(REGULAR), std::end(REGULAR))) {
+            if (FT_New_Face(lib, path, 0, &m_face) == 0) break;
+            m_face = nullptr;
+        }
+        if (m_face) FT_Set_Pixel_Sizes(m_face, 0, FT_UInt(pixels));
+    }
+    ~Face() {
+        if (m_face) FT_Done_Face(m_face);
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    FT_Face operator->() const { return m_face; }
+    explicit operator bool() const { return m_face != nullptr; }
+    FT_Face get() const { return m_face; }
+
+private:
+    FT_Face m_face = nullptr;
+};
+
+// A baked size and weight: its font and every code point asked of it so far (baked, or missing from the face).
+struct Baking {
+    int32_t pixels = 0;
+    bool bold = false;
+    double ascender = 0;
+    std::shared_ptr<BitmapFont> font;
+    std::vector<std::shared_ptr<Texture>> pages;
+    std::unordered_set<int32_t> asked;
+
+    bool gone() const {
+        return font->disposed() || std::any_of(pages.begin(), pages.end(), [](const auto& p) { return p->disposed(); });
+    }
+};
+
+std::map<std::pair<int32_t, bool>, Baking>& cache() {
+    static std::map<std::pair<int32_t, bool>, Baking> fonts;
     return fonts;
 }
 
@@ -42,55 +93,51 @@ struct Baked {
     std::vector<uint8_t> coverage;
 };
 
-std::shared_ptr<BitmapFont> bake(int32_t pixels, bool bold) {
-    FT_Library lib = library();
-    if (!lib) return nullptr;
-    FT_Face face = nullptr;
-    std::vector<const char*> paths = bold ? std::vector<const char*>(std::begin(BOLD), std::end(BOLD))
-                                          : std::vector<const char*>(std::begin(REGULAR), std::end(REGULAR));
-    for (const char* path : paths) {
-        if (FT_New_Face(lib, path, 0, &face) == 0) break;
-        face = nullptr;
+// Bakes the glyphs of `text` that the font does not hold yet onto a new page of their own, just large enough: a
+// text shows only a few of the face's letters, and a sheet of all of them at a large size takes megabytes.
+void bakeMissing(Baking& baking, std::string_view text) {
+    std::vector<int32_t> missing;
+    for (int32_t cp : decodeUtf8(text)) {
+        if (covered(cp) && baking.asked.insert(cp).second) missing.push_back(cp);
     }
-    if (!face) return nullptr;
-    FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels));
+    if (missing.empty()) return;
+    Face face(baking.pixels, baking.bold);
+    if (!face) return;
     std::vector<Baked> glyphs;
-    for (const Range& r : RANGES) {
-        for (int32_t cp = r.first; cp <= r.last; ++cp) {
-            if (FT_Get_Char_Index(face, FT_ULong(cp)) == 0) continue;
-            if (FT_Load_Char(face, FT_ULong(cp), FT_LOAD_RENDER) != 0) continue;
-            FT_GlyphSlot g = face->glyph;
-            Baked b{cp, int32_t(g->bitmap.width), int32_t(g->bitmap.rows), g->bitmap_left, g->bitmap_top,
-                    double(g->advance.x) / 64.0, {}};
-            b.coverage.resize(size_t(b.w) * b.h);
-            for (int32_t y = 0; y < b.h; ++y) {
-                for (int32_t x = 0; x < b.w; ++x) b.coverage[size_t(y) * b.w + x] = g->bitmap.buffer[y * g->bitmap.pitch + x];
-            }
-            glyphs.push_back(std::move(b));
+    for (int32_t cp : missing) {
+        if (FT_Get_Char_Index(face.get(), FT_ULong(cp)) == 0) continue;
+        if (FT_Load_Char(face.get(), FT_ULong(cp), FT_LOAD_RENDER) != 0) continue;
+        FT_GlyphSlot g = face->glyph;
+        Baked b{cp, int32_t(g->bitmap.width), int32_t(g->bitmap.rows), g->bitmap_left, g->bitmap_top,
+                double(g->advance.x) / 64.0, {}};
+        b.coverage.resize(size_t(b.w) * b.h);
+        for (int32_t y = 0; y < b.h; ++y) {
+            for (int32_t x = 0; x < b.w; ++x) b.coverage[size_t(y) * b.w + x] = g->bitmap.buffer[y * g->bitmap.pitch + x];
         }
+        glyphs.push_back(std::move(b));
     }
-    double ascender = double(face->size->metrics.ascender) / 64.0;
-    double lineHeight = double(face->size->metrics.height) / 64.0;
-    FT_Done_Face(face);
+    if (glyphs.empty()) return;
 
-    // Shelf packing into a 512-wide sheet, one pixel apart.
-    const int32_t sheetW = 512;
-    int32_t x = 1, y = 1, shelf = 0;
+    // Shelf packing into a page at most 512 wide, one pixel apart and one from the edges.
+    int32_t rowWidth = 1;
+    for (const Baked& b : glyphs) rowWidth += b.w + 1;
+    const int32_t sheetW = std::min(MAX_PAGE_WIDTH, rowWidth);
+    int32_t x = 1, y = 1, shelf = 0, right = sheetW;
     std::vector<std::pair<int32_t, int32_t>> at;
     for (const Baked& b : glyphs) {
-        if (x + b.w + 1 > sheetW) {
+        if (x + b.w + 1 > sheetW && x > 1) {
             x = 1;
             y += shelf + 1;
             shelf = 0;
         }
         at.emplace_back(x, y);
         x += b.w + 1;
+        right = std::max(right, x);
         shelf = std::max(shelf, b.h);
     }
-    // As tall as the glyphs need: a sheet rounded up to a power of two leaves up to half of it empty.
     const int32_t sheetH = y + shelf + 1;
-    if (sheetH > Bitmap::MAX_SIDE) return nullptr;
-    Bitmap sheet(sheetW, sheetH);
+    if (sheetH > Bitmap::MAX_SIDE || right > Bitmap::MAX_SIDE) return;
+    Bitmap sheet(right, sheetH);
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const Baked& b = glyphs[i];
         for (int32_t gy = 0; gy < b.h; ++gy) {
@@ -101,33 +148,50 @@ std::shared_ptr<BitmapFont> bake(int32_t pixels, bool bold) {
             }
         }
     }
-    auto texture = Texture::fromBitmap(std::move(sheet));
-    auto font = std::make_shared<BitmapFont>("system", double(pixels), std::ceil(lineHeight), ascender, texture, true);
+    auto page = Texture::fromBitmap(std::move(sheet));
+    baking.pages.push_back(page);
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const Baked& b = glyphs[i];
-        font->addChar(b.cp, Rectangle(at[i].first, at[i].second, b.w, b.h), b.left, ascender - b.top, b.advance);
+        baking.font->addChar(b.cp, page, Rectangle(at[i].first, at[i].second, b.w, b.h), b.left,
+                             baking.ascender - b.top, b.advance);
     }
-    return font;
 }
 
 } // namespace
 
-std::shared_ptr<BitmapFont> SystemFont::get(double size, bool bold) {
+std::shared_ptr<BitmapFont> SystemFont::get(double size, bool bold, std::string_view text) {
     int32_t pixels = std::clamp(static_cast<int32_t>(std::lround(size)), 1, 256);
     auto key = std::make_pair(pixels, bold);
     auto& fonts = cache();
     auto it = fonts.find(key);
-    if (it != fonts.end() && it->second && !it->second->texture()->disposed()) return it->second;
-    auto font = bake(pixels, bold);
-    fonts[key] = font;
-    return font;
+    if (it != fonts.end() && it->second.gone()) {
+        fonts.erase(it);
+        it = fonts.end();
+    }
+    if (it == fonts.end()) {
+        Face face(pixels, bold);
+        if (!face) return nullptr;
+        Baking baking;
+        baking.pixels = pixels;
+        baking.bold = bold;
+        baking.ascender = double(face->size->metrics.ascender) / 64.0;
+        const double lineHeight = double(face->size->metrics.height) / 64.0;
+        baking.font = std::make_shared<BitmapFont>("system", double(pixels), std::ceil(lineHeight), baking.ascender,
+                                                   nullptr, true);
+        it = fonts.emplace(key, std::move(baking)).first;
+    }
+    bakeMissing(it->second, text);
+    return it->second.font;
 }
 
 void SystemFont::clear() {
-    for (auto& [key, font] : cache()) {
-        if (font) font->dispose();
-    }
+    for (auto& [key, baking] : cache()) baking.font->dispose();
     cache().clear();
 }
+
+namespace {
+// Baked fonts outlive a test otherwise, and what one test baked would decide the pages of the next.
+const bool registered = ResetRegistry::add("System fonts", [] { SystemFont::clear(); }, ResetRegistry::PLATFORM);
+} // namespace
 
 } // namespace zarrow::platform

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace zarrow::platform {
 
@@ -11,9 +12,10 @@ namespace zarrow::platform {
 // from the system's TrueType sans face, baked on demand into a bitmap font per pixel size and weight.
 class SystemFont {
 public:
-    // The baked font, or null when no system face file is installed. Covers Latin and Latin-1/Extended-A letters,
-    // punctuation and the euro sign.
-    static std::shared_ptr<BitmapFont> get(double size, bool bold);
+    // The font of that size and weight, holding at least the glyphs of `text` (baked now when it lacks some), or
+    // null when no system face file is installed. Covers Latin and Latin-1/Extended-A letters, punctuation and the
+    // euro sign.
+    static std::shared_ptr<BitmapFont> get(double size, bool bold, std::string_view text = {});
     // Drops every baked font (their textures are disposed).
     static void clear();
 };

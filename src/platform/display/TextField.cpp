@@ -90,7 +90,7 @@ void TextField::layout() const {
     m_fontGeneration = generation();
     m_glyphs.clear();
     std::shared_ptr<BitmapFont> font = getBitmapFont(m_fontName);
-    if (!font) font = SystemFont::get(m_fontSize, m_bold);
+    if (!font) font = SystemFont::get(m_fontSize, m_bold, m_text);
     if (!font || font->disposed()) return;
     m_glyphs = font->arrange(m_text, m_boxW, m_boxH, m_fontSize, m_hAlign, m_vAlign, m_kerning);
 }

@@ -109,6 +109,45 @@ TEST(TextLayout, TextFieldUsesTheRegistryOrTheSystemFace) {
     EXPECT_EQ(TextField::getBitmapFont("Test_10"), nullptr);
 }
 
+// The pixels of a glyph, row by row, read from whatever page holds it.
+std::vector<uint32_t> glyphPixels(const BitmapChar& ch) {
+    std::vector<uint32_t> out;
+    const Bitmap& page = *ch.texture->bitmap();
+    const Rectangle& r = ch.texture->region();
+    for (int32_t y = int32_t(r.y); y < int32_t(r.bottom()); ++y)
+        for (int32_t x = int32_t(r.x); x < int32_t(r.right()); ++x) out.push_back(page.row(y)[x]);
+    return out;
+}
+
+// The system face bakes the glyphs its texts ask for, no more: a large size of every letter took megabytes. A glyph
+// baked later beside others looks as it does alone, earlier glyphs stay where fields hold them, and the baking
+// starts anew once the mode's teardown disposes its pages.
+TEST(TextLayout, TheSystemFaceBakesWhatItsTextsAskForAndAGlyphAlikeOnAnyPage) {
+    if (!SystemFont::get(64, false)) GTEST_SKIP() << "no system face installed";
+    SystemFont::clear();
+    const size_t before = Texture::liveBytes();
+    auto font = SystemFont::get(64, false, "Moves: 12");
+    ASSERT_NE(font->getChar('M'), nullptr);
+    EXPECT_EQ(font->getChar('q'), nullptr);
+    EXPECT_LT(Texture::liveBytes() - before, 256u * 1024) << "a sheet of the whole face at 64 pixels is about 4 MB";
+    const std::shared_ptr<Texture> m = font->getChar('M')->texture;
+    const std::vector<uint32_t> mPixels = glyphPixels(*font->getChar('M'));
+
+    EXPECT_EQ(SystemFont::get(64, false, "Mq\xe2\x82\xac"), font);
+    EXPECT_EQ(font->getChar('M')->texture, m);
+    ASSERT_NE(font->getChar(0x20ac), nullptr);
+    ASSERT_NE(font->getChar('q'), nullptr);
+    const std::vector<uint32_t> qBeside = glyphPixels(*font->getChar('q'));
+    SystemFont::clear();
+    EXPECT_EQ(glyphPixels(*SystemFont::get(64, false, "q")->getChar('q')), qBeside);
+
+    Texture::disposeAll();
+    auto again = SystemFont::get(64, false, "M");
+    ASSERT_NE(again->getChar('M'), nullptr);
+    EXPECT_FALSE(again->getChar('M')->texture->disposed());
+    EXPECT_EQ(glyphPixels(*again->getChar('M')), mPixels);
+}
+
 TEST(TextLayout, FaultyFontDescriptionsNameTheFileAndTheFault) {
     struct Case {
         const char* xml;

@@ -9,6 +9,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
+#include "ui/ImageUtil.h"
 #include "util/PlatformUtils.h"
 
 #include <cmath>
@@ -31,16 +32,17 @@ WinObjectsPack& WinObjectsPack::i() {
 void WinObjectsPack::queueAssets(platform::LoaderQueue& queue) {
     const std::string base = "content/v" + Constants::VERSION + "/progress/winObjects/[HRES]winObjects";
     queue.append(platform::LoaderKind::Text, PlatformUtils::expand(base + ".xml", true), XML_ITEM);
-    queue.append(platform::LoaderKind::Image, PlatformUtils::expand(base + ".png", true), IMAGE_ITEM);
+    // Kept as its file's bytes: the win screen is the first to draw it, and most of a level goes by before.
+    queue.append(platform::LoaderKind::Bytes, PlatformUtils::expand(base + ".png", true), IMAGE_ITEM);
 }
 
 void WinObjectsPack::registerAtlas() {
     dispose();
     const platform::LoaderItem* xml = platform::LoaderQueue::findLoaded(XML_ITEM);
     const platform::LoaderItem* image = platform::LoaderQueue::findLoaded(IMAGE_ITEM);
-    if (!xml || !image || !xml->content()->bytes || !image->content()->image) return;
+    if (!xml || !image || !xml->content()->bytes || !image->content()) return;
     const std::string text(xml->content()->bytes->begin(), xml->content()->bytes->end());
-    m_texture = platform::Texture::fromBitmap(*image->content()->image);
+    m_texture = ImageUtil::getTexture(*image->content(), "winObjects.png");
     m_atlas = std::make_shared<platform::TextureAtlas>(m_texture, text, "winObjects.xml");
     Assets::registerAtlas(ATLAS, m_atlas, true);
     m_initialized = true;
