@@ -10,6 +10,8 @@ Random::Random() : m_table(CELLS) {
     // are uniform, hence so is every byte.
     std::mt19937 engine(SEED);
     for (uint32_t& cell : m_table) cell = static_cast<uint32_t>(engine());
+    m_values.reserve(CELLS);
+    for (const uint32_t cell : m_table) m_values.push_back(valueOf(cell));
 }
 
 void Random::resetForTests(uint32_t pointer) {

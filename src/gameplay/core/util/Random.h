@@ -30,7 +30,7 @@ public:
         m_pointer = m_pointer + 1 == CELLS ? 0 : m_pointer + 1;
         if (!m_script.empty()) [[unlikely]]
             return takeScripted();
-        return valueOf(m_table[m_pointer]);
+        return m_values[m_pointer];
     }
 
     uint32_t pointer() const { return m_pointer; }
@@ -56,8 +56,9 @@ private:
     Random();
     double takeScripted();
 
-    // The cells alone: a value costs a few operations to work out, a table of them twice the cells' memory.
     std::vector<uint32_t> m_table;
+    // valueOf of every cell, worked out once: the model draws on every move of a piece.
+    std::vector<double> m_values;
     uint32_t m_pointer = 0;
     std::deque<double> m_script;
 };
