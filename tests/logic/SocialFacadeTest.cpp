@@ -79,6 +79,14 @@ protected:
         send(platform::SocialEvent::Kind::LoggedIn);
         graph->answer(graph->calls.size() - 1, R"({"id":"77","name":"Ana Lima","gender":"female"})");
     }
+    // Logs in on the development road of a host without the extension and answers the profile.
+    void logInByDevelopmentToken(MobileFBPlatformFacade& facade) {
+        host->devToken = "DEV";
+        facade.connectToPlatform([] {}, [] {}, [](const std::string&) {});
+        ASSERT_TRUE(host->devOk);
+        host->devOk("77");
+        graph->answer(graph->calls.size() - 1, R"({"id":"77","name":"Ana"})");
+    }
     std::string stored(const std::string& key) {
         const auto& value = stores.kv().get(key);
         return value.is_null() ? "<absent>" : value.is_string() ? value.get<std::string>() : value.dump();
@@ -337,11 +345,7 @@ TEST_F(SocialFacadeTest, ARequestWithoutADialogIsCancelled) {
 
 TEST_F(SocialFacadeTest, TheDevelopmentRoadSendsRequestsThroughTheGraph) {
     auto facade = make(false);
-    host->devToken = "DEV";
-    facade->connectToPlatform([] {}, [] {}, [](const std::string&) {});
-    ASSERT_TRUE(host->devOk);
-    host->devOk("77");
-    graph->answer(graph->calls.size() - 1, R"({"id":"77","name":"Ana"})");
+    ASSERT_NO_FATAL_FAILURE(logInByDevelopmentToken(*facade));
     std::vector<std::string> outcomes;
     auto request = [&](std::optional<Ids> to, std::optional<Ids> suggested = std::nullopt,
                        std::optional<Ids> filters = std::nullopt) {
@@ -420,11 +424,7 @@ TEST_F(SocialFacadeTest, TheDevelopmentRoadSendsRequestsThroughTheGraph) {
 TEST_F(SocialFacadeTest, OnlyTheGamesOwnRequestsAreDeletedAndTheTokenStaysOutOfThePath) {
     ext->loggedIn = false;
     auto facade = make(false);
-    host->devToken = "DEV";
-    facade->connectToPlatform([] {}, [] {}, [](const std::string&) {});
-    ASSERT_TRUE(host->devOk);
-    host->devOk("77");
-    graph->answer(graph->calls.size() - 1, R"({"id":"77","name":"Ana"})");
+    ASSERT_NO_FATAL_FAILURE(logInByDevelopmentToken(*facade));
     facade->deleteAllFacebookRequest();
     ASSERT_EQ(graph->calls.back().path, "/me/apprequests");
     graph->answer(graph->calls.size() - 1, R"({"data":[

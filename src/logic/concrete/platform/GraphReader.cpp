@@ -37,40 +37,45 @@ std::string pictureOf(const platform::ObjectValue& entry) {
 
 bool hasList(const platform::ObjectValue& answer) { return list(answer, "data") != nullptr; }
 
-std::vector<FriendVO> friendsOf(const platform::ObjectValue& answer, bool withGender, bool installedOnly) {
+namespace {
+
+bool isPlayer(const platform::ObjectValue& entry) {
+    const auto* installed = field(entry, "installed");
+    return installed && installed->is_boolean() && installed->get<bool>();
+}
+
+// One friend per entry of "data" that has an id and that keep(entry, id) takes, in order.
+template <typename Keep>
+std::vector<FriendVO> friendsWhere(const platform::ObjectValue& answer, bool withGender, Keep keep) {
     std::vector<FriendVO> out;
     const auto* data = list(answer, "data");
     if (!data) return out;
     for (const auto& entry : *data) {
         const std::string id = text(entry, "id");
-        if (id.empty()) continue;
-        if (installedOnly) {
-            const auto* installed = field(entry, "installed");
-            if (!installed || !installed->is_boolean() || !installed->get<bool>()) continue;
-        }
+        if (id.empty() || !keep(entry, id)) continue;
         out.emplace_back(id, text(entry, "name"), withGender ? text(entry, "gender") : std::string(),
                          pictureOf(entry));
     }
     return out;
 }
 
+} // namespace
+
+std::vector<FriendVO> friendsOf(const platform::ObjectValue& answer, bool withGender, bool installedOnly) {
+    return friendsWhere(answer, withGender, [&](const platform::ObjectValue& entry, const std::string&) {
+        return !installedOnly || isPlayer(entry);
+    });
+}
+
 std::vector<FriendVO> requestCandidates(const platform::ObjectValue& answer, const std::vector<std::string>& filters,
                                         const std::vector<std::string>& suggested) {
     const bool users = std::find(filters.begin(), filters.end(), "app_users") != filters.end();
     const bool nonUsers = std::find(filters.begin(), filters.end(), "app_non_users") != filters.end();
-    std::vector<FriendVO> out;
-    const auto* data = list(answer, "data");
-    if (!data) return out;
-    for (const auto& entry : *data) {
-        const std::string id = text(entry, "id");
-        if (id.empty()) continue;
-        if (!suggested.empty() && std::find(suggested.begin(), suggested.end(), id) == suggested.end()) continue;
-        const auto* installed = field(entry, "installed");
-        const bool player = installed && installed->is_boolean() && installed->get<bool>();
-        if ((users && !player) || (nonUsers && player)) continue;
-        out.emplace_back(id, text(entry, "name"), std::string(), pictureOf(entry));
-    }
-    return out;
+    return friendsWhere(answer, false, [&](const platform::ObjectValue& entry, const std::string& id) {
+        if (!suggested.empty() && std::find(suggested.begin(), suggested.end(), id) == suggested.end()) return false;
+        const bool player = isPlayer(entry);
+        return !(users && !player) && !(nonUsers && player);
+    });
 }
 
 std::optional<FriendVO> profileOf(const platform::ObjectValue& answer) {

@@ -37,6 +37,11 @@ std::optional<std::string> joined(const std::optional<PlatformFacade::Ids>& ids,
 
 const std::string FRIEND_FIELDS = "id,name,gender,installed,picture";
 const std::string GRAPH_FRIEND_FIELDS = "id,name,installed,picture";
+// The graph's whole friends list, in one page.
+const platform::GraphClient::Params ALL_FRIENDS = {
+    {"fields", GRAPH_FRIEND_FIELDS},
+    {"limit", std::to_string(MobileFBPlatformFacade::DEFAULT_FRIENDS_LIMIT)},
+    {"offset", "0"}};
 
 } // namespace
 
@@ -257,7 +262,7 @@ void MobileFBPlatformFacade::getFriends(FriendsCallback onFriends) {
         m_extension->requestFriends(FRIEND_FIELDS, DEFAULT_FRIENDS_LIMIT, 0);
     } else if (m_graph) {
         m_graph->get("/me/friends",
-                     {{"fields", GRAPH_FRIEND_FIELDS}, {"limit", std::to_string(DEFAULT_FRIENDS_LIMIT)}, {"offset", "0"}},
+                     ALL_FRIENDS,
                      [this, alive = m_lifetime.token()](const std::optional<platform::ObjectValue>& answer) {
                          if (!alive || !answer || !m_friendsCallback) return;
                          deliverFriends(GraphReader::friendsOf(*answer, false));
@@ -310,7 +315,7 @@ void MobileFBPlatformFacade::performRequest(const std::string& title, const std:
     m_onRequestComplete = std::move(onComplete);
     m_onRequestCancel = std::move(onCancel);
     if (!m_onRequestComplete) return;
-    if (desktopHost() && m_connected && m_graph) {
+    if (desktopHost() && fbConnected() && m_graph) {
         developmentRequest(title, message, to, suggestedIds, filters);
         return;
     }
@@ -358,7 +363,7 @@ void MobileFBPlatformFacade::developmentRequest(const std::string& title, const 
     }
     // No friend given: the player confirms who gets it, as in the device's dialog.
     m_graph->get("/me/friends",
-                 {{"fields", GRAPH_FRIEND_FIELDS}, {"limit", std::to_string(DEFAULT_FRIENDS_LIMIT)}, {"offset", "0"}},
+                 ALL_FRIENDS,
                  [this, alive = m_lifetime.token(), serial, title, message, suggested = suggestedIds.value_or(Ids{}),
                   filters = filters.value_or(Ids{})](const std::optional<platform::ObjectValue>& answer) {
                      if (!alive || serial != m_requestSerial) return;

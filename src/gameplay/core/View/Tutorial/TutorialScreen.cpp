@@ -125,14 +125,13 @@ void TutorialScreen::onDeviceRotation(bool landscape) {
     } else {
         m_layout->setPivotY(bounds.height);
         m_layout->setY(h - BOTTOM_INSET);
-        keepOffTheBoard();
+        keepOffTheBoard(w, h);
     }
 }
 
-void TutorialScreen::keepOffTheBoard() {
+void TutorialScreen::keepOffTheBoard(double w, double h) {
     // A tall window can bring the board's lower rows under a bottom companion: it then stands above the board,
     // below the top bar, when that band is free; else it keeps its place.
-    const auto [w, h] = stageSize();
     const auto cells = shownCells(w, h);
     std::vector<platform::Rectangle> parts;
     double top = h;

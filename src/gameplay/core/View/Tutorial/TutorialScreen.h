@@ -58,7 +58,7 @@ private:
     void stepHide(std::function<void()> onHidden);
     std::shared_ptr<platform::DisplayObject> textField() const;
     void removeOrientation();
-    void keepOffTheBoard();
+    void keepOffTheBoard(double stageWidth, double stageHeight);
 
     std::string m_horizontal, m_vertical;
     bool m_landscape = true;
